@@ -1,0 +1,18 @@
+# Every outside library the project uses, found once. scripts/install-deps.sh installs them.
+find_package(PkgConfig REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(CURL REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+
+if(FERNIX_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(FERNIX_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,38 @@
+# Common settings for every target of the project.
+function(fernix_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(FERNIX_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# One library per src/ folder. Sub-folders holding a CMakeLists.txt add their sources to it.
+function(fernix_library target)
+  add_library(${target} STATIC)
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  fernix_target_defaults(${target})
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# One GoogleTest executable per tested library, its cases discovered by CTest.
+function(fernix_test target)
+  add_executable(${target})
+  fernix_target_defaults(${target})
+  target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    FERNIX_CONTENT_DIR="${FERNIX_CONTENT_DIR}"
+    FERNIX_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endfunction()
