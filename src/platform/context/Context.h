@@ -3,6 +3,7 @@
 // framework, lives here. A test creates a fresh context, so nothing leaks between tests.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
         if (!m_slots[slot]) Create<T>(slot);
         return *static_cast<T*>(m_slots[slot]->Get());
     }
+
+    // Runs when the context goes, before any state is destroyed (newest first), so that
+    // objects that refer to several states can be torn down while all of them still exist.
+    void AtTeardown(std::function<void()> action) { m_teardown.push_back(std::move(action)); }
 
     template <class T> T* FindState() const {
         const std::size_t slot = SlotOf<T>();
@@ -57,6 +62,7 @@ private:
 
     std::vector<std::unique_ptr<Holder>> m_slots;
     std::vector<std::size_t> m_creationOrder;
+    std::vector<std::function<void()>> m_teardown;
     Context* m_previous = nullptr;
 };
 
