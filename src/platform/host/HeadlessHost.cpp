@@ -1,0 +1,52 @@
+#include "platform/host/HeadlessHost.h"
+
+#include "platform/content/Resources.h"
+#include "platform/host/Application.h"
+#include "platform/loop/PlayerLoop.h"
+#include "platform/loop/Time.h"
+#include "platform/math/Random.h"
+
+namespace Fernix::Platform {
+
+HeadlessHost::HeadlessHost(HostOptions options) : m_options(std::move(options)) {}
+
+void HeadlessHost::Start() {
+    Resources::SetRoot(m_options.contentDir);
+    if (m_options.seed) Random::InitState(*m_options.seed);
+    Application::RunStartupHooks();
+}
+
+void HeadlessHost::RunFrame() {
+    if (m_quit) return;
+    PlayerLoop::AdvanceRealtime(m_options.frameSeconds);
+    PlayerLoop::RunFrame(m_options.frameSeconds);
+    ++m_frames;
+}
+
+void HeadlessHost::RunFrames(int count) {
+    for (int i = 0; i < count && !m_quit && !PlayerLoop::QuitRequested(); ++i) RunFrame();
+}
+
+void HeadlessHost::RunSeconds(double seconds) {
+    const double end = Time::RealtimeSinceStartup() + seconds - 1e-9;
+    while (Time::RealtimeSinceStartup() < end && !m_quit && !PlayerLoop::QuitRequested()) RunFrame();
+}
+
+bool HeadlessHost::LimitReached() const {
+    if (m_options.frames && m_frames >= *m_options.frames) return true;
+    return m_options.seconds && Time::RealtimeSinceStartup() >= *m_options.seconds - 1e-9;
+}
+
+void HeadlessHost::RunToEnd() {
+    while (!m_quit && !PlayerLoop::QuitRequested() && !LimitReached()) RunFrame();
+    Quit();
+}
+
+void HeadlessHost::Quit() {
+    if (m_quit) return;
+    Application::SetQuitting();
+    PlayerLoop::NotifyQuit();
+    m_quit = true;
+}
+
+} // namespace Fernix::Platform

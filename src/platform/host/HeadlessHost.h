@@ -1,0 +1,44 @@
+#pragma once
+// Runs the player loop on a deterministic clock, as fast as the machine allows: every frame
+// takes `frameSeconds` of game and real time, so a run repeats exactly and a minute of play
+// takes well under a second.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace Fernix::Platform {
+
+struct HostOptions {
+    std::filesystem::path contentDir = "content";
+    float frameSeconds = 1.0f / 80.0f;
+    std::optional<int> frames;      // quit after this many frames
+    std::optional<double> seconds;  // or after this much time
+    std::optional<std::uint32_t> seed;
+};
+
+class HeadlessHost {
+public:
+    explicit HeadlessHost(HostOptions options);
+
+    // Points the engine at the content, seeds random numbers, runs the start-up hooks.
+    void Start();
+    void RunFrame();
+    void RunFrames(int count);
+    void RunSeconds(double seconds);
+    // Runs until the frame or time limit, or until something asks to quit; then quits.
+    void RunToEnd();
+    // The quit notification, once: behaviours hear it, then the host stops.
+    void Quit();
+    bool HasQuit() const { return m_quit; }
+    int FramesRun() const { return m_frames; }
+
+private:
+    bool LimitReached() const;
+
+    HostOptions m_options;
+    int m_frames = 0;
+    bool m_quit = false;
+};
+
+} // namespace Fernix::Platform
