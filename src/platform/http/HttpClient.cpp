@@ -27,7 +27,8 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) const {
     return PerformTransfer(request, *m_cookies, std::stop_token());
 }
 
-std::shared_ptr<const HttpOperation> HttpClient::PerformAsync(HttpRequest request, CompletionCallback onComplete) {
+std::shared_ptr<const HttpOperation> HttpClient::PerformAsync(HttpRequest request,
+                                                              CompletionCallback onComplete) const {
     auto operation = std::make_shared<HttpOperation>();
     // The worker keeps the cookie store alive by itself: the client may go away first.
     auto dispatcher = onComplete ? MainThreadDispatcher::Current() : nullptr;
