@@ -1,0 +1,39 @@
+#pragma once
+// Whole-file reads and writes, as the save store and the device id need them. Every failure raises
+// std::filesystem::filesystem_error carrying the path and the system's reason.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Fernix::Platform {
+
+class Files {
+public:
+    static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path);
+    static std::string ReadAllText(const std::filesystem::path& path);
+
+    // Creates or truncates the file, then writes. A crash midway leaves a torn file: data that
+    // matters goes through ReplaceDurably.
+    static void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    static void WriteAllText(const std::filesystem::path& path, std::string_view text);
+
+    // Writes a temporary file in the same folder, flushes it to disk, renames it over the target
+    // and flushes the folder. Whatever fails, and whenever the process dies, the target holds
+    // either its old or its new content, never a mix; a failed attempt removes its temporary file.
+    static void ReplaceDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    static void ReplaceDurably(const std::filesystem::path& path, std::string_view text);
+
+    // A regular file (or a link to one); false for folders.
+    static bool FileExists(const std::filesystem::path& path);
+    static bool FolderExists(const std::filesystem::path& path);
+    // Does nothing when the file does not exist; a folder is refused.
+    static void Delete(const std::filesystem::path& path);
+    // Creates the missing folders along the path.
+    static void CreateFolder(const std::filesystem::path& path);
+};
+
+} // namespace Fernix::Platform
