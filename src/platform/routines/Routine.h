@@ -103,11 +103,11 @@ struct Wait {
         void await_resume() const noexcept {}
     };
     // The next frame's routine pass.
-    static Awaiter NextFrame() { return {WaitKind::NextFrame}; }
+    static Awaiter NextFrame() { return {WaitKind::NextFrame, 0.0, nullptr}; }
     // Seconds of game time (scaled by the time scale).
-    static Awaiter Seconds(double seconds) { return {WaitKind::GameSeconds, seconds}; }
+    static Awaiter Seconds(double seconds) { return {WaitKind::GameSeconds, seconds, nullptr}; }
     // Seconds of real time (ignores the time scale).
-    static Awaiter SecondsRealtime(double seconds) { return {WaitKind::RealSeconds, seconds}; }
+    static Awaiter SecondsRealtime(double seconds) { return {WaitKind::RealSeconds, seconds, nullptr}; }
     // Until the condition holds; it is checked once per frame from the next frame on.
     static Awaiter Until(std::function<bool()> condition) { return {WaitKind::Until, 0.0, std::move(condition)}; }
     static Awaiter While(std::function<bool()> condition) {
