@@ -38,6 +38,12 @@ float Slope(const Keyframe& from, const Keyframe& to) {
 
 bool ByTime(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
 
+// The index of the inserted key (insert may reallocate, so begin() is read after it).
+int InsertAt(std::vector<Keyframe>& keys, std::vector<Keyframe>::iterator at, const Keyframe& key) {
+    const auto inserted = keys.insert(at, key);
+    return static_cast<int>(inserted - keys.begin());
+}
+
 } // namespace
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys(std::move(keys)) {
@@ -80,7 +86,7 @@ int AnimationCurve::AddKey(float time, float value) {
 int AnimationCurve::AddKey(const Keyframe& key) {
     const auto at = std::lower_bound(keys.begin(), keys.end(), key, ByTime);
     if (at != keys.end() && at->time == key.time) return -1;
-    return static_cast<int>(keys.insert(at, key) - keys.begin());
+    return InsertAt(keys, at, key);
 }
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {
@@ -91,7 +97,7 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key) {
     if (std::any_of(keys.begin(), keys.end(), [&](const Keyframe& k) { return k.time == key.time; }))
         moved.time = old.time;
     const auto at = std::upper_bound(keys.begin(), keys.end(), moved, ByTime);
-    return static_cast<int>(keys.insert(at, moved) - keys.begin());
+    return InsertAt(keys, at, moved);
 }
 
 void AnimationCurve::RemoveKey(int index) {
