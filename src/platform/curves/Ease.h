@@ -8,6 +8,7 @@
 namespace Fernix::Platform {
 
 // Linear is 1 so that authored numeric ease values keep their meaning.
+// clang-format off
 enum class Ease {
     Linear = 1,
     InSine, OutSine, InOutSine,
@@ -21,6 +22,7 @@ enum class Ease {
     InBack, OutBack, InOutBack,
     InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 inline constexpr float kDefaultEaseOvershoot = 1.70158f;
 

@@ -44,7 +44,9 @@ private:
 class Random {
 public:
     static void InitState(std::uint32_t seed) { Generator().Seed(seed); }
-    static int Range(int minInclusive, int maxExclusive) { return Generator().Range(minInclusive, maxExclusive); }
+    static int Range(int minInclusive, int maxExclusive) {
+        return Generator().Range(minInclusive, maxExclusive);
+    }
     static float Range(float minInclusive, float maxInclusive) {
         return Generator().Range(minInclusive, maxInclusive);
     }

@@ -16,7 +16,8 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 TEST(AnimationCurve, EmptyIsZeroAndOneKeyIsConstant) {
     EXPECT_EQ(AnimationCurve().Evaluate(3.0f), 0.0f);
     const AnimationCurve single({Keyframe(2.0f, 5.0f, 1.0f, 1.0f)});
-    for (const float t : {-10.0f, 2.0f, 10.0f}) EXPECT_EQ(single.Evaluate(t), 5.0f);
+    for (const float t : {-10.0f, 2.0f, 10.0f})
+        EXPECT_EQ(single.Evaluate(t), 5.0f);
 }
 
 TEST(AnimationCurve, EaseInOutIsTheSmoothstepPolynomial) {
@@ -37,7 +38,8 @@ TEST(AnimationCurve, HermiteScalesTangentsBySegmentLength) {
 
 TEST(AnimationCurve, ValuesAtKeysAndLinearSegments) {
     const AnimationCurve line = AnimationCurve::Linear(1, 2, 3, 6);
-    for (const float t : {1.0f, 1.5f, 2.0f, 3.0f}) EXPECT_NEAR(line.Evaluate(t), 2.0f * t, 1e-6f) << t;
+    for (const float t : {1.0f, 1.5f, 2.0f, 3.0f})
+        EXPECT_NEAR(line.Evaluate(t), 2.0f * t, 1e-6f) << t;
     const AnimationCurve keyed({{0, 1, 0, 5}, {1, -2, 7, -1}, {3, 4, 0.5f, 0}});
     EXPECT_FLOAT_EQ(keyed.Evaluate(0), 1.0f);
     EXPECT_FLOAT_EQ(keyed.Evaluate(1), -2.0f);
@@ -71,10 +73,12 @@ TEST(AnimationCurve, WrapModesOutsideTheKeys) {
     for (const Case& c : cases) {
         AnimationCurve curve = AnimationCurve::Linear(0, 0, 2, 2);
         curve.preWrapMode = c.mode;
-        EXPECT_NEAR(curve.Evaluate(c.before), c.beforeValue, 1e-5f) << static_cast<int>(c.mode) << " " << c.before;
+        EXPECT_NEAR(curve.Evaluate(c.before), c.beforeValue, 1e-5f)
+            << static_cast<int>(c.mode) << " " << c.before;
         EXPECT_NEAR(curve.Evaluate(c.after), 2.0f, 1e-5f) << "post stays clamped";
         curve.postWrapMode = c.mode;
-        EXPECT_NEAR(curve.Evaluate(c.after), c.afterValue, 1e-5f) << static_cast<int>(c.mode) << " " << c.after;
+        EXPECT_NEAR(curve.Evaluate(c.after), c.afterValue, 1e-5f)
+            << static_cast<int>(c.mode) << " " << c.after;
     }
 }
 

@@ -60,9 +60,10 @@ TEST(Ease, KnownMidpointValues) {
         {Ease::OutBack, 0.5f, 1.0f - 0.25f * (2.70158f * 0.5f - 1.70158f)},
         {Ease::OutBounce, 0.25f, 7.5625f * 0.0625f},
         {Ease::OutBounce, 0.5f, 7.5625f * (0.5f - 1.5f / 2.75f) * (0.5f - 1.5f / 2.75f) + 0.75f},
-        {Ease::OutElastic, 0.075f, 1.70158f * std::pow(2.0f, -0.75f) *
-                                           std::sin((0.075f - 0.3f / (2 * pi) * std::asin(1 / 1.70158f)) * 2 * pi / 0.3f) +
-                                       1.0f},
+        {Ease::OutElastic, 0.075f,
+         1.70158f * std::pow(2.0f, -0.75f) *
+                 std::sin((0.075f - 0.3f / (2 * pi) * std::asin(1 / 1.70158f)) * 2 * pi / 0.3f) +
+             1.0f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-5f) << ToString(c.ease) << " at " << c.t;
@@ -70,15 +71,20 @@ TEST(Ease, KnownMidpointValues) {
 
 TEST(Ease, OutMirrorsInAndInOutIsPointSymmetric) {
     const Ease pairs[][3] = {
-        {Ease::InSine, Ease::OutSine, Ease::InOutSine},       {Ease::InQuad, Ease::OutQuad, Ease::InOutQuad},
-        {Ease::InCubic, Ease::OutCubic, Ease::InOutCubic},    {Ease::InQuart, Ease::OutQuart, Ease::InOutQuart},
-        {Ease::InQuint, Ease::OutQuint, Ease::InOutQuint},    {Ease::InExpo, Ease::OutExpo, Ease::InOutExpo},
-        {Ease::InCirc, Ease::OutCirc, Ease::InOutCirc},       {Ease::InBack, Ease::OutBack, Ease::InOutBack},
+        {Ease::InSine, Ease::OutSine, Ease::InOutSine},
+        {Ease::InQuad, Ease::OutQuad, Ease::InOutQuad},
+        {Ease::InCubic, Ease::OutCubic, Ease::InOutCubic},
+        {Ease::InQuart, Ease::OutQuart, Ease::InOutQuart},
+        {Ease::InQuint, Ease::OutQuint, Ease::InOutQuint},
+        {Ease::InExpo, Ease::OutExpo, Ease::InOutExpo},
+        {Ease::InCirc, Ease::OutCirc, Ease::InOutCirc},
+        {Ease::InBack, Ease::OutBack, Ease::InOutBack},
         {Ease::InBounce, Ease::OutBounce, Ease::InOutBounce},
     };
     for (const auto& [in, out, inOut] : pairs) {
         for (const float t : {0.1f, 0.3f, 0.45f, 0.7f, 0.9f}) {
-            EXPECT_NEAR(Evaluate(out, t), 1.0f - Evaluate(in, 1.0f - t), 1e-5f) << ToString(out) << " at " << t;
+            EXPECT_NEAR(Evaluate(out, t), 1.0f - Evaluate(in, 1.0f - t), 1e-5f)
+                << ToString(out) << " at " << t;
             EXPECT_NEAR(Evaluate(inOut, t) + Evaluate(inOut, 1.0f - t), 1.0f, 1e-5f) << ToString(inOut) << t;
         }
         // The first half is the in ease at double speed (back's in-out overshoots 1.525 times more).
@@ -98,7 +104,8 @@ TEST(Ease, OvershootAmplitudeAndPeriodParameters) {
 }
 
 TEST(Ease, NamesRoundTripAndUnknownNamesFailClearly) {
-    for (const Ease ease : AllEases()) EXPECT_EQ(ParseEase(ToString(ease)), ease);
+    for (const Ease ease : AllEases())
+        EXPECT_EQ(ParseEase(ToString(ease)), ease);
     EXPECT_EQ(ParseEase("outquad"), Ease::OutQuad);
     EXPECT_EQ(ToString(Ease::InOutBounce), "InOutBounce");
     EXPECT_FALSE(TryParseEase("OutQuadratic").has_value());

@@ -15,7 +15,8 @@ namespace {
 
 Gradient ThreeKeys(GradientMode mode) {
     Gradient gradient;
-    gradient.SetKeys({{Color::blue, 1.0f}, {Color::red, 0.2f}, {Color::green, 0.6f}}, {{0.0f, 0.2f}, {1.0f, 0.8f}});
+    gradient.SetKeys({{Color::blue, 1.0f}, {Color::red, 0.2f}, {Color::green, 0.6f}},
+                     {{0.0f, 0.2f}, {1.0f, 0.8f}});
     gradient.mode = mode;
     return gradient;
 }
@@ -37,11 +38,17 @@ TEST(Gradient, BlendInterpolatesAndClampsOutsideTheKeys) {
         Color expected;
     };
     const Case cases[] = {
-        {0.0f, Color(1, 0, 0, 0)},          {0.2f, Color(1, 0, 0, 0)},    {0.4f, Color(0.5f, 0.5f, 0, 1 / 3.0f)},
-        {0.5f, Color(0.25f, 0.75f, 0, 0.5f)}, {0.8f, Color(0, 0.5f, 0.5f, 1)}, {1.0f, Color(0, 0, 1, 1)},
-        {2.0f, Color(0, 0, 1, 1)},          {-1.0f, Color(1, 0, 0, 0)},
+        {0.0f, Color(1, 0, 0, 0)},
+        {0.2f, Color(1, 0, 0, 0)},
+        {0.4f, Color(0.5f, 0.5f, 0, 1 / 3.0f)},
+        {0.5f, Color(0.25f, 0.75f, 0, 0.5f)},
+        {0.8f, Color(0, 0.5f, 0.5f, 1)},
+        {1.0f, Color(0, 0, 1, 1)},
+        {2.0f, Color(0, 0, 1, 1)},
+        {-1.0f, Color(1, 0, 0, 0)},
     };
-    for (const Case& c : cases) EXPECT_EQ(gradient.Evaluate(c.time), c.expected) << c.time;
+    for (const Case& c : cases)
+        EXPECT_EQ(gradient.Evaluate(c.time), c.expected) << c.time;
 }
 
 TEST(Gradient, FixedTakesTheKeyAtOrAfterTheTime) {
@@ -51,10 +58,12 @@ TEST(Gradient, FixedTakesTheKeyAtOrAfterTheTime) {
         Color expected;
     };
     const Case cases[] = {
-        {0.0f, Color(1, 0, 0, 0)}, {0.2f, Color(1, 0, 0, 0)},  {0.21f, Color(0, 1, 0, 1)}, {0.6f, Color(0, 1, 0, 1)},
-        {0.7f, Color(0, 0, 1, 1)}, {0.81f, Color(0, 0, 1, 1)}, {5.0f, Color(0, 0, 1, 1)},
+        {0.0f, Color(1, 0, 0, 0)}, {0.2f, Color(1, 0, 0, 0)}, {0.21f, Color(0, 1, 0, 1)},
+        {0.6f, Color(0, 1, 0, 1)}, {0.7f, Color(0, 0, 1, 1)}, {0.81f, Color(0, 0, 1, 1)},
+        {5.0f, Color(0, 0, 1, 1)},
     };
-    for (const Case& c : cases) EXPECT_EQ(gradient.Evaluate(c.time), c.expected) << c.time;
+    for (const Case& c : cases)
+        EXPECT_EQ(gradient.Evaluate(c.time), c.expected) << c.time;
 }
 
 TEST(Gradient, SetKeysAcceptsAtMostEightOfEach) {
