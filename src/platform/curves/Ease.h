@@ -1,5 +1,5 @@
 #pragma once
-// The Penner easing functions: Evaluate maps progress t in [0, 1] to eased progress, 0 at t = 0 and
+// The classic easing functions: Evaluate maps progress t in [0, 1] to eased progress, 0 at t = 0 and
 // 1 at t = 1 (back and elastic overshoot in between). Content names them as in the enum ("OutQuad").
 
 #include <optional>
