@@ -21,7 +21,8 @@ float Hermite(float t, float p0, float m0, float m1, float p1) {
 float Interpolate(const Keyframe& left, const Keyframe& right, float time) {
     const float dt = right.time - left.time;
     if (dt == 0.0f || !std::isfinite(left.outTangent) || !std::isfinite(right.inTangent)) return left.value;
-    return Hermite((time - left.time) / dt, left.value, left.outTangent * dt, right.inTangent * dt, right.value);
+    return Hermite((time - left.time) / dt, left.value, left.outTangent * dt, right.inTangent * dt,
+                   right.value);
 }
 
 float Wrap(float time, float begin, float end, CurveWrapMode mode) {
@@ -36,7 +37,15 @@ float Slope(const Keyframe& from, const Keyframe& to) {
     return dt == 0.0f ? 0.0f : (to.value - from.value) / dt;
 }
 
-bool ByTime(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool ByTime(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
+
+// The index of the inserted key (insert may reallocate, so begin() is read after it).
+int InsertAt(std::vector<Keyframe>& keys, std::vector<Keyframe>::iterator at, const Keyframe& key) {
+    const auto inserted = keys.insert(at, key);
+    return static_cast<int>(inserted - keys.begin());
+}
 
 } // namespace
 
@@ -66,7 +75,8 @@ float AnimationCurve::Evaluate(float time) const {
     time = Wrap(time, begin, end, time < begin ? preWrapMode : postWrapMode);
     // The segment ends at the first key after time; at or past the last key, its value.
     std::size_t right = 1;
-    while (right < keys.size() && !(keys[right].time > time)) ++right;
+    while (right < keys.size() && !(keys[right].time > time))
+        ++right;
     if (right == keys.size()) return keys.back().value;
     return Interpolate(keys[right - 1], keys[right], time);
 }
@@ -80,7 +90,7 @@ int AnimationCurve::AddKey(float time, float value) {
 int AnimationCurve::AddKey(const Keyframe& key) {
     const auto at = std::lower_bound(keys.begin(), keys.end(), key, ByTime);
     if (at != keys.end() && at->time == key.time) return -1;
-    return static_cast<int>(keys.insert(at, key) - keys.begin());
+    return InsertAt(keys, at, key);
 }
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {
@@ -91,7 +101,7 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key) {
     if (std::any_of(keys.begin(), keys.end(), [&](const Keyframe& k) { return k.time == key.time; }))
         moved.time = old.time;
     const auto at = std::upper_bound(keys.begin(), keys.end(), moved, ByTime);
-    return static_cast<int>(keys.insert(at, moved) - keys.begin());
+    return InsertAt(keys, at, moved);
 }
 
 void AnimationCurve::RemoveKey(int index) {
@@ -105,17 +115,20 @@ void AnimationCurve::SmoothTangents(int index, float weight) {
     const auto i = static_cast<std::size_t>(index);
     Keyframe& key = keys[i];
     float slope;
-    if (i == 0) slope = Slope(key, keys[1]);
-    else if (i + 1 == keys.size()) slope = Slope(keys[i - 1], key);
+    if (i == 0)
+        slope = Slope(key, keys[1]);
+    else if (i + 1 == keys.size())
+        slope = Slope(keys[i - 1], key);
     else
-        slope = (1.0f + weight) * 0.5f * Slope(keys[i - 1], key) + (1.0f - weight) * 0.5f * Slope(key, keys[i + 1]);
+        slope = (1.0f + weight) * 0.5f * Slope(keys[i - 1], key) +
+                (1.0f - weight) * 0.5f * Slope(key, keys[i + 1]);
     key.inTangent = key.outTangent = slope;
 }
 
 void AnimationCurve::CheckIndex(int index) const {
     if (index < 0 || index >= Length())
-        throw std::out_of_range(fmt::format("Curve key index {} out of range (the curve has {} keys)", index,
-                                            keys.size()));
+        throw std::out_of_range(
+            fmt::format("Curve key index {} out of range (the curve has {} keys)", index, keys.size()));
 }
 
 } // namespace Fernix::Platform

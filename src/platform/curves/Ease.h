@@ -1,5 +1,5 @@
 #pragma once
-// The Penner easing functions: Evaluate maps progress t in [0, 1] to eased progress, 0 at t = 0 and
+// The classic easing functions: Evaluate maps progress t in [0, 1] to eased progress, 0 at t = 0 and
 // 1 at t = 1 (back and elastic overshoot in between). Content names them as in the enum ("OutQuad").
 
 #include <optional>
@@ -8,6 +8,7 @@
 namespace Fernix::Platform {
 
 // Linear is 1 so that authored numeric ease values keep their meaning.
+// clang-format off
 enum class Ease {
     Linear = 1,
     InSine, OutSine, InOutSine,
@@ -21,6 +22,7 @@ enum class Ease {
     InBack, OutBack, InOutBack,
     InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 inline constexpr float kDefaultEaseOvershoot = 1.70158f;
 

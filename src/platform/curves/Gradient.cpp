@@ -14,8 +14,8 @@ namespace {
 
 template <class Key> void CheckAndSort(std::vector<Key>& keys, std::string_view kind) {
     if (keys.size() > Gradient::kMaxKeys)
-        throw std::invalid_argument(
-            fmt::format("A gradient takes at most {} {} keys, got {}", Gradient::kMaxKeys, kind, keys.size()));
+        throw std::invalid_argument(fmt::format("A gradient takes at most {} {} keys, got {}",
+                                                Gradient::kMaxKeys, kind, keys.size()));
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
 }
 
@@ -25,7 +25,8 @@ Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Value 
              Blend blend) {
     if (keys.empty()) return none;
     std::size_t next = 0; // the first key at or after time
-    while (next < keys.size() && keys[next].time < time) ++next;
+    while (next < keys.size() && keys[next].time < time)
+        ++next;
     if (next == keys.size()) return valueOf(keys.back());
     if (next == 0 || mode == GradientMode::Fixed) return valueOf(keys[next]);
     const Key& previous = keys[next - 1];

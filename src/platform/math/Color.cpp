@@ -1,5 +1,6 @@
 #include "platform/math/Color.h"
 
+#include "platform/math/AsciiCase.h"
 #include "platform/math/Color32.h"
 #include "platform/math/Mathf.h"
 
@@ -20,23 +21,17 @@ namespace {
 
 // The names the engine's HTML colour parser knows, with their values.
 constexpr std::array<std::pair<std::string_view, std::uint32_t>, 23> kNamedColors{{
-    {"red", 0xFF0000FFu},   {"cyan", 0x00FFFFFFu},    {"blue", 0x0000FFFFu},      {"darkblue", 0x0000A0FFu},
-    {"lightblue", 0xADD8E6FFu}, {"purple", 0x800080FFu}, {"yellow", 0xFFFF00FFu}, {"lime", 0x00FF00FFu},
-    {"fuchsia", 0xFF00FFFFu}, {"white", 0xFFFFFFFFu}, {"silver", 0xC0C0C0FFu},   {"grey", 0x808080FFu},
-    {"gray", 0x808080FFu},  {"black", 0x000000FFu},   {"orange", 0xFFA500FFu},    {"brown", 0xA52A2AFFu},
-    {"maroon", 0x800000FFu}, {"green", 0x008000FFu},  {"olive", 0x808000FFu},     {"navy", 0x000080FFu},
-    {"teal", 0x008080FFu},  {"aqua", 0x00FFFFFFu},    {"magenta", 0xFF00FFFFu},
+    {"red", 0xFF0000FFu},       {"cyan", 0x00FFFFFFu},   {"blue", 0x0000FFFFu},    {"darkblue", 0x0000A0FFu},
+    {"lightblue", 0xADD8E6FFu}, {"purple", 0x800080FFu}, {"yellow", 0xFFFF00FFu},  {"lime", 0x00FF00FFu},
+    {"fuchsia", 0xFF00FFFFu},   {"white", 0xFFFFFFFFu},  {"silver", 0xC0C0C0FFu},  {"grey", 0x808080FFu},
+    {"gray", 0x808080FFu},      {"black", 0x000000FFu},  {"orange", 0xFFA500FFu},  {"brown", 0xA52A2AFFu},
+    {"maroon", 0x800000FFu},    {"green", 0x008000FFu},  {"olive", 0x808000FFu},   {"navy", 0x000080FFu},
+    {"teal", 0x008080FFu},      {"aqua", 0x00FFFFFFu},   {"magenta", 0xFF00FFFFu},
 }};
 
 Color FromRgba(std::uint32_t rgba) {
     return Color32(static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
                    static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba));
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 std::optional<std::uint32_t> HexDigit(char c) {
@@ -64,7 +59,7 @@ std::optional<std::uint32_t> ParseHex(std::string_view digits) {
 std::optional<std::uint32_t> ParseHtml(std::string_view html) {
     if (html.starts_with('#')) return ParseHex(html.substr(1));
     for (const auto& [name, rgba] : kNamedColors)
-        if (EqualsIgnoringCase(name, html)) return rgba;
+        if (EqualsIgnoringAsciiCase(name, html)) return rgba;
     return std::nullopt;
 }
 
@@ -77,27 +72,41 @@ Color HueToRGB(float h, float s, float v) {
     const float falling = v * (1.0f - s * f);
     const float rising = v * (1.0f - s * (1.0f - f));
     switch (index) {
-    case 1: return {falling, v, low};
-    case 2: return {low, v, rising};
-    case 3: return {low, falling, v};
-    case 4: return {rising, low, v};
-    case 5: return {v, low, falling};
-    default: return {v, rising, low}; // sector 0, or 6 which is hue 1 again
+    case 1:
+        return {falling, v, low};
+    case 2:
+        return {low, v, rising};
+    case 3:
+        return {low, falling, v};
+    case 4:
+        return {rising, low, v};
+    case 5:
+        return {v, low, falling};
+    default:
+        return {v, rising, low}; // sector 0, or 6 which is hue 1 again
     }
 }
 
 } // namespace
 
-Color Color::Lerp(Color a, Color b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
-Color Color::LerpUnclamped(Color a, Color b, float t) { return a + (b - a) * t; }
+Color Color::Lerp(Color a, Color b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+Color Color::LerpUnclamped(Color a, Color b, float t) {
+    return a + (b - a) * t;
+}
 
-float Color::MaxColorComponent() const { return std::max({r, g, b}); }
+float Color::MaxColorComponent() const {
+    return std::max({r, g, b});
+}
 
 void Color::RGBToHSV(Color rgb, float& h, float& s, float& v) {
     // Hue sector offset (0 red, 2 green, 4 blue) from the dominant channel, and the two others in order.
     float offset = 0.0f, dominant = rgb.r, first = rgb.g, second = rgb.b;
-    if (rgb.b > rgb.g && rgb.b > rgb.r) offset = 4.0f, dominant = rgb.b, first = rgb.r, second = rgb.g;
-    else if (rgb.g > rgb.r) offset = 2.0f, dominant = rgb.g, first = rgb.b, second = rgb.r;
+    if (rgb.b > rgb.g && rgb.b > rgb.r)
+        offset = 4.0f, dominant = rgb.b, first = rgb.r, second = rgb.g;
+    else if (rgb.g > rgb.r)
+        offset = 2.0f, dominant = rgb.g, first = rgb.b, second = rgb.r;
     v = dominant;
     if (v == 0.0f) {
         h = s = 0.0f;
@@ -132,8 +141,12 @@ std::string Color::ToHtmlRGBA() const {
     return fmt::format("{:02X}{:02X}{:02X}{:02X}", c.r, c.g, c.b, c.a);
 }
 
-std::string Color::ToString() const { return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", r, g, b, a); }
+std::string Color::ToString() const {
+    return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", r, g, b, a);
+}
 
-std::ostream& operator<<(std::ostream& out, Color c) { return out << c.ToString(); }
+std::ostream& operator<<(std::ostream& out, Color c) {
+    return out << c.ToString();
+}
 
 } // namespace Fernix::Platform

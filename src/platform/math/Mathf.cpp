@@ -23,10 +23,18 @@ int SaturatingToInt(float f) {
 
 } // namespace
 
-float Min(std::initializer_list<float> values) { return MinOf(values); }
-float Max(std::initializer_list<float> values) { return MaxOf(values); }
-int Min(std::initializer_list<int> values) { return MinOf(values); }
-int Max(std::initializer_list<int> values) { return MaxOf(values); }
+float Min(std::initializer_list<float> values) {
+    return MinOf(values);
+}
+float Max(std::initializer_list<float> values) {
+    return MaxOf(values);
+}
+int Min(std::initializer_list<int> values) {
+    return MinOf(values);
+}
+int Max(std::initializer_list<int> values) {
+    return MaxOf(values);
+}
 
 float Round(float f) {
     const float nearest = std::round(f); // halves away from zero
@@ -34,9 +42,15 @@ float Round(float f) {
     return 2.0f * std::round(f * 0.5f);
 }
 
-int RoundToInt(float f) { return SaturatingToInt(Round(f)); }
-int FloorToInt(float f) { return SaturatingToInt(std::floor(f)); }
-int CeilToInt(float f) { return SaturatingToInt(std::ceil(f)); }
+int RoundToInt(float f) {
+    return SaturatingToInt(Round(f));
+}
+int FloorToInt(float f) {
+    return SaturatingToInt(std::floor(f));
+}
+int CeilToInt(float f) {
+    return SaturatingToInt(std::ceil(f));
+}
 
 float InverseLerp(float a, float b, float value) {
     if (a == b) return 0.0f;
@@ -49,7 +63,9 @@ float SmoothStep(float from, float to, float t) {
     return to * t + from * (1.0f - t);
 }
 
-float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 
 float PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
@@ -62,7 +78,9 @@ float DeltaAngle(float current, float target) {
     return delta;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;

@@ -58,16 +58,22 @@ void Matrix4x4::SetRow(int index, Vector4 row) {
     m(index, 0) = row.x, m(index, 1) = row.y, m(index, 2) = row.z, m(index, 3) = row.w;
 }
 
-Quaternion Matrix4x4::Rotation() const { return Quaternion::LookRotation(GetColumn(2), GetColumn(1)); }
+Quaternion Matrix4x4::Rotation() const {
+    return Quaternion::LookRotation(GetColumn(2), GetColumn(1));
+}
 
 Matrix4x4 Matrix4x4::Inverse() const {
     if (Determinant() == 0.0f) return zero;
     return FromGlm(glm::inverse(ToGlm(*this)));
 }
 
-Matrix4x4 Matrix4x4::Transpose() const { return {GetRow(0), GetRow(1), GetRow(2), GetRow(3)}; }
+Matrix4x4 Matrix4x4::Transpose() const {
+    return {GetRow(0), GetRow(1), GetRow(2), GetRow(3)};
+}
 
-float Matrix4x4::Determinant() const { return glm::determinant(ToGlm(*this)); }
+float Matrix4x4::Determinant() const {
+    return glm::determinant(ToGlm(*this));
+}
 
 Vector3 Matrix4x4::MultiplyPoint(Vector3 point) const {
     const Vector4 result = *this * Vector4{point.x, point.y, point.z, 1.0f};
@@ -85,11 +91,15 @@ Vector3 Matrix4x4::MultiplyVector(Vector3 vector) const {
 
 Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
     const Matrix4x4 r = Rotate(rotation);
-    return {r.GetColumn(0) * scale.x, r.GetColumn(1) * scale.y, r.GetColumn(2) * scale.z,
+    return {r.GetColumn(0) * scale.x,
+            r.GetColumn(1) * scale.y,
+            r.GetColumn(2) * scale.z,
             {position.x, position.y, position.z, 1.0f}};
 }
 
-Matrix4x4 Matrix4x4::Translate(Vector3 vector) { return TRS(vector, Quaternion::identity, Vector3::one); }
+Matrix4x4 Matrix4x4::Translate(Vector3 vector) {
+    return TRS(vector, Quaternion::identity, Vector3::one);
+}
 
 Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
     const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
@@ -103,7 +113,9 @@ Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
 }
 
 Matrix4x4 Matrix4x4::Scale(Vector3 vector) {
-    return {{vector.x, 0.0f, 0.0f, 0.0f}, {0.0f, vector.y, 0.0f, 0.0f}, {0.0f, 0.0f, vector.z, 0.0f},
+    return {{vector.x, 0.0f, 0.0f, 0.0f},
+            {0.0f, vector.y, 0.0f, 0.0f},
+            {0.0f, 0.0f, vector.z, 0.0f},
             {0.0f, 0.0f, 0.0f, 1.0f}};
 }
 
@@ -136,14 +148,17 @@ Matrix4x4 Matrix4x4::LookAt(Vector3 from, Vector3 to, Vector3 up) {
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     Matrix4x4 result;
-    for (int col = 0; col < 4; ++col) result.SetColumn(col, a * b.GetColumn(col));
+    for (int col = 0; col < 4; ++col)
+        result.SetColumn(col, a * b.GetColumn(col));
     return result;
 }
 
 Vector4 operator*(const Matrix4x4& m, Vector4 v) {
     const float* c = m.Data();
-    return {c[0] * v.x + c[4] * v.y + c[8] * v.z + c[12] * v.w, c[1] * v.x + c[5] * v.y + c[9] * v.z + c[13] * v.w,
-            c[2] * v.x + c[6] * v.y + c[10] * v.z + c[14] * v.w, c[3] * v.x + c[7] * v.y + c[11] * v.z + c[15] * v.w};
+    return {c[0] * v.x + c[4] * v.y + c[8] * v.z + c[12] * v.w,
+            c[1] * v.x + c[5] * v.y + c[9] * v.z + c[13] * v.w,
+            c[2] * v.x + c[6] * v.y + c[10] * v.z + c[14] * v.w,
+            c[3] * v.x + c[7] * v.y + c[11] * v.z + c[15] * v.w};
 }
 
 bool operator==(const Matrix4x4& a, const Matrix4x4& b) {

@@ -13,8 +13,12 @@ namespace {
 
 constexpr float kDotEpsilon = 0.000001f;
 
-Quaternion Scaled(Quaternion q, float s) { return {q.x * s, q.y * s, q.z * s, q.w * s}; }
-Quaternion Sum(Quaternion a, Quaternion b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
+Quaternion Scaled(Quaternion q, float s) {
+    return {q.x * s, q.y * s, q.z * s, q.w * s};
+}
+Quaternion Sum(Quaternion a, Quaternion b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+}
 
 // The rotation whose matrix has the unit columns right, up and forward.
 Quaternion FromBasis(Vector3 right, Vector3 up, Vector3 forward) {
@@ -45,15 +49,18 @@ Vector3 LeastAlignedAxis(Vector3 v) {
 // Radians into degrees in [0, 360), leaving tiny negatives alone as the engine does.
 float PositiveDegrees(float radians) {
     constexpr float flip = 0.0001f;
-    if (radians < -flip) radians += 2.0f * Mathf::PI;
-    else if (radians > 2.0f * Mathf::PI - flip) radians -= 2.0f * Mathf::PI;
+    if (radians < -flip)
+        radians += 2.0f * Mathf::PI;
+    else if (radians > 2.0f * Mathf::PI - flip)
+        radians -= 2.0f * Mathf::PI;
     return radians * Mathf::Rad2Deg;
 }
 
 } // namespace
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
-    const float hx = x * Mathf::Deg2Rad * 0.5f, hy = y * Mathf::Deg2Rad * 0.5f, hz = z * Mathf::Deg2Rad * 0.5f;
+    const float hx = x * Mathf::Deg2Rad * 0.5f, hy = y * Mathf::Deg2Rad * 0.5f,
+                hz = z * Mathf::Deg2Rad * 0.5f;
     const Quaternion qx{std::sin(hx), 0.0f, 0.0f, std::cos(hx)};
     const Quaternion qy{0.0f, std::sin(hy), 0.0f, std::cos(hy)};
     const Quaternion qz{0.0f, 0.0f, std::sin(hz), std::cos(hz)};
@@ -128,7 +135,9 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
     return cosine > 1.0f - kDotEpsilon ? 0.0f : std::acos(cosine) * 2.0f * Mathf::Rad2Deg;
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     float cosine = Dot(a, b);
@@ -139,10 +148,13 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     if (cosine >= 0.95f) return LerpUnclamped(a, b, t);
     const float angle = std::acos(cosine);
     const float inverseSine = 1.0f / std::sin(angle);
-    return Sum(Scaled(a, std::sin(angle * (1.0f - t)) * inverseSine), Scaled(b, std::sin(angle * t) * inverseSine));
+    return Sum(Scaled(a, std::sin(angle * (1.0f - t)) * inverseSine),
+               Scaled(b, std::sin(angle * t) * inverseSine));
 }
 
-Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
     if (Dot(a, b) < 0.0f) b = Scaled(b, -1.0f);
@@ -161,8 +173,12 @@ Quaternion Quaternion::Normalize(Quaternion q) {
     return Scaled(q, 1.0f / magnitude);
 }
 
-std::string Quaternion::ToString() const { return fmt::format("({:.5f}, {:.5f}, {:.5f}, {:.5f})", x, y, z, w); }
+std::string Quaternion::ToString() const {
+    return fmt::format("({:.5f}, {:.5f}, {:.5f}, {:.5f})", x, y, z, w);
+}
 
-std::ostream& operator<<(std::ostream& out, Quaternion q) { return out << q.ToString(); }
+std::ostream& operator<<(std::ostream& out, Quaternion q) {
+    return out << q.ToString();
+}
 
 } // namespace Fernix::Platform

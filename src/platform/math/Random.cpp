@@ -19,7 +19,8 @@ constexpr std::uint32_t kSeedMultiplier = 1812433253u;
 
 void RandomGenerator::Seed(std::uint32_t seed) {
     m_state[0] = seed;
-    for (std::size_t i = 1; i < m_state.size(); ++i) m_state[i] = m_state[i - 1] * kSeedMultiplier + 1u;
+    for (std::size_t i = 1; i < m_state.size(); ++i)
+        m_state[i] = m_state[i - 1] * kSeedMultiplier + 1u;
 }
 
 void RandomGenerator::SetState(const State& state) {
@@ -81,6 +82,8 @@ Quaternion RandomGenerator::Rotation() {
     return {s * std::sin(a), s * std::cos(a), c * std::sin(b), c * std::cos(b)};
 }
 
-RandomGenerator& Random::Generator() { return Context::Current().State<RandomState>().generator; }
+RandomGenerator& Random::Generator() {
+    return Context::Current().State<RandomState>().generator;
+}
 
 } // namespace Fernix::Platform

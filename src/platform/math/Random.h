@@ -1,7 +1,8 @@
 #pragma once
-// Random numbers. RandomGenerator is a seedable xorshift128 generator (the engine's algorithm and
-// seeding); Random is the engine's class-wide facade over one generator kept in the application
-// context, so each context (each test) starts from the same default seed and repeats.
+// Random numbers. RandomGenerator is a seedable xorshift128 generator with the engine's seeding (the
+// mapping onto ranges is our own, so sequences differ from the engine's). Random is the engine's
+// class-wide facade over one generator kept in the application context: each context (each test,
+// each headless run) starts from kDefaultSeed and repeats.
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
@@ -44,7 +45,9 @@ private:
 class Random {
 public:
     static void InitState(std::uint32_t seed) { Generator().Seed(seed); }
-    static int Range(int minInclusive, int maxExclusive) { return Generator().Range(minInclusive, maxExclusive); }
+    static int Range(int minInclusive, int maxExclusive) {
+        return Generator().Range(minInclusive, maxExclusive);
+    }
     static float Range(float minInclusive, float maxInclusive) {
         return Generator().Range(minInclusive, maxInclusive);
     }

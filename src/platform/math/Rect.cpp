@@ -19,7 +19,9 @@ Rect WithPositiveSize(Rect rect) {
 
 } // namespace
 
-bool Rect::Contains(Vector2 point) const { return Contains(Vector3(point), false); }
+bool Rect::Contains(Vector2 point) const {
+    return Contains(Vector3(point), false);
+}
 
 bool Rect::Contains(Vector3 point, bool allowInverse) const {
     return InsideAxis(point.x, x, width, allowInverse) && InsideAxis(point.y, y, height, allowInverse);
@@ -32,7 +34,8 @@ bool Rect::Overlaps(const Rect& other, bool allowInverse) const {
 }
 
 Vector2 Rect::PointToNormalized(const Rect& rect, Vector2 point) {
-    return {Mathf::InverseLerp(rect.x, rect.XMax(), point.x), Mathf::InverseLerp(rect.y, rect.YMax(), point.y)};
+    return {Mathf::InverseLerp(rect.x, rect.XMax(), point.x),
+            Mathf::InverseLerp(rect.y, rect.YMax(), point.y)};
 }
 
 Vector2 Rect::NormalizedToPoint(const Rect& rect, Vector2 normalized) {

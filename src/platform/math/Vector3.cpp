@@ -26,15 +26,29 @@ Vector3 OrthoNormal(Vector3 n) {
 
 } // namespace
 
-float Vector3::Magnitude() const { return Algorithms::Magnitude(*this); }
-Vector3 Vector3::Normalized() const { return Algorithms::Normalized(*this); }
-std::string Vector3::ToString() const { return fmt::format("({:.2f}, {:.2f}, {:.2f})", x, y, z); }
+float Vector3::Magnitude() const {
+    return Algorithms::Magnitude(*this);
+}
+Vector3 Vector3::Normalized() const {
+    return Algorithms::Normalized(*this);
+}
+std::string Vector3::ToString() const {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", x, y, z);
+}
 
-float Vector3::Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
-Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return Algorithms::Lerp(a, b, t); }
-Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t) { return Algorithms::LerpUnclamped(a, b, t); }
+float Vector3::Distance(Vector3 a, Vector3 b) {
+    return (a - b).Magnitude();
+}
+Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
+    return Algorithms::Lerp(a, b, t);
+}
+Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t) {
+    return Algorithms::LerpUnclamped(a, b, t);
+}
 
-Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vector3 Vector3::SlerpUnclamped(Vector3 a, Vector3 b, float t) {
     const float magnitudeA = a.Magnitude();
@@ -88,17 +102,27 @@ Vector3 Vector3::ProjectOnPlane(Vector3 vector, Vector3 planeNormal) {
     return vector - planeNormal * Dot(vector, planeNormal) / sqrMagnitude;
 }
 
-Vector3 Vector3::Reflect(Vector3 inDirection, Vector3 inNormal) { return Algorithms::Reflect(inDirection, inNormal); }
-float Vector3::Angle(Vector3 from, Vector3 to) { return Algorithms::Angle(from, to); }
+Vector3 Vector3::Reflect(Vector3 inDirection, Vector3 inNormal) {
+    return Algorithms::Reflect(inDirection, inNormal);
+}
+float Vector3::Angle(Vector3 from, Vector3 to) {
+    return Algorithms::Angle(from, to);
+}
 float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
 }
-Vector3 Vector3::Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
-Vector3 Vector3::Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+Vector3 Vector3::Min(Vector3 a, Vector3 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+}
+Vector3 Vector3::Max(Vector3 a, Vector3 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+}
 Vector3 Vector3::ClampMagnitude(Vector3 vector, float maxLength) {
     return Algorithms::ClampMagnitude(vector, maxLength);
 }
 
-std::ostream& operator<<(std::ostream& out, Vector3 v) { return out << v.ToString(); }
+std::ostream& operator<<(std::ostream& out, Vector3 v) {
+    return out << v.ToString();
+}
 
 } // namespace Fernix::Platform

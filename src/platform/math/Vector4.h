@@ -36,7 +36,9 @@ struct Vector4 {
     static Vector4 Lerp(Vector4 a, Vector4 b, float t);
     static Vector4 LerpUnclamped(Vector4 a, Vector4 b, float t);
     static Vector4 MoveTowards(Vector4 current, Vector4 target, float maxDistanceDelta);
-    static constexpr Vector4 Scale(Vector4 a, Vector4 b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
+    static constexpr Vector4 Scale(Vector4 a, Vector4 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
+    }
     static Vector4 Min(Vector4 a, Vector4 b);
     static Vector4 Max(Vector4 a, Vector4 b);
 
@@ -46,8 +48,12 @@ struct Vector4 {
     constexpr Vector4& operator/=(float d) { return x /= d, y /= d, z /= d, w /= d, *this; }
 
     // Hidden friends: no silent conversion between vector sizes picks them.
-    friend constexpr Vector4 operator+(Vector4 a, Vector4 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
-    friend constexpr Vector4 operator-(Vector4 a, Vector4 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
+    friend constexpr Vector4 operator+(Vector4 a, Vector4 b) {
+        return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+    }
+    friend constexpr Vector4 operator-(Vector4 a, Vector4 b) {
+        return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
+    }
     friend constexpr Vector4 operator-(Vector4 a) { return {-a.x, -a.y, -a.z, -a.w}; }
     friend constexpr Vector4 operator*(Vector4 a, float d) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }
     friend constexpr Vector4 operator*(float d, Vector4 a) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }

@@ -11,20 +11,27 @@ namespace Fernix::Platform::VectorAlgorithms {
 inline constexpr float kNormalizeEpsilon = 0.00001f;
 inline constexpr float kEpsilonNormalSqrt = 1e-15f;
 
-template <class V> float Magnitude(V v) { return std::sqrt(V::Dot(v, v)); }
+template <class V> float Magnitude(V v) {
+    return std::sqrt(V::Dot(v, v));
+}
 
 template <class V> V Normalized(V v) {
     const float magnitude = Magnitude(v);
     return magnitude > kNormalizeEpsilon ? v / magnitude : V{};
 }
 
-template <class V> V LerpUnclamped(V a, V b, float t) { return a + (b - a) * t; }
-template <class V> V Lerp(V a, V b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+template <class V> V LerpUnclamped(V a, V b, float t) {
+    return a + (b - a) * t;
+}
+template <class V> V Lerp(V a, V b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 template <class V> V MoveTowards(V current, V target, float maxDistanceDelta) {
     const V toTarget = target - current;
     const float sqrDistance = V::Dot(toTarget, toTarget);
-    if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta))
+    if (sqrDistance == 0.0f ||
+        (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta))
         return target;
     return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
 }

@@ -43,7 +43,9 @@ TEST(Color, HtmlOutputRoundsLikeColor32) {
     EXPECT_EQ(Color(1, 0.5f, 0, 1).ToHtmlRGB(), "FF8000");
     EXPECT_EQ(Color(0.2f, 0.4f, 1.5f, -1).ToHtmlRGBA(), "3366FF00");
     Color back;
-    ASSERT_TRUE(Color::TryParseHtml("#" + Color(0.2f, 0.4f, 0.6f, 0.8f).ToHtmlRGBA(), back));
+    std::string html = Color(0.2f, 0.4f, 0.6f, 0.8f).ToHtmlRGBA();
+    html.insert(0, 1, '#'); // not "#" + html: GCC 12 warns falsely about that at -O3
+    ASSERT_TRUE(Color::TryParseHtml(html, back));
     EXPECT_EQ(back, Color(0.2f, 0.4f, 0.6f, 0.8f));
 }
 

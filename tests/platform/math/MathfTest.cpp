@@ -11,8 +11,16 @@ TEST(Mathf, RoundGoesHalfToEven) {
     struct Case {
         float in, out;
     };
-    for (const Case c : {Case{0.5f, 0.0f}, {1.5f, 2.0f}, {2.5f, 2.0f}, {3.5f, 4.0f}, {-0.5f, -0.0f},
-                         {-1.5f, -2.0f}, {-2.5f, -2.0f}, {2.4f, 2.0f}, {2.6f, 3.0f}, {-2.6f, -3.0f}}) {
+    for (const Case c : {Case{0.5f, 0.0f},
+                         {1.5f, 2.0f},
+                         {2.5f, 2.0f},
+                         {3.5f, 4.0f},
+                         {-0.5f, -0.0f},
+                         {-1.5f, -2.0f},
+                         {-2.5f, -2.0f},
+                         {2.4f, 2.0f},
+                         {2.6f, 3.0f},
+                         {-2.6f, -3.0f}}) {
         EXPECT_EQ(Mathf::Round(c.in), c.out) << c.in;
         EXPECT_EQ(Mathf::RoundToInt(c.in), static_cast<int>(c.out)) << c.in;
     }
@@ -54,7 +62,10 @@ TEST(Mathf, RepeatAndPingPongWrapNegativeAndLargeTimes) {
     struct Case {
         float t, repeat, pingPong;
     };
-    for (const Case c : {Case{0.5f, 0.5f, 0.5f}, {2.5f, 0.5f, 1.5f}, {-0.5f, 1.5f, 0.5f}, {4.5f, 0.5f, 0.5f},
+    for (const Case c : {Case{0.5f, 0.5f, 0.5f},
+                         {2.5f, 0.5f, 1.5f},
+                         {-0.5f, 1.5f, 0.5f},
+                         {4.5f, 0.5f, 0.5f},
                          {3.0f, 1.0f, 1.0f}}) {
         EXPECT_FLOAT_EQ(Mathf::Repeat(c.t, 2.0f), c.repeat) << c.t;
         EXPECT_FLOAT_EQ(Mathf::PingPong(c.t, 2.0f), c.pingPong) << c.t;
@@ -65,8 +76,12 @@ TEST(Mathf, AnglesTakeTheShortWayRound) {
     struct Case {
         float from, to, delta;
     };
-    for (const Case c : {Case{10.0f, 350.0f, -20.0f}, {350.0f, 10.0f, 20.0f}, {0.0f, 180.0f, 180.0f},
-                         {0.0f, 540.0f, 180.0f}, {0.0f, -190.0f, 170.0f}, {720.0f, 30.0f, 30.0f}})
+    for (const Case c : {Case{10.0f, 350.0f, -20.0f},
+                         {350.0f, 10.0f, 20.0f},
+                         {0.0f, 180.0f, 180.0f},
+                         {0.0f, 540.0f, 180.0f},
+                         {0.0f, -190.0f, 170.0f},
+                         {720.0f, 30.0f, 30.0f}})
         EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.from, c.to), c.delta) << c.from << " -> " << c.to;
     // The engine's LerpAngle does not wrap its result.
     EXPECT_FLOAT_EQ(Mathf::LerpAngle(350.0f, 10.0f, 0.5f), 360.0f);

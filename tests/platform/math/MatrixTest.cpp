@@ -34,7 +34,8 @@ TEST(Matrix4x4, TrsScalesThenRotatesThenTranslates) {
     EXPECT_EQ(trs.MultiplyPoint(p), expected);
     EXPECT_EQ(trs.MultiplyVector(p), kRotation * Vector3::Scale(kScale, p));
     EXPECT_EQ(Matrix4x4::Translate(kPosition) * Matrix4x4::Rotate(kRotation) * Matrix4x4::Scale(kScale), trs);
-    EXPECT_LT(Quaternion::Angle(Matrix4x4::TRS(kPosition, kRotation, Vector3::one).Rotation(), kRotation), 0.01f);
+    EXPECT_LT(Quaternion::Angle(Matrix4x4::TRS(kPosition, kRotation, Vector3::one).Rotation(), kRotation),
+              0.01f);
 }
 
 TEST(Matrix4x4, InverseUndoesAndSingularGivesZero) {

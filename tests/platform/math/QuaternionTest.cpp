@@ -27,7 +27,8 @@ TEST(Quaternion, EulerRotatesTheEngineAxes) {
         {{0, 0, 90}, Vector3::right, Vector3::up},      {{0, -90, 0}, Vector3::forward, Vector3::left},
         {{-90, 0, 0}, Vector3::forward, Vector3::up},   {{0, 180, 0}, Vector3::right, Vector3::left},
     };
-    for (const Case& c : cases) EXPECT_EQ(Quaternion::Euler(c.euler) * c.input, c.output) << c.euler;
+    for (const Case& c : cases)
+        EXPECT_EQ(Quaternion::Euler(c.euler) * c.input, c.output) << c.euler;
 }
 
 TEST(Quaternion, EulerAppliesZThenXThenY) {
@@ -47,9 +48,9 @@ TEST(Quaternion, EulerAnglesRoundTripIntoZeroTo360) {
         Vector3 in, out;
     };
     const Case cases[] = {
-        {{10, 20, 30}, {10, 20, 30}},    {{89, 0, 0}, {89, 0, 0}},     {{-30, 200, 370}, {330, 200, 10}},
-        {{270, 10, 0}, {270, 10, 0}},    {{0, -90, 0}, {0, 270, 0}},   {{45, 135, 315}, {45, 135, 315}},
-        {{90, 45, 0}, {90, 45, 0}},      {{0, 0, 0}, {0, 0, 0}},
+        {{10, 20, 30}, {10, 20, 30}}, {{89, 0, 0}, {89, 0, 0}},   {{-30, 200, 370}, {330, 200, 10}},
+        {{270, 10, 0}, {270, 10, 0}}, {{0, -90, 0}, {0, 270, 0}}, {{45, 135, 315}, {45, 135, 315}},
+        {{90, 45, 0}, {90, 45, 0}},   {{0, 0, 0}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         const Vector3 angles = Quaternion::Euler(c.in).EulerAngles();
@@ -94,8 +95,8 @@ TEST(Quaternion, LookRotationHandlesDegenerateInput) {
 
 TEST(Quaternion, FromToRotationTurnsOneDirectionOntoAnother) {
     const Vector3 pairs[][2] = {
-        {{1, 0, 0}, {0, 1, 0}}, {{1, 2, 3}, {-3, 0.5f, 2}}, {{0, 0, 1}, {0, 0, -1}}, {{1, 0, 0}, {-2, 0, 0}},
-        {{0, 2, 0}, {0, 3, 0}},
+        {{1, 0, 0}, {0, 1, 0}},  {{1, 2, 3}, {-3, 0.5f, 2}}, {{0, 0, 1}, {0, 0, -1}},
+        {{1, 0, 0}, {-2, 0, 0}}, {{0, 2, 0}, {0, 3, 0}},
     };
     for (const auto& [from, to] : pairs)
         EXPECT_EQ(Quaternion::FromToRotation(from, to) * from.Normalized(), to.Normalized()) << from << to;
@@ -130,8 +131,9 @@ TEST(Quaternion, InterpolationClampsAndTakesTheShortWay) {
 
 TEST(Quaternion, RotateTowardsStepsByAtMostTheGivenAngle) {
     const Quaternion to = Quaternion::Euler(0, 90, 0);
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity, Quaternion::RotateTowards(Quaternion::identity, to, 10)),
-                10.0f, 1e-2f);
+    EXPECT_NEAR(
+        Quaternion::Angle(Quaternion::identity, Quaternion::RotateTowards(Quaternion::identity, to, 10)),
+        10.0f, 1e-2f);
     ExpectSameRotation(Quaternion::RotateTowards(Quaternion::identity, to, 720), to);
 }
 

@@ -17,7 +17,8 @@ namespace {
 
 std::vector<std::uint32_t> Draw(RandomGenerator& random, int count) {
     std::vector<std::uint32_t> values;
-    for (int i = 0; i < count; ++i) values.push_back(random.NextUInt());
+    for (int i = 0; i < count; ++i)
+        values.push_back(random.NextUInt());
     return values;
 }
 
@@ -55,7 +56,8 @@ TEST(RandomGenerator, IntRangeCoversBothEndsAndExcludesMax) {
     EXPECT_EQ(seen.size(), 7u);
     EXPECT_EQ(random.Range(5, 5), 5);
     EXPECT_EQ(random.Range(5, -10), 5);
-    for (int i = 0; i < 100; ++i) ASSERT_LT(random.Range(INT_MIN, INT_MAX), INT_MAX);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_LT(random.Range(INT_MIN, INT_MAX), INT_MAX);
 }
 
 TEST(RandomGenerator, FloatRangeStaysInsideEitherOrderOfEnds) {
