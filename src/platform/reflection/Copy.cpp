@@ -17,14 +17,13 @@ void CopyFields(const TypeInfo& type, const void* from, void* to, const ObjectRe
 }
 
 void CopyValue(const TypeInfo& type, const void* from, void* to, const ObjectRemap& remap) {
+    if (type.plain) {
+        type.assign(to, from);
+        return;
+    }
     auto* source = const_cast<void*>(from);
     switch (type.kind) {
-    case TypeKind::Struct:
-        if (type.fields.empty() && !type.base)
-            type.assign(to, from);
-        else
-            CopyFields(type, from, to, remap);
-        return;
+    case TypeKind::Struct: CopyFields(type, from, to, remap); return;
     case TypeKind::Class: CopyFields(type, from, to, remap); return;
     case TypeKind::List: {
         type.container.clear(to);

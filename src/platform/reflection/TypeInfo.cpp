@@ -92,6 +92,23 @@ std::vector<const TypeInfo*> TypeRegistry::All() {
 }
 
 namespace Detail {
+bool IsPlain(const TypeInfo& info) {
+    if (!info.assign) return false;
+    switch (info.kind) {
+    case TypeKind::Struct:
+        if (info.base && !info.base->plain) return false;
+        for (const FieldInfo& field : info.fields)
+            if (!field.type->plain) return false;
+        return true;
+    case TypeKind::Class:
+    case TypeKind::List:
+    case TypeKind::Map:
+    case TypeKind::Ref:
+    case TypeKind::Owned: return false;
+    default: return true;
+    }
+}
+
 void FillBuiltin(TypeInfo& info, TypeKind kind, const char* name) {
     info.kind = kind;
     info.name = name;

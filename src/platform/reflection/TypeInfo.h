@@ -108,6 +108,8 @@ struct TypeInfo {
 
     // Every value kind but Class: plain assignment of one value to another.
     void (*assign)(void* to, const void* from) = nullptr;
+    // Holds no reference or container anywhere inside: copies may simply assign it.
+    bool plain = false;
 
     // Enum
     std::vector<EnumValue> enumValues;

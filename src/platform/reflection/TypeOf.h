@@ -140,6 +140,7 @@ template <class T> void FillStruct(TypeInfo& info) {
 }
 
 void FillBuiltin(TypeInfo& info, TypeKind kind, const char* name);
+bool IsPlain(const TypeInfo& info);
 // Outside value types with a kind of their own are filled where they are defined.
 template <class T> struct ValueTraits;
 
@@ -185,6 +186,7 @@ template <class T> const TypeInfo& TypeOf() {
         Detail::Fill<U>(*info);
         if constexpr (std::is_copy_assignable_v<U> && !std::is_base_of_v<Reflected, U>)
             info->assign = [](void* to, const void* from) { *static_cast<U*>(to) = *static_cast<const U*>(from); };
+        info->plain = Detail::IsPlain(*info);
         if (info->kind == TypeKind::Class || info->kind == TypeKind::Enum || info->kind == TypeKind::Struct)
             TypeRegistry::Register(*info);
     }

@@ -89,9 +89,10 @@ Transform& Transform::Root() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_parent) return;
     if (parent && (parent == this || parent->IsChildOf(*this))) return; // would make a cycle
-    const Vector3 position = Position();
-    const Quaternion rotation = Rotation();
-    const Vector3 scale = LossyScale();
+    // World values are only needed to keep the placement; copies and content keep local values.
+    const Vector3 position = worldPositionStays ? Position() : Vector3::zero;
+    const Quaternion rotation = worldPositionStays ? Rotation() : Quaternion::identity;
+    const Vector3 scale = worldPositionStays ? LossyScale() : Vector3::one;
     GameObject* object = GetGameObject();
     Scene* formerScene = object->GetScene();
 
