@@ -95,7 +95,7 @@ public:
         m_created.push_back(object);
         Register(entry, pointer, object);
         if (const json* active = Member(entry, "active")) object->SetActive(Bool(*active, JsonPointerAppend(pointer, "active")));
-        if (const json* tag = Member(entry, "tag")) object->SetTag(String(entry, "tag", pointer, "Untagged"));
+        if (Member(entry, "tag")) object->SetTag(String(entry, "tag", pointer, "Untagged"));
         if (const json* layer = Member(entry, "layer")) object->SetLayer(Layer(*layer, JsonPointerAppend(pointer, "layer")));
         if (parent) object->GetTransform().SetParent(parent, false);
         Place(entry, pointer, object->GetTransform());

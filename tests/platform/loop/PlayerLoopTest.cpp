@@ -51,7 +51,9 @@ TEST_F(PlayerLoopTest, FixedStepsOwedByTheAccumulator) {
         Frames(c.frames, c.frameSeconds);
         EXPECT_EQ(counter->fixedSteps, c.expectedSteps)
             << c.frames << " frames of " << c.frameSeconds << " s at scale " << c.timeScale;
-        if (c.expectedSteps > 0) EXPECT_FLOAT_EQ(counter->fixedDelta, 0.02f);
+        if (c.expectedSteps > 0) {
+            EXPECT_FLOAT_EQ(counter->fixedDelta, 0.02f);
+        }
     }
 }
 
