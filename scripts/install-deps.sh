@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libglm-dev
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev
-  libstb-dev fonts-dejavu-core libpugixml-dev
+  libstb-dev fonts-dejavu-core libpugixml-dev libbullet-dev
 )
 
 missing=()
