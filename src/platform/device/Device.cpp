@@ -21,7 +21,9 @@ struct DeviceState {
     UrlOpener opener;
 };
 
-DeviceState& State() { return Context::Current().State<DeviceState>(); }
+DeviceState& State() {
+    return Context::Current().State<DeviceState>();
+}
 
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -45,7 +47,9 @@ template <class T, class Probe> T OverriddenOr(const std::optional<T>& value, Pr
 
 } // namespace
 
-DeviceSettings& Device::Settings() { return State().settings; }
+DeviceSettings& Device::Settings() {
+    return State().settings;
+}
 
 std::string Device::PersistentDataPath() {
     const DeviceSettings& settings = Settings();
@@ -53,15 +57,27 @@ std::string Device::PersistentDataPath() {
                         [&] { return DataHome() + "/" + settings.companyName + "/" + settings.productName; });
 }
 
-const std::string& Device::ProductName() { return Settings().productName; }
-const std::string& Device::CompanyName() { return Settings().companyName; }
-const std::string& Device::PackageIdentifier() { return Settings().packageIdentifier; }
+const std::string& Device::ProductName() {
+    return Settings().productName;
+}
+const std::string& Device::CompanyName() {
+    return Settings().companyName;
+}
+const std::string& Device::PackageIdentifier() {
+    return Settings().packageIdentifier;
+}
 
-SystemLanguage Device::Language() { return OverriddenOr(Settings().language, LanguageFromEnvironment); }
+SystemLanguage Device::Language() {
+    return OverriddenOr(Settings().language, LanguageFromEnvironment);
+}
 
-std::string Device::OperatingSystem() { return OverriddenOr(Settings().operatingSystem, ReadOperatingSystem); }
+std::string Device::OperatingSystem() {
+    return OverriddenOr(Settings().operatingSystem, ReadOperatingSystem);
+}
 
-int Device::SystemMemoryMegabytes() { return OverriddenOr(Settings().memoryMegabytes, ReadMemoryMegabytes); }
+int Device::SystemMemoryMegabytes() {
+    return OverriddenOr(Settings().memoryMegabytes, ReadMemoryMegabytes);
+}
 
 std::string Device::UniqueIdentifier() {
     return OverriddenOr(Settings().uniqueIdentifier, [] {
@@ -87,6 +103,8 @@ bool Device::OpenUrl(const std::string& url) {
     return state.opener.Open(url);
 }
 
-const std::vector<std::string>& Device::OpenedUrls() { return State().openedUrls; }
+const std::vector<std::string>& Device::OpenedUrls() {
+    return State().openedUrls;
+}
 
 } // namespace Fernix::Platform

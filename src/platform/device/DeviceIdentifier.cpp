@@ -32,8 +32,9 @@ std::string Hex(const unsigned char* bytes, std::size_t count) {
 
 // Our identifiers and systemd machine ids share one form: 32 lowercase hexadecimal digits.
 bool IsIdentifier(const std::string& text) {
-    return text.size() == 2 * IdentifierBytes &&
-           std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
+    return text.size() == 2 * IdentifierBytes && std::ranges::all_of(text, [](unsigned char c) {
+               return std::isdigit(c) || (c >= 'a' && c <= 'f');
+           });
 }
 
 std::optional<std::string> ReadIdentifier(const std::filesystem::path& file) {
@@ -44,7 +45,8 @@ std::optional<std::string> ReadIdentifier(const std::filesystem::path& file) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); }), text.end());
+    text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); }),
+               text.end());
     if (!IsIdentifier(text)) return std::nullopt;
     return text;
 }
@@ -61,7 +63,8 @@ std::string KeyedHash(const std::string& machineId, const std::string& productNa
 std::string RandomIdentifier() {
     std::random_device random;
     std::array<unsigned char, IdentifierBytes> bytes{};
-    for (auto& byte : bytes) byte = static_cast<unsigned char>(random());
+    for (auto& byte : bytes)
+        byte = static_cast<unsigned char>(random());
     return Hex(bytes.data(), bytes.size());
 }
 

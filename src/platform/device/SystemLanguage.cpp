@@ -9,14 +9,18 @@ namespace Fernix::Platform {
 
 namespace {
 
+// Tables read best in columns.
+// clang-format off
 constexpr std::array<const char*, SystemLanguageCount> Names = {
-    "Afrikaans", "Arabic",     "Basque",     "Belarusian", "Bulgarian",     "Catalan",  "Chinese",
-    "Czech",     "Danish",     "Dutch",      "English",    "Estonian",      "Faroese",  "Finnish",
-    "French",    "German",     "Greek",      "Hebrew",     "Hungarian",     "Icelandic", "Indonesian",
-    "Italian",   "Japanese",   "Korean",     "Latvian",    "Lithuanian",    "Norwegian", "Polish",
-    "Portuguese", "Romanian",  "Russian",    "SerboCroatian", "Slovak",     "Slovenian", "Spanish",
-    "Swedish",   "Thai",       "Turkish",    "Ukrainian",  "Vietnamese",    "ChineseSimplified",
-    "ChineseTraditional", "Unknown"};
+    "Afrikaans",     "Arabic",        "Basque",        "Belarusian",    "Bulgarian",     "Catalan",  // 0
+    "Chinese",       "Czech",         "Danish",        "Dutch",         "English",       "Estonian",  // 6
+    "Faroese",       "Finnish",       "French",        "German",        "Greek",         "Hebrew",  // 12
+    "Hungarian",     "Icelandic",     "Indonesian",    "Italian",       "Japanese",      "Korean",  // 18
+    "Latvian",       "Lithuanian",    "Norwegian",     "Polish",        "Portuguese",    "Romanian",  // 24
+    "Russian",       "SerboCroatian", "Slovak",        "Slovenian",     "Spanish",       "Swedish",  // 30
+    "Thai",          "Turkish",       "Ukrainian",     "Vietnamese",    "ChineseSimplified", "ChineseTraditional",  // 36
+    "Unknown",  // 42
+};
 
 using L = SystemLanguage;
 
@@ -35,18 +39,22 @@ constexpr std::pair<std::string_view, SystemLanguage> Codes[] = {
     {"es", L::Spanish},   {"sv", L::Swedish},    {"th", L::Thai},       {"tr", L::Turkish},
     {"uk", L::Ukrainian}, {"vi", L::Vietnamese},
 };
+// clang-format on
 
 // "zh", "zh_CN", "zh_Hant_TW"... : the script or the region tells the two written forms apart.
 SystemLanguage ChineseVariant(std::string_view rest) {
-    if (rest.starts_with("Hant") || rest.starts_with("TW") || rest.starts_with("HK") || rest.starts_with("MO"))
+    if (rest.starts_with("Hant") || rest.starts_with("TW") || rest.starts_with("HK") ||
+        rest.starts_with("MO"))
         return L::ChineseTraditional;
-    if (rest.starts_with("Hans") || rest.starts_with("CN") || rest.starts_with("SG")) return L::ChineseSimplified;
+    if (rest.starts_with("Hans") || rest.starts_with("CN") || rest.starts_with("SG"))
+        return L::ChineseSimplified;
     return L::Chinese;
 }
 
 // LANGUAGE lists preferences, "fr_CA:fr:en": the first non-empty one counts.
 std::string_view FirstPreference(std::string_view list) {
-    while (list.starts_with(':')) list.remove_prefix(1);
+    while (list.starts_with(':'))
+        list.remove_prefix(1);
     return list.substr(0, list.find(':'));
 }
 

@@ -56,12 +56,15 @@ int ParseMemTotalMegabytes(std::string_view meminfo) {
     value.remove_prefix(std::min(value.find_first_not_of(' '), value.size()));
     long long kilobytes = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), kilobytes);
-    if (error != std::errc() || kilobytes <= 0 || !std::string_view(end, value.data() + value.size()).starts_with(" kB"))
+    if (error != std::errc() || kilobytes <= 0 ||
+        !std::string_view(end, value.data() + value.size()).starts_with(" kB"))
         return 0;
     return static_cast<int>(kilobytes / 1024);
 }
 
-int ReadMemoryMegabytes() { return ParseMemTotalMegabytes(ReadOrEmpty("/proc/meminfo")); }
+int ReadMemoryMegabytes() {
+    return ParseMemTotalMegabytes(ReadOrEmpty("/proc/meminfo"));
+}
 
 bool HasNetworkInterfaceUp() {
     ifaddrs* interfaces = nullptr;
@@ -70,8 +73,8 @@ bool HasNetworkInterfaceUp() {
     for (const ifaddrs* entry = interfaces; entry && !found; entry = entry->ifa_next) {
         const bool up = (entry->ifa_flags & IFF_UP) && (entry->ifa_flags & IFF_RUNNING);
         const bool loopback = entry->ifa_flags & IFF_LOOPBACK;
-        const bool hasAddress =
-            entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6);
+        const bool hasAddress = entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET ||
+                                                    entry->ifa_addr->sa_family == AF_INET6);
         found = up && !loopback && hasAddress;
     }
     freeifaddrs(interfaces);

@@ -35,7 +35,8 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* head
     auto& fields = *static_cast<HttpHeaders*>(headers);
     const std::string_view line(data, size * count);
     // Each response of a redirect chain (or an interim 100) starts with its status line.
-    if (line.starts_with("HTTP/")) fields.Clear();
+    if (line.starts_with("HTTP/"))
+        fields.Clear();
     else if (const auto colon = line.find(':'); colon != std::string_view::npos)
         fields.Add(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
     return size * count;
@@ -93,18 +94,24 @@ void Configure(CURL* easy, const HttpRequest& request, curl_slist* headers, Curl
 
 HttpError Classify(CURLcode code) {
     switch (code) {
-    case CURLE_OK: return HttpError::None;
+    case CURLE_OK:
+        return HttpError::None;
     case CURLE_UNSUPPORTED_PROTOCOL:
-    case CURLE_URL_MALFORMAT: return HttpError::InvalidRequest;
+    case CURLE_URL_MALFORMAT:
+        return HttpError::InvalidRequest;
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT: return HttpError::Connection;
-    case CURLE_OPERATION_TIMEDOUT: return HttpError::Timeout;
+    case CURLE_COULDNT_CONNECT:
+        return HttpError::Connection;
+    case CURLE_OPERATION_TIMEDOUT:
+        return HttpError::Timeout;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CACERT_BADFILE: return HttpError::Tls;
-    default: return HttpError::Transfer;
+    case CURLE_SSL_CACERT_BADFILE:
+        return HttpError::Tls;
+    default:
+        return HttpError::Transfer;
     }
 }
 
@@ -123,10 +130,13 @@ void Run(CURL* easy, std::stop_token stop, HttpResponse& response, const char* e
     CURLMcode status = CURLM_OK;
     while (running && status == CURLM_OK && !stop.stop_requested()) {
         status = curl_multi_perform(multi.get(), &running);
-        if (running && status == CURLM_OK) status = curl_multi_poll(multi.get(), nullptr, 0, PollMilliseconds, nullptr);
+        if (running && status == CURLM_OK)
+            status = curl_multi_poll(multi.get(), nullptr, 0, PollMilliseconds, nullptr);
     }
-    if (running && stop.stop_requested()) Fail(response, HttpError::Cancelled, "The request was cancelled");
-    else if (status != CURLM_OK) Fail(response, HttpError::Transfer, curl_multi_strerror(status));
+    if (running && stop.stop_requested())
+        Fail(response, HttpError::Cancelled, "The request was cancelled");
+    else if (status != CURLM_OK)
+        Fail(response, HttpError::Transfer, curl_multi_strerror(status));
     else {
         int left = 0;
         for (CURLMsg* message = curl_multi_info_read(multi.get(), &left); message;
@@ -168,4 +178,3 @@ HttpResponse PerformTransfer(const HttpRequest& request, CurlCookieShare& cookie
 }
 
 } // namespace Fernix::Platform
-

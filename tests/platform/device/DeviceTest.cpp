@@ -1,5 +1,5 @@
-#include "platform/context/Context.h"
 #include "platform/device/Device.h"
+#include "platform/context/Context.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 

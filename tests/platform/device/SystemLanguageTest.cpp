@@ -28,22 +28,42 @@ TEST(SystemLanguage, NamesAndNumbersGoBothWays) {
     EXPECT_STREQ(SystemLanguageName(static_cast<L>(42)), "Unknown");
     EXPECT_EQ(SystemLanguageName(static_cast<L>(43)), nullptr);
     EXPECT_EQ(SystemLanguageName(static_cast<L>(-1)), nullptr);
-    for (const char* wrong : {"english", "", "English ", "Klingon"}) EXPECT_FALSE(ParseSystemLanguage(wrong)) << wrong;
+    for (const char* wrong : {"english", "", "English ", "Klingon"})
+        EXPECT_FALSE(ParseSystemLanguage(wrong)) << wrong;
 }
 
 TEST(SystemLanguage, LocaleNamesMapToLanguages) {
     const std::pair<const char*, L> cases[] = {
-        {"fr_FR.UTF-8", L::French},           {"de_DE@euro", L::German},        {"pt_BR", L::Portuguese},
-        {"hu_HU.UTF-8", L::Hungarian},        {"en", L::English},               {"en_GB.ISO-8859-1", L::English},
-        {"zh_CN.UTF-8", L::ChineseSimplified}, {"zh_SG", L::ChineseSimplified}, {"zh_Hans", L::ChineseSimplified},
-        {"zh_TW", L::ChineseTraditional},     {"zh_HK.UTF-8", L::ChineseTraditional}, {"zh", L::Chinese},
-        {"nb_NO", L::Norwegian},              {"nn", L::Norwegian},             {"sr_RS@latin", L::SerboCroatian},
-        {"hr_HR", L::SerboCroatian},          {"he_IL", L::Hebrew},             {"iw_IL", L::Hebrew},
-        {"fo_FO", L::Faroese},                {"eu_ES", L::Basque},             {"vi_VN", L::Vietnamese},
-        {"C", L::English},                    {"C.UTF-8", L::English},          {"POSIX", L::English},
-        {"xx_YY", L::Unknown},                {"", L::Unknown},                 {"sw_KE", L::Unknown},
+        {"fr_FR.UTF-8", L::French},
+        {"de_DE@euro", L::German},
+        {"pt_BR", L::Portuguese},
+        {"hu_HU.UTF-8", L::Hungarian},
+        {"en", L::English},
+        {"en_GB.ISO-8859-1", L::English},
+        {"zh_CN.UTF-8", L::ChineseSimplified},
+        {"zh_SG", L::ChineseSimplified},
+        {"zh_Hans", L::ChineseSimplified},
+        {"zh_TW", L::ChineseTraditional},
+        {"zh_HK.UTF-8", L::ChineseTraditional},
+        {"zh", L::Chinese},
+        {"nb_NO", L::Norwegian},
+        {"nn", L::Norwegian},
+        {"sr_RS@latin", L::SerboCroatian},
+        {"hr_HR", L::SerboCroatian},
+        {"he_IL", L::Hebrew},
+        {"iw_IL", L::Hebrew},
+        {"fo_FO", L::Faroese},
+        {"eu_ES", L::Basque},
+        {"vi_VN", L::Vietnamese},
+        {"C", L::English},
+        {"C.UTF-8", L::English},
+        {"POSIX", L::English},
+        {"xx_YY", L::Unknown},
+        {"", L::Unknown},
+        {"sw_KE", L::Unknown},
     };
-    for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageFromLocale(locale), language) << locale;
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(LanguageFromLocale(locale), language) << locale;
 }
 
 TEST(SystemLanguage, EnvironmentIsReadInLocaleOrder) {

@@ -18,7 +18,8 @@ TEST(SystemProbes, OperatingSystemNameFromOsRelease) {
         {"NAME=Bare\n", ""},
         {"", ""},
     };
-    for (const auto& [text, name] : cases) EXPECT_EQ(ParseOsReleaseName(text), name) << text;
+    for (const auto& [text, name] : cases)
+        EXPECT_EQ(ParseOsReleaseName(text), name) << text;
 
     utsname system{};
     ASSERT_EQ(uname(&system), 0);
@@ -35,9 +36,11 @@ TEST(SystemProbes, MemoryFromMeminfo) {
         {"MemTotal: 2048 MB\n", 0},
         {"", 0},
     };
-    for (const auto& [text, megabytes] : cases) EXPECT_EQ(ParseMemTotalMegabytes(text), megabytes) << text;
+    for (const auto& [text, megabytes] : cases)
+        EXPECT_EQ(ParseMemTotalMegabytes(text), megabytes) << text;
 
     // The kernel's total as the C library sees it.
-    const long long physical = static_cast<long long>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+    const long long physical =
+        static_cast<long long>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / (1024 * 1024);
     EXPECT_NEAR(ReadMemoryMegabytes(), physical, 1);
 }
