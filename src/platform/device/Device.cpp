@@ -51,6 +51,24 @@ DeviceSettings& Device::Settings() {
     return State().settings;
 }
 
+bool Device::ApplyOption(std::string_view option, std::string_view value) {
+    if (option == "--data-dir") {
+        if (value.empty()) throw std::invalid_argument("--data-dir needs a folder");
+        Settings().dataPath = std::string(value);
+        return true;
+    }
+    if (option == "--language") {
+        const auto language = ParseSystemLanguage(value);
+        if (!language)
+            throw std::invalid_argument(
+                "Unknown language '" + std::string(value) +
+                "' for --language (names such as English, French, ChineseSimplified)");
+        Settings().language = *language;
+        return true;
+    }
+    return false;
+}
+
 std::string Device::PersistentDataPath() {
     const DeviceSettings& settings = Settings();
     return OverriddenOr(settings.dataPath,

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Fernix::Platform {
@@ -39,6 +40,10 @@ class Device {
 public:
     // The current context's settings, to change in place.
     static DeviceSettings& Settings();
+    // The host's command-line options "--data-dir PATH" and "--language NAME" (a language name
+    // such as "French"). Returns false for any other option, which the host handles itself;
+    // raises std::invalid_argument for an empty path or an unknown language.
+    static bool ApplyOption(std::string_view option, std::string_view value);
 
     // $XDG_DATA_HOME (or ~/.local/share) + "/" + company + "/" + product. Not created here.
     static std::string PersistentDataPath();

@@ -74,6 +74,17 @@ TEST_F(DeviceTest, OverridesReplaceWhatTheMachineReports) {
     EXPECT_EQ(Device::Reachability(), InternetReachability::NotReachable);
 }
 
+TEST_F(DeviceTest, HostOptionsSetTheDataFolderAndTheLanguage) {
+    EXPECT_TRUE(Device::ApplyOption("--data-dir", "/tmp/run-1"));
+    EXPECT_TRUE(Device::ApplyOption("--language", "ChineseTraditional"));
+    EXPECT_FALSE(Device::ApplyOption("--headless", ""));
+    EXPECT_EQ(Device::PersistentDataPath(), "/tmp/run-1");
+    EXPECT_EQ(Device::Language(), SystemLanguage::ChineseTraditional);
+    EXPECT_THROW(Device::ApplyOption("--language", "french"), std::invalid_argument);
+    EXPECT_THROW(Device::ApplyOption("--data-dir", ""), std::invalid_argument);
+    EXPECT_EQ(Device::Language(), SystemLanguage::ChineseTraditional);
+}
+
 TEST_F(DeviceTest, UniqueIdentifierIsStableAndSettingsBelongToTheContext) {
     Device::Settings().dataPath = m_folder.Path().string();
     const std::string id = Device::UniqueIdentifier();
