@@ -56,15 +56,11 @@ std::int64_t UtcTicksOfLocal(const DateTime& local) {
            subSecond;
 }
 
-[[noreturn]] void OutOfRange(const std::string& what) {
-    throw std::out_of_range(what);
-}
-
 } // namespace
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : m_ticks(ticks), m_kind(kind) {
     if (ticks < 0 || ticks > MaxTicks)
-        OutOfRange(fmt::format("Ticks {} lie outside the DateTime range", ticks));
+        throw std::out_of_range(fmt::format("Ticks {} lie outside the DateTime range", ticks));
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
@@ -73,20 +69,22 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     const year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
                               std::chrono::day(static_cast<unsigned>(day))};
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || !date.ok())
-        OutOfRange(fmt::format("{:04}-{:02}-{:02} is not a valid date", year, month, day));
+        throw std::out_of_range(fmt::format("{:04}-{:02}-{:02} is not a valid date", year, month, day));
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
         millisecond > 999)
-        OutOfRange(fmt::format("{:02}:{:02}:{:02}.{:03} is not a valid time of day", hour, minute, second,
-                               millisecond));
+        throw std::out_of_range(fmt::format("{:02}:{:02}:{:02}.{:03} is not a valid time of day", hour,
+                                            minute, second, millisecond));
     m_ticks = DayTicks(date) + TimeSpan(0, hour, minute, second, millisecond).Ticks();
 }
 
 DateTime DateTime::UtcNow() {
     return FromSystemTime(system_clock::now());
 }
+
 DateTime DateTime::Now() {
     return UtcNow().ToLocalTime();
 }
+
 DateTime DateTime::Today() {
     return Now().Date();
 }
@@ -100,12 +98,15 @@ DateTime DateTime::FromSystemTime(system_clock::time_point utc) {
 DateTime DateTime::Date() const {
     return DateTime(m_ticks - m_ticks % TimeSpan::TicksPerDay, m_kind);
 }
+
 int DateTime::Year() const {
     return static_cast<int>(CivilDate(m_ticks).year());
 }
+
 int DateTime::Month() const {
     return static_cast<int>(static_cast<unsigned>(CivilDate(m_ticks).month()));
 }
+
 int DateTime::Day() const {
     return static_cast<int>(static_cast<unsigned>(CivilDate(m_ticks).day()));
 }
@@ -133,7 +134,7 @@ DateTime DateTime::ToUniversalTime() const {
 DateTime DateTime::Add(TimeSpan span) const {
     const std::int64_t delta = span.Ticks();
     if (delta > MaxTicks - m_ticks || delta < -m_ticks)
-        OutOfRange("The added or subtracted value results in an unrepresentable DateTime");
+        throw std::out_of_range("The added or subtracted value results in an unrepresentable DateTime");
     return DateTime(m_ticks + delta, m_kind);
 }
 

@@ -41,15 +41,19 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int millisecon
 TimeSpan TimeSpan::FromDays(double days) {
     return FromUnits(days, TicksPerDay);
 }
+
 TimeSpan TimeSpan::FromHours(double hours) {
     return FromUnits(hours, TicksPerHour);
 }
+
 TimeSpan TimeSpan::FromMinutes(double minutes) {
     return FromUnits(minutes, TicksPerMinute);
 }
+
 TimeSpan TimeSpan::FromSeconds(double seconds) {
     return FromUnits(seconds, TicksPerSecond);
 }
+
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
     return FromUnits(milliseconds, TicksPerMillisecond);
 }

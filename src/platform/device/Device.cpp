@@ -78,9 +78,11 @@ std::string Device::PersistentDataPath() {
 const std::string& Device::ProductName() {
     return Settings().productName;
 }
+
 const std::string& Device::CompanyName() {
     return Settings().companyName;
 }
+
 const std::string& Device::PackageIdentifier() {
     return Settings().packageIdentifier;
 }
