@@ -29,7 +29,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.headless = true;
             continue;
         }
-        if (i + 1 >= arguments.size()) throw std::invalid_argument("Unknown option '" + option + "' or missing value");
+        if (i + 1 >= arguments.size())
+            throw std::invalid_argument("Unknown option '" + option + "' or missing value");
         const std::string& value = arguments[++i];
         if (option == "--frames")
             line.host.frames = ParseNumber<int>(option, value);

@@ -26,7 +26,9 @@ namespace {
 class LaterSave : public Serialization::SerializationComponent {
     FERNIX_REFLECTED(LaterSave)
 public:
-    static void Describe(Platform::TypeBuilder<LaterSave>& t) { t.Name("CoreTest.LaterSave").Base<SerializationComponent>(); }
+    static void Describe(Platform::TypeBuilder<LaterSave>& t) {
+        t.Name("CoreTest.LaterSave").Base<SerializationComponent>();
+    }
 };
 
 // Two methods of one name: the lookup is ambiguous, so the attribute does not count.
@@ -44,7 +46,8 @@ class BootstrapTest : public CoreTest {
 protected:
     std::vector<std::string> ActiveNames() const {
         std::vector<std::string> names;
-        for (const auto& component : *GameManager::ActiveComponents()) names.push_back(component->Name());
+        for (const auto& component : *GameManager::ActiveComponents())
+            names.push_back(component->Name());
         return names;
     }
     Journal Steps(const std::string& step) const {
@@ -112,8 +115,10 @@ TEST_F(BootstrapTest, QuitRunsInListOrderWithTheSaveDataComponentLastAndSavesWha
     EXPECT_THAT(Steps("Quit"), ElementsAre("A.Quit", "B.Quit", "C.Quit"));
     EXPECT_FALSE(GameManager::GameAlive());
     // C wrote its record in its Quit; the save-data component quit after it and wrote the file.
-    EXPECT_THAT(Platform::Files::ReadAllText(SaveFile()), HasSubstr(R"("CoreTest.Recorder":{"$type":"CoreTest.RecorderData","value":7})"));
-    EXPECT_GT(log.IndexOf("Succesfully saved data to: " + SavePath()), log.IndexOf("Succesfully loaded data from: "));
+    EXPECT_THAT(Platform::Files::ReadAllText(SaveFile()),
+                HasSubstr(R"("CoreTest.Recorder":{"$type":"CoreTest.RecorderData","value":7})"));
+    EXPECT_GT(log.IndexOf("Succesfully saved data to: " + SavePath()),
+              log.IndexOf("Succesfully loaded data from: "));
     EXPECT_EQ(Recorder::Instance(), nullptr) << "singletons yield none once the application has quit";
 }
 
@@ -128,7 +133,8 @@ TEST_F(BootstrapTest, WithoutItsGameplaySceneTheGameNeverBecomesReady) {
 }
 
 TEST_F(BootstrapTest, QuitImportanceComesFromTheMethodIndexAttribute) {
-    EXPECT_EQ(GameManager::GetMethodIndex(Platform::TypeOf<Serialization::SerializationComponent>(), "Quit"), 100);
+    EXPECT_EQ(GameManager::GetMethodIndex(Platform::TypeOf<Serialization::SerializationComponent>(), "Quit"),
+              100);
     EXPECT_EQ(GameManager::GetMethodIndex(Platform::TypeOf<Recorder>(), "Quit"), 50);
     EXPECT_EQ(GameManager::GetMethodIndex(Platform::TypeOf<Recorder>(), "Update"), 50);
     EXPECT_EQ(GameManager::GetMethodIndex(Platform::TypeOf<Recorder>(), "NoSuchMethod"), 50);

@@ -43,7 +43,9 @@ private:
 class Absent : public Core::Component<IDataStruct, Absent> {
     FERNIX_REFLECTED(Absent)
 public:
-    static void Describe(Platform::TypeBuilder<Absent>& t) { t.Name("CoreTest.Absent").Base<Component<IDataStruct, Absent>>(); }
+    static void Describe(Platform::TypeBuilder<Absent>& t) {
+        t.Name("CoreTest.Absent").Base<Component<IDataStruct, Absent>>();
+    }
 };
 
 class ComponentTest : public CoreTest {
@@ -60,9 +62,11 @@ protected:
     Journal ConsoleSteps() const { return StepsOf("console"); }
     void StoreDebugFlag(bool enabled) {
         Platform::Files::CreateFolder(SaveFile().parent_path());
-        Platform::Files::WriteAllText(SaveFile(),
-                                      std::string(R"({"DEBUGGING":{"$type":"Fernix.GameSettings.ApplicationData+BoolHolder","hasDebugging":)") +
-                                          (enabled ? "true" : "false") + "}}");
+        Platform::Files::WriteAllText(
+            SaveFile(),
+            std::string(
+                R"({"DEBUGGING":{"$type":"Fernix.GameSettings.ApplicationData+BoolHolder","hasDebugging":)") +
+                (enabled ? "true" : "false") + "}}");
     }
 };
 
@@ -166,8 +170,8 @@ TEST_F(ComponentTest, WithTheFlagOnTheConsoleIsShownAndSwitchingFollowsTheFlag) 
     started.RunFrames(1);
     ApplicationData::SetDebuggingEnabled(true);
     GameManager::SetupDebug();
-    EXPECT_THAT(ConsoleSteps(), ElementsAre("console.Create", "console.Show", "console.Hide", "console.Destroy",
-                                            "console.Create", "console.Show"));
+    EXPECT_THAT(ConsoleSteps(), ElementsAre("console.Create", "console.Show", "console.Hide",
+                                            "console.Destroy", "console.Create", "console.Show"));
     EXPECT_NE(Platform::DebugConsoles::Instance(), nullptr);
 }
 
