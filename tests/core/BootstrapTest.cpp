@@ -11,8 +11,11 @@
 #include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/threading/MainThreadDispatcher.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 using namespace Fernix;
 using namespace Fernix::Testing;
@@ -130,6 +133,21 @@ TEST_F(BootstrapTest, WithoutItsGameplaySceneTheGameNeverBecomesReady) {
     EXPECT_FALSE(ready);
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Scene 'Missing' couldn't be loaded"));
     EXPECT_THAT(Steps("Update"), ::testing::SizeIs(5)) << "the frame is still relayed";
+}
+
+TEST_F(BootstrapTest, WorkHandedOverFromAnotherThreadRunsInTheNextFrame) {
+    Platform::HeadlessHost& started = StartHost("app");
+    Platform::GameObject* dispatcher = Platform::GameObject::Find("MainThreadDispatcher");
+    ASSERT_NE(dispatcher, nullptr);
+    EXPECT_EQ(dispatcher->GetScene(), &Platform::SceneManager::PersistentScene());
+    bool ran = false;
+    std::thread worker([queue = Platform::MainThreadDispatcher::Current(), &ran] {
+        queue->Enqueue([&ran] { ran = true; });
+    });
+    worker.join();
+    EXPECT_FALSE(ran);
+    started.RunFrames(1);
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(BootstrapTest, QuitImportanceComesFromTheMethodIndexAttribute) {
