@@ -184,6 +184,7 @@ TEST_F(ContentTest, ScenesLoadOnALaterFrameAndReplaceTheOldOnes) {
 TEST_F(ContentTest, CreatedScenesAndUnloading) {
     Scene& preloader = SceneManager::CreateScene("Preloader");
     Scene& first = SceneManager::GetActiveScene();
+    const std::string firstName = first.Name();
     EXPECT_TRUE(SceneManager::SetActiveScene(preloader));
     GameObject* inPreloader = GameObject::Create("inside");
     EXPECT_EQ(inPreloader->GetScene(), &preloader);
@@ -192,7 +193,7 @@ TEST_F(ContentTest, CreatedScenesAndUnloading) {
     EXPECT_FALSE(unload.IsDone());
     Frames(1);
     EXPECT_TRUE(unload.IsDone());
-    EXPECT_EQ(SceneManager::GetSceneByName(first.Name()), nullptr);
+    EXPECT_EQ(SceneManager::GetSceneByName(firstName), nullptr);
     EXPECT_EQ(preloader.GetRootGameObjects(), std::vector<GameObject*>{inPreloader});
 }
 
