@@ -211,6 +211,7 @@ TEST_F(ContentTest, DefectiveDocumentsFailWithOneClearError) {
     };
     const Case cases[] = {
         {"bad/Malformed", "/", "malformed JSON"},
+        {"bad/HugeNumber", "/", "malformed JSON"},
         {"bad/WrongType", "/fields/numbers/1", "expected an integer, found \"two\""},
         {"bad/UnknownField", "/fields/colour", "unknown field 'colour' of Test.EverythingAsset"},
         {"bad/UnknownType", "/type", "unknown type \"Test.Nope\""},
