@@ -10,7 +10,8 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
     PhysicsWorld* world = PhysicsWorld::Existing();
-    const std::optional<RaycastHit> nearest = world ? world->Raycast(ray, maxDistance, layerMask) : std::nullopt;
+    const std::optional<RaycastHit> nearest =
+        world ? world->Raycast(ray, maxDistance, layerMask) : std::nullopt;
     if (!nearest) return false;
     hit = *nearest;
     return true;

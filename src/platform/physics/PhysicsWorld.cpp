@@ -586,7 +586,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
     return hits.front();
 }
 
-std::vector<RaycastHit> PhysicsWorld::Cast(const Ray& ray, float maxDistance, int layerMask, bool nearestOnly) {
+std::vector<RaycastHit> PhysicsWorld::Cast(const Ray& ray, float maxDistance, int layerMask,
+                                           bool nearestOnly) {
     if (!(maxDistance > 0.0f) || !(ray.direction.SqrMagnitude() > 0.0f)) return {};
     m_impl->Sync();
     const float length = m_impl->RayLength(ray, maxDistance);
