@@ -1,7 +1,10 @@
 #include "platform/host/PlatformTypes.h"
 
+#include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/objects/Asset.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -14,6 +17,9 @@ void RegisterPlatformTypes() {
     TypeOf<Transform>();
     TypeOf<Behaviour>();
     RegisterAudioTypes();
+    RegisterPhysicsTypes();
+    RegisterRenderTypes();
+    RegisterAnimationTypes();
 }
 
 } // namespace Fernix::Platform
