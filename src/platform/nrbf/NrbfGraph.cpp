@@ -170,7 +170,8 @@ void ClassNode::ThrowMemberType(std::string_view member, const char* expected) c
 }
 
 ArrayNode::ArrayNode(TypeInfo elementType, std::vector<Value> items)
-    : ArrayNode(ArrayShape::Single, std::move(elementType), {SingleLength(items)}, {}, std::move(items)) {}
+    : Node(NodeKind::Array), m_shape(ArrayShape::Single), m_elementType(std::move(elementType)),
+      m_lengths{SingleLength(items)}, m_items(std::move(items)) {}
 
 ArrayNode::ArrayNode(ArrayShape shape, TypeInfo elementType, std::vector<std::int32_t> lengths,
                      std::vector<std::int32_t> lowerBounds, std::vector<Value> items)
