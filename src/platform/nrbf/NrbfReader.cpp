@@ -194,9 +194,10 @@ ClassInfoPtr StreamReader::ReadClassInfo(RecordType type, std::size_t start) {
     if (typed) {
         std::vector<BinaryType> binaryTypes;
         for (std::int32_t i = 0; i < count; ++i) {
+            const std::size_t at = m_in.Offset();
             const std::uint8_t code = m_in.Byte("member types");
             if (!Internal::IsBinaryTypeCode(code))
-                m_in.Fail("unknown binary type " + std::to_string(code) + " of class " + info->name);
+                m_in.FailAt("unknown binary type " + std::to_string(code) + " in class " + info->name, at);
             binaryTypes.push_back(static_cast<BinaryType>(code));
         }
         for (std::size_t i = 0; i < binaryTypes.size(); ++i) info->members[i].type = ReadTypeInfo(binaryTypes[i]);

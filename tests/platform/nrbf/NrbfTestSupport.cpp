@@ -77,4 +77,9 @@ StreamBuilder& StreamBuilder::String(std::string_view text) {
 
 StreamBuilder& StreamBuilder::End() { return Record(Internal::RecordType::MessageEnd); }
 
+StreamBuilder& StreamBuilder::Mark(std::size_t& offset) {
+    offset = m_bytes.size();
+    return *this;
+}
+
 } // namespace Fernix::Platform::Nrbf::Test

@@ -30,6 +30,8 @@ public:
     StreamBuilder& Int64(std::int64_t value);
     StreamBuilder& String(std::string_view text); // 7-bit length prefix
     StreamBuilder& End();                          // MessageEnd
+    // Notes where the next byte goes.
+    StreamBuilder& Mark(std::size_t& offset);
 
     const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
 
