@@ -329,6 +329,8 @@ std::size_t StreamReader::ReadNullRun(RecordType type, std::size_t nullRunRoom, 
 
 void StreamReader::ReadReference(Value& slot, std::size_t start) {
     const std::int32_t id = m_in.Int32("MemberReference");
+    // .NET writes value types in place only; a shared one would be copied at every reference.
+    if (id < 0) m_in.FailAt("MemberReference to value type " + std::to_string(id), start);
     const auto target = m_objects.find(id);
     if (target != m_objects.end())
         slot = target->second;

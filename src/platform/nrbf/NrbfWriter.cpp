@@ -5,6 +5,7 @@
 #include "platform/nrbf/NrbfGraph.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -84,6 +85,8 @@ private:
 
     void WriteTopLevel(const Node& node, std::int32_t id);
     void WriteClass(const ClassNode& node, std::int32_t id);
+    // The id of an earlier record whose metadata an instance of `info` reuses, if any.
+    std::optional<std::int32_t> ReusableMetadata(const ClassInfo& info, std::int32_t id);
     void WriteClassHeader(const ClassNode& node, std::int32_t id);
     void WriteArray(const ArrayNode& node, std::int32_t id);
     void WriteArrayHeader(const ArrayNode& node, std::int32_t id);
@@ -100,11 +103,12 @@ private:
     std::int32_t m_lastId = 0;
     std::deque<const Node*> m_queue;
     std::unordered_map<std::string, std::int32_t> m_libraries;
-    struct Metadata {
+    struct FirstRecord {
         std::int32_t objectId;
         const ClassInfo* info;
     };
-    std::unordered_map<std::string, Metadata> m_metadata; // by class name and library
+    std::unordered_map<std::string, FirstRecord> m_firstRecords; // by class name and library
+    std::unordered_map<const ClassInfo*, std::int32_t> m_reusable; // metadata record for the class
     std::size_t m_pendingNulls = 0;
     int m_inlineDepth = 0;
 };
@@ -193,14 +197,23 @@ void StreamWriter::WriteClass(const ClassNode& node, std::int32_t id) {
     --m_inlineDepth;
 }
 
+std::optional<std::int32_t> StreamWriter::ReusableMetadata(const ClassInfo& info, std::int32_t id) {
+    if (const auto known = m_reusable.find(&info); known != m_reusable.end()) return known->second;
+    // .NET keeps the first record of each class and reuses it for instances with the same members.
+    const auto [first, isFirst] = m_firstRecords.try_emplace(info.name + '\n' + info.library, FirstRecord{id, &info});
+    if (isFirst || *first->second.info == info) {
+        m_reusable.emplace(&info, first->second.objectId);
+        return isFirst ? std::nullopt : std::optional(first->second.objectId);
+    }
+    return std::nullopt;
+}
+
 void StreamWriter::WriteClassHeader(const ClassNode& node, std::int32_t id) {
     const ClassInfo& info = node.Info();
-    const auto [known, isFirst] = m_metadata.try_emplace(info.name + '\n' + info.library, Metadata{id, &info});
-    const ClassInfo& seen = *known->second.info;
-    if (!isFirst && (&seen == &info || seen == info)) {
+    if (const std::optional<std::int32_t> metadataId = ReusableMetadata(info, id)) {
         m_out.Record(RecordType::ClassWithId);
         m_out.Int32(id);
-        m_out.Int32(known->second.objectId);
+        m_out.Int32(*metadataId);
         return;
     }
     std::vector<TypeInfo> types;

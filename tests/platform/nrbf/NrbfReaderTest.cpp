@@ -113,6 +113,9 @@ std::vector<Malformed> MalformedStreams() {
         [](StreamBuilder& s, std::size_t& at) {
             OneMemberClass(s.Header(), 1).Mark(at).Record(RecordType::MemberReference).Int32(9).End();
         });
+    add("reference to a value type", "MemberReference to value type -2", [](StreamBuilder& s, std::size_t& at) {
+        OneMemberClass(s.Header(), 1).Mark(at).Record(RecordType::MemberReference).Int32(-2).End();
+    });
     add("root missing", "the root object 5 is not in the stream", [](StreamBuilder& s, std::size_t& at) {
         at = 1;
         s.Header(5).Record(RecordType::BinaryObjectString).Int32(1).String("a").End();
