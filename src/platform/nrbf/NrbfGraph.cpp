@@ -104,6 +104,11 @@ void Node::ReleaseChildren(std::span<Value> children) {
     }
 }
 
+void CutLinks(std::span<const NodePtr> nodes) {
+    std::vector<NodePtr> links;
+    for (const NodePtr& node : nodes) node->DetachChildren(links);
+}
+
 std::shared_ptr<StringNode> MakeString(std::string text) { return std::make_shared<StringNode>(std::move(text)); }
 
 std::optional<std::size_t> ClassInfo::IndexOf(std::string_view member) const {

@@ -81,12 +81,15 @@ protected:
     static void ReleaseChildren(std::span<Value> children);
 
 private:
-    friend class Document;
+    friend void CutLinks(std::span<const NodePtr> nodes);
     // Moves every node this one links to into `out`, leaving nulls behind.
     virtual void DetachChildren(std::vector<NodePtr>& out) = 0;
 
     NodeKind m_kind;
 };
+
+// Drops every link the nodes hold, so that nodes in a reference cycle can be freed.
+void CutLinks(std::span<const NodePtr> nodes);
 
 class StringNode final : public Node {
 public:

@@ -85,14 +85,19 @@ private:
 };
 
 Document StreamReader::Run() {
-    ReadHeader();
-    ReadTopLevelRecords();
-    ResolveForwardReferences();
-    const auto root = m_objects.find(m_rootId);
-    if (root == m_objects.end())
-        m_in.FailAt("the root object " + std::to_string(m_rootId) + " is not in the stream", 1);
-    const bool cyclic = Internal::HasCycle(m_inOrder);
-    return Document(root->second, m_in.Offset(), cyclic ? std::move(m_inOrder) : std::vector<NodePtr>{});
+    try {
+        ReadHeader();
+        ReadTopLevelRecords();
+        ResolveForwardReferences();
+        const auto root = m_objects.find(m_rootId);
+        if (root == m_objects.end())
+            m_in.FailAt("the root object " + std::to_string(m_rootId) + " is not in the stream", 1);
+        const bool cyclic = Internal::HasCycle(m_inOrder);
+        return Document(root->second, m_in.Offset(), cyclic ? std::move(m_inOrder) : std::vector<NodePtr>{});
+    } catch (...) {
+        CutLinks(m_inOrder); // references read so far may already close a cycle
+        throw;
+    }
 }
 
 void StreamReader::ReadHeader() {
@@ -365,7 +370,7 @@ Document::Document(Document&& other) noexcept
 
 Document& Document::operator=(Document&& other) noexcept {
     if (this != &other) {
-        CutLinks();
+        ReleaseCycles();
         m_root = std::exchange(other.m_root, Value());
         m_length = other.m_length;
         m_cyclicGraph = std::exchange(other.m_cyclicGraph, {});
@@ -373,11 +378,10 @@ Document& Document::operator=(Document&& other) noexcept {
     return *this;
 }
 
-Document::~Document() { CutLinks(); }
+Document::~Document() { ReleaseCycles(); }
 
-void Document::CutLinks() {
-    std::vector<NodePtr> links;
-    for (const NodePtr& node : m_cyclicGraph) node->DetachChildren(links);
+void Document::ReleaseCycles() {
+    CutLinks(m_cyclicGraph);
     m_cyclicGraph.clear();
 }
 

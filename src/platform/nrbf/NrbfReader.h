@@ -36,7 +36,7 @@ public:
     bool HasCycles() const { return !m_cyclicGraph.empty(); }
 
 private:
-    void CutLinks();
+    void ReleaseCycles();
 
     Value m_root;
     std::size_t m_length = 0;

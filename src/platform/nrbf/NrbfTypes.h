@@ -85,8 +85,9 @@ template <class T, class Variant> struct AlternativeIndex;
 template <class T, class... Ts> struct AlternativeIndex<T, std::variant<Ts...>> {
     static constexpr bool found = (std::is_same_v<T, Ts> || ...);
     static constexpr std::size_t value = [] {
+        constexpr bool matches[] = {std::is_same_v<T, Ts>...};
         std::size_t index = 0;
-        ((std::is_same_v<T, Ts> ? false : (++index, true)) && ...);
+        while (index < sizeof...(Ts) && !matches[index]) ++index;
         return index;
     }();
 };

@@ -116,6 +116,10 @@ std::vector<Malformed> MalformedStreams() {
     add("reference to a value type", "MemberReference to value type -2", [](StreamBuilder& s, std::size_t& at) {
         OneMemberClass(s.Header(), 1).Mark(at).Record(RecordType::MemberReference).Int32(-2).End();
     });
+    add("defect after a cycle", "unknown record type 99", [](StreamBuilder& s, std::size_t& at) {
+        OneMemberClass(OneMemberClass(s.Header(), 1), 2).Record(RecordType::MemberReference).Int32(1);
+        s.Mark(at).Byte(99); // the half-read graph must not leak
+    });
     add("root missing", "the root object 5 is not in the stream", [](StreamBuilder& s, std::size_t& at) {
         at = 1;
         s.Header(5).Record(RecordType::BinaryObjectString).Int32(1).String("a").End();
