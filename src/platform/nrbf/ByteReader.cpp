@@ -7,9 +7,13 @@
 
 namespace Fernix::Platform::Nrbf::Internal {
 
-void ByteReader::Fail(const std::string& what) const { throw FormatError(what, m_offset); }
+void ByteReader::Fail(const std::string& what) const {
+    throw FormatError(what, m_offset);
+}
 
-void ByteReader::FailAt(const std::string& what, std::size_t offset) const { throw FormatError(what, offset); }
+void ByteReader::FailAt(const std::string& what, std::size_t offset) const {
+    throw FormatError(what, offset);
+}
 
 void ByteReader::Need(std::size_t count, const char* what) {
     if (count > Remaining())
@@ -22,7 +26,9 @@ std::uint8_t ByteReader::Byte(const char* what) {
     return m_bytes[m_offset++];
 }
 
-std::int32_t ByteReader::Int32(const char* what) { return static_cast<std::int32_t>(Little<std::uint32_t>(what)); }
+std::int32_t ByteReader::Int32(const char* what) {
+    return static_cast<std::int32_t>(Little<std::uint32_t>(what));
+}
 
 std::int32_t ByteReader::LengthPrefix(const char* what) {
     const std::size_t start = m_offset;
@@ -74,27 +80,43 @@ Decimal ByteReader::DecimalValue() {
 DateTime ByteReader::DateTimeValue() {
     const std::size_t start = m_offset;
     const DateTime value{Little<std::uint64_t>("DateTime")};
-    if (!value.HasValidTicks()) FailAt("DateTime ticks " + std::to_string(value.Ticks()) + " are out of range", start);
+    if (!value.HasValidTicks())
+        FailAt("DateTime ticks " + std::to_string(value.Ticks()) + " are out of range", start);
     return value;
 }
 
 PrimitiveValue ByteReader::Primitive(PrimitiveType type) {
     switch (type) {
-    case PrimitiveType::Boolean: return Byte("Boolean") != 0;
-    case PrimitiveType::Byte: return Byte("Byte");
-    case PrimitiveType::Char: return Char();
-    case PrimitiveType::Decimal: return DecimalValue();
-    case PrimitiveType::Double: return std::bit_cast<double>(Little<std::uint64_t>("Double"));
-    case PrimitiveType::Int16: return static_cast<std::int16_t>(Little<std::uint16_t>("Int16"));
-    case PrimitiveType::Int32: return static_cast<std::int32_t>(Little<std::uint32_t>("Int32"));
-    case PrimitiveType::Int64: return static_cast<std::int64_t>(Little<std::uint64_t>("Int64"));
-    case PrimitiveType::SByte: return static_cast<std::int8_t>(Byte("SByte"));
-    case PrimitiveType::Single: return std::bit_cast<float>(Little<std::uint32_t>("Single"));
-    case PrimitiveType::TimeSpan: return TimeSpan{static_cast<std::int64_t>(Little<std::uint64_t>("TimeSpan"))};
-    case PrimitiveType::DateTime: return DateTimeValue();
-    case PrimitiveType::UInt16: return Little<std::uint16_t>("UInt16");
-    case PrimitiveType::UInt32: return Little<std::uint32_t>("UInt32");
-    case PrimitiveType::UInt64: return Little<std::uint64_t>("UInt64");
+    case PrimitiveType::Boolean:
+        return Byte("Boolean") != 0;
+    case PrimitiveType::Byte:
+        return Byte("Byte");
+    case PrimitiveType::Char:
+        return Char();
+    case PrimitiveType::Decimal:
+        return DecimalValue();
+    case PrimitiveType::Double:
+        return std::bit_cast<double>(Little<std::uint64_t>("Double"));
+    case PrimitiveType::Int16:
+        return static_cast<std::int16_t>(Little<std::uint16_t>("Int16"));
+    case PrimitiveType::Int32:
+        return static_cast<std::int32_t>(Little<std::uint32_t>("Int32"));
+    case PrimitiveType::Int64:
+        return static_cast<std::int64_t>(Little<std::uint64_t>("Int64"));
+    case PrimitiveType::SByte:
+        return static_cast<std::int8_t>(Byte("SByte"));
+    case PrimitiveType::Single:
+        return std::bit_cast<float>(Little<std::uint32_t>("Single"));
+    case PrimitiveType::TimeSpan:
+        return TimeSpan{static_cast<std::int64_t>(Little<std::uint64_t>("TimeSpan"))};
+    case PrimitiveType::DateTime:
+        return DateTimeValue();
+    case PrimitiveType::UInt16:
+        return Little<std::uint16_t>("UInt16");
+    case PrimitiveType::UInt32:
+        return Little<std::uint32_t>("UInt32");
+    case PrimitiveType::UInt64:
+        return Little<std::uint64_t>("UInt64");
     }
     Fail("unknown primitive type " + std::to_string(static_cast<int>(type)));
 }

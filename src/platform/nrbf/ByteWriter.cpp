@@ -55,7 +55,8 @@ void ByteWriter::Primitive(const PrimitiveValue& value) {
         void operator()(float v) { out.Little(std::bit_cast<std::uint32_t>(v)); }
         void operator()(TimeSpan v) { out.Little(static_cast<std::uint64_t>(v.ticks)); }
         void operator()(DateTime v) {
-            if (!v.HasValidTicks()) throw Error("DateTime ticks " + std::to_string(v.Ticks()) + " are out of range");
+            if (!v.HasValidTicks())
+                throw Error("DateTime ticks " + std::to_string(v.Ticks()) + " are out of range");
             out.Little(v.raw);
         }
         void operator()(std::uint16_t v) { out.Little(v); }

@@ -24,7 +24,8 @@ public:
 
 private:
     template <class Unsigned> void Little(Unsigned value) {
-        for (std::size_t i = 0; i < sizeof(Unsigned); ++i) m_bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
+            m_bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
     }
     void Char(char16_t value);
 

@@ -8,9 +8,12 @@ namespace {
 
 std::span<const Value> ChildrenOf(const Node& node) {
     switch (node.Kind()) {
-    case NodeKind::Class: return static_cast<const ClassNode&>(node).Values();
-    case NodeKind::Array: return static_cast<const ArrayNode&>(node).Items();
-    case NodeKind::String: break;
+    case NodeKind::Class:
+        return static_cast<const ClassNode&>(node).Values();
+    case NodeKind::Array:
+        return static_cast<const ArrayNode&>(node).Items();
+    case NodeKind::String:
+        break;
     }
     return {};
 }

@@ -6,9 +6,13 @@ ClrType ClrType::Of(PrimitiveType type) {
     return {std::string("System.") + PrimitiveTypeName(type), {}, TypeInfo::Primitive(type)};
 }
 
-ClrType ClrType::String() { return {"System.String", {}, TypeInfo::String()}; }
+ClrType ClrType::String() {
+    return {"System.String", {}, TypeInfo::String()};
+}
 
-ClrType ClrType::Object() { return {"System.Object", {}, TypeInfo::Object()}; }
+ClrType ClrType::Object() {
+    return {"System.Object", {}, TypeInfo::Object()};
+}
 
 ClrType ClrType::SystemClass(std::string fullName) {
     TypeInfo slot = TypeInfo::SystemClass(fullName);
@@ -26,14 +30,17 @@ std::string ClrType::QualifiedName() const {
 
 TypeInfo ClrType::ArraySlot() const {
     switch (slot.binaryType) {
-    case BinaryType::String: return TypeInfo::StringArray();
-    case BinaryType::Object: return TypeInfo::ObjectArray();
+    case BinaryType::String:
+        return TypeInfo::StringArray();
+    case BinaryType::Object:
+        return TypeInfo::ObjectArray();
     case BinaryType::Primitive:
         if (slot.primitive != PrimitiveType::Decimal && slot.primitive != PrimitiveType::DateTime &&
             slot.primitive != PrimitiveType::TimeSpan)
             return TypeInfo::PrimitiveArray(slot.primitive);
         break;
-    default: break;
+    default:
+        break;
     }
     if (library.empty()) return TypeInfo::SystemClass(fullName + "[]");
     return TypeInfo::Class(fullName + "[]", library);
@@ -42,7 +49,8 @@ TypeInfo ClrType::ArraySlot() const {
 std::string GenericName(std::string_view definition, const std::vector<ClrType>& arguments) {
     std::string name(definition);
     name += '[';
-    for (std::size_t i = 0; i < arguments.size(); ++i) name += (i ? ",[" : "[") + arguments[i].QualifiedName() + "]";
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        name += (i ? ",[" : "[") + arguments[i].QualifiedName() + "]";
     return name + ']';
 }
 

@@ -15,12 +15,13 @@ constexpr std::string_view kDictionaryPrefix = "System.Collections.Generic.Dicti
 
 // .NET Framework's HashHelpers: the bucket counts a growing Dictionary goes through.
 constexpr std::array<std::int32_t, 72> kPrimes = {
-    3,       7,       11,      17,      23,      29,      37,      47,      59,      71,      89,      107,
-    131,     163,     197,     239,     293,     353,     431,     521,     631,     761,     919,     1103,
-    1327,    1597,    1931,    2333,    2801,    3371,    4049,    4861,    5839,    7013,    8419,    10103,
-    12143,   14591,   17519,   21023,   25229,   30293,   36353,   43627,   52361,   62851,   75431,   90523,
-    108631,  130363,  156437,  187751,  225307,  270371,  324449,  389357,  467237,  560689,  672827,  807403,
-    968897,  1162687, 1395263, 1674319, 2009191, 2411033, 2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
+    3,       7,       11,      17,      23,      29,     37,      47,      59,      71,      89,
+    107,     131,     163,     197,     239,     293,    353,     431,     521,     631,     761,
+    919,     1103,    1327,    1597,    1931,    2333,   2801,    3371,    4049,    4861,    5839,
+    7013,    8419,    10103,   12143,   14591,   17519,  21023,   25229,   30293,   36353,   43627,
+    52361,   62851,   75431,   90523,   108631,  130363, 156437,  187751,  225307,  270371,  324449,
+    389357,  467237,  560689,  672827,  807403,  968897, 1162687, 1395263, 1674319, 2009191, 2411033,
+    2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
 constexpr std::int64_t kMaxPrimeArrayLength = 0x7FEFFFFD;
 constexpr std::int64_t kHashPrime = 101;
 
@@ -34,7 +35,8 @@ bool IsPrime(std::int64_t candidate) {
 std::int64_t GetPrime(std::int64_t min) {
     for (std::int32_t prime : kPrimes)
         if (prime >= min) return prime;
-    for (std::int64_t candidate = min | 1; candidate < std::numeric_limits<std::int32_t>::max(); candidate += 2)
+    for (std::int64_t candidate = min | 1; candidate < std::numeric_limits<std::int32_t>::max();
+         candidate += 2)
         if (IsPrime(candidate) && (candidate - 1) % kHashPrime != 0) return candidate;
     return min;
 }
@@ -58,7 +60,8 @@ std::vector<Value> Padded(const ClrType& element, std::vector<Value> items, std:
 }
 
 void RequireClass(const ClassNode& node, std::string_view prefix, const char* what) {
-    if (!node.Name().starts_with(prefix)) throw Error("expected a " + std::string(what) + ", found class " + node.Name());
+    if (!node.Name().starts_with(prefix))
+        throw Error("expected a " + std::string(what) + ", found class " + node.Name());
 }
 
 } // namespace
@@ -66,16 +69,19 @@ void RequireClass(const ClassNode& node, std::string_view prefix, const char* wh
 ListLayout ListLayout::AfterAdds(std::size_t count) {
     const std::int32_t size = CountOf(count, "a list");
     std::int64_t capacity = size == 0 ? 0 : 4;
-    while (capacity < size) capacity *= 2;
-    return {static_cast<std::int32_t>(std::min<std::int64_t>(capacity, std::numeric_limits<std::int32_t>::max())),
-            size};
+    while (capacity < size)
+        capacity *= 2;
+    return {
+        static_cast<std::int32_t>(std::min<std::int64_t>(capacity, std::numeric_limits<std::int32_t>::max())),
+        size};
 }
 
 DictionaryLayout DictionaryLayout::AfterAdds(std::size_t count) {
     const std::int32_t size = CountOf(count, "a dictionary");
     if (size == 0) return {};
     std::int64_t buckets = GetPrime(0);
-    while (size > buckets) buckets = ExpandPrime(buckets);
+    while (size > buckets)
+        buckets = ExpandPrime(buckets);
     return {size, static_cast<std::int32_t>(buckets)};
 }
 
@@ -115,22 +121,24 @@ std::shared_ptr<ClassNode> FrameworkBuilder::List(const ClrType& element, std::v
     return List(element, std::move(items), layout);
 }
 
-std::shared_ptr<ClassNode> FrameworkBuilder::List(const ClrType& element, std::vector<Value> items, ListLayout layout) {
+std::shared_ptr<ClassNode> FrameworkBuilder::List(const ClrType& element, std::vector<Value> items,
+                                                  ListLayout layout) {
     const std::int32_t size = CountOf(items.size(), "a list");
     if (layout.capacity < size)
-        throw Error("list capacity " + std::to_string(layout.capacity) + " is below its " + std::to_string(size) +
-                    " items");
+        throw Error("list capacity " + std::to_string(layout.capacity) + " is below its " +
+                    std::to_string(size) + " items");
     const NodePtr array =
         layout.capacity == 0
             ? EmptyArray(element)
-            : std::make_shared<ArrayNode>(element.slot, Padded(element, std::move(items),
-                                                               static_cast<std::size_t>(layout.capacity)));
+            : std::make_shared<ArrayNode>(
+                  element.slot, Padded(element, std::move(items), static_cast<std::size_t>(layout.capacity)));
     ClassInfo info{ListType(element).fullName,
                    {},
                    {{"_items", element.ArraySlot()},
                     {"_size", TypeInfo::Primitive(PrimitiveType::Int32)},
                     {"_version", TypeInfo::Primitive(PrimitiveType::Int32)}}};
-    return std::make_shared<ClassNode>(SharedInfo(std::move(info)), std::vector<Value>{array, size, layout.version});
+    return std::make_shared<ClassNode>(SharedInfo(std::move(info)),
+                                       std::vector<Value>{array, size, layout.version});
 }
 
 std::shared_ptr<ClassNode> FrameworkBuilder::Dictionary(const ClrType& key, const ClrType& value,
@@ -140,7 +148,8 @@ std::shared_ptr<ClassNode> FrameworkBuilder::Dictionary(const ClrType& key, cons
 }
 
 std::shared_ptr<ClassNode> FrameworkBuilder::Dictionary(const ClrType& key, const ClrType& value,
-                                                        std::vector<DictionaryEntry> entries, DictionaryLayout layout) {
+                                                        std::vector<DictionaryEntry> entries,
+                                                        DictionaryLayout layout) {
     const NodePtr comparer = Comparer(key);
     ClassInfo info{DictionaryType(key, value).fullName,
                    {},
@@ -164,7 +173,8 @@ std::shared_ptr<ClassNode> FrameworkBuilder::Dictionary(const ClrType& key, cons
 
 std::shared_ptr<ClassNode> FrameworkBuilder::Enum(const ClrType& enumType, PrimitiveValue value) {
     ClassInfo info{enumType.fullName, enumType.library, {{"value__", TypeInfo::Primitive(TypeOf(value))}}};
-    return std::make_shared<ClassNode>(SharedInfo(std::move(info)), std::vector<Value>{std::move(value)}, true);
+    return std::make_shared<ClassNode>(SharedInfo(std::move(info)), std::vector<Value>{std::move(value)},
+                                       true);
 }
 
 std::vector<Value> ListItems(const ClassNode& list) {

@@ -48,9 +48,10 @@ public:
     std::shared_ptr<ClassNode> List(const ClrType& element, std::vector<Value> items, ListLayout layout);
 
     // Keys are compared by .NET's default comparer for equatable keys (strings, integers).
-    std::shared_ptr<ClassNode> Dictionary(const ClrType& key, const ClrType& value, std::vector<DictionaryEntry> entries);
-    std::shared_ptr<ClassNode> Dictionary(const ClrType& key, const ClrType& value, std::vector<DictionaryEntry> entries,
-                                          DictionaryLayout layout);
+    std::shared_ptr<ClassNode> Dictionary(const ClrType& key, const ClrType& value,
+                                          std::vector<DictionaryEntry> entries);
+    std::shared_ptr<ClassNode> Dictionary(const ClrType& key, const ClrType& value,
+                                          std::vector<DictionaryEntry> entries, DictionaryLayout layout);
 
     // An enum value: a value type with the single member value__ of the underlying kind.
     std::shared_ptr<ClassNode> Enum(const ClrType& enumType, PrimitiveValue value);

@@ -52,9 +52,13 @@ const std::string* Value::TryString() const {
     return node ? &node->Text() : nullptr;
 }
 
-const ClassNode* Value::TryClass() const { return NodeAs<ClassNode>(TryNode(), NodeKind::Class); }
+const ClassNode* Value::TryClass() const {
+    return NodeAs<ClassNode>(TryNode(), NodeKind::Class);
+}
 
-const ArrayNode* Value::TryArray() const { return NodeAs<ArrayNode>(TryNode(), NodeKind::Array); }
+const ArrayNode* Value::TryArray() const {
+    return NodeAs<ArrayNode>(TryNode(), NodeKind::Array);
+}
 
 const PrimitiveValue& Value::AsPrimitive() const {
     if (const PrimitiveValue* primitive = TryPrimitive()) return *primitive;
@@ -106,10 +110,13 @@ void Node::ReleaseChildren(std::span<Value> children) {
 
 void CutLinks(std::span<const NodePtr> nodes) {
     std::vector<NodePtr> links;
-    for (const NodePtr& node : nodes) node->DetachChildren(links);
+    for (const NodePtr& node : nodes)
+        node->DetachChildren(links);
 }
 
-std::shared_ptr<StringNode> MakeString(std::string text) { return std::make_shared<StringNode>(std::move(text)); }
+std::shared_ptr<StringNode> MakeString(std::string text) {
+    return std::make_shared<StringNode>(std::move(text));
+}
 
 std::optional<std::size_t> ClassInfo::IndexOf(std::string_view member) const {
     for (std::size_t i = 0; i < members.size(); ++i)
@@ -125,7 +132,9 @@ ClassNode::ClassNode(ClassInfoPtr info, std::vector<Value> values, bool valueTyp
                     " members but " + std::to_string(m_values.size()) + " values were given");
 }
 
-ClassNode::~ClassNode() { ReleaseChildren(m_values); }
+ClassNode::~ClassNode() {
+    ReleaseChildren(m_values);
+}
 
 const Value* ClassNode::FindMember(std::string_view name) const {
     std::optional<std::size_t> index = m_info->IndexOf(name);
@@ -163,7 +172,9 @@ const ArrayNode& ClassNode::GetArray(std::string_view member) const {
     ThrowMemberType(member, "an array");
 }
 
-void ClassNode::DetachChildren(std::vector<NodePtr>& out) { MoveNodesOut(m_values, out); }
+void ClassNode::DetachChildren(std::vector<NodePtr>& out) {
+    MoveNodesOut(m_values, out);
+}
 
 void ClassNode::ThrowNoMember(std::string_view member) const {
     throw Error("class " + Name() + " has no member '" + std::string(member) + "'");
@@ -175,15 +186,16 @@ void ClassNode::ThrowMemberType(std::string_view member, const char* expected) c
 }
 
 ArrayNode::ArrayNode(TypeInfo elementType, std::vector<Value> items)
-    : Node(NodeKind::Array), m_shape(ArrayShape::Single), m_elementType(std::move(elementType)),
-      m_lengths{SingleLength(items)}, m_items(std::move(items)) {}
+    : Node(NodeKind::Array), m_shape(ArrayShape::Single),
+      m_elementType(std::move(elementType)), m_lengths{SingleLength(items)}, m_items(std::move(items)) {}
 
 ArrayNode::ArrayNode(ArrayShape shape, TypeInfo elementType, std::vector<std::int32_t> lengths,
                      std::vector<std::int32_t> lowerBounds, std::vector<Value> items)
-    : Node(NodeKind::Array), m_shape(shape), m_elementType(std::move(elementType)), m_lengths(std::move(lengths)),
-      m_lowerBounds(std::move(lowerBounds)), m_items(std::move(items)) {
+    : Node(NodeKind::Array), m_shape(shape), m_elementType(std::move(elementType)),
+      m_lengths(std::move(lengths)), m_lowerBounds(std::move(lowerBounds)), m_items(std::move(items)) {
     if (m_lengths.empty() || m_lengths.size() > kMaxRank)
-        throw Error("array rank " + std::to_string(m_lengths.size()) + " is outside 1.." + std::to_string(kMaxRank));
+        throw Error("array rank " + std::to_string(m_lengths.size()) + " is outside 1.." +
+                    std::to_string(kMaxRank));
     if (shape != ArrayShape::Rectangular && m_lengths.size() != 1)
         throw Error("single and jagged arrays have one dimension");
     if (!m_lowerBounds.empty() && m_lowerBounds.size() != m_lengths.size())
@@ -192,7 +204,9 @@ ArrayNode::ArrayNode(ArrayShape shape, TypeInfo elementType, std::vector<std::in
     CheckElementCount(m_lengths, m_items.size());
 }
 
-ArrayNode::~ArrayNode() { ReleaseChildren(m_items); }
+ArrayNode::~ArrayNode() {
+    ReleaseChildren(m_items);
+}
 
 bool ArrayNode::HasOffset() const {
     for (std::int32_t bound : m_lowerBounds)
@@ -200,6 +214,8 @@ bool ArrayNode::HasOffset() const {
     return false;
 }
 
-void ArrayNode::DetachChildren(std::vector<NodePtr>& out) { MoveNodesOut(m_items, out); }
+void ArrayNode::DetachChildren(std::vector<NodePtr>& out) {
+    MoveNodesOut(m_items, out);
+}
 
 } // namespace Fernix::Platform::Nrbf

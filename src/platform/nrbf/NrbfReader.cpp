@@ -120,7 +120,8 @@ void StreamReader::ReadTopLevelRecords() {
         const RecordType type = NextRecordAfterLibraries(start);
         if (type == RecordType::MessageEnd) return;
         if (!IsObjectRecord(type))
-            m_in.FailAt(RecordTypeName(static_cast<std::uint8_t>(type)) + " where an object record was expected",
+            m_in.FailAt(RecordTypeName(static_cast<std::uint8_t>(type)) +
+                            " where an object record was expected",
                         start);
         ReadObject(type, start);
     }
@@ -182,7 +183,8 @@ NodePtr StreamReader::ReadClass(RecordType type, std::size_t start) {
     auto node = std::make_shared<ClassNode>(info, std::vector<Value>(info->members.size()), id < 0);
     Register(id, node, start);
     if (type != RecordType::ClassWithId) m_metadata.emplace(id, info);
-    for (std::size_t i = 0; i < info->members.size(); ++i) ReadSlot(node->Values()[i], info->members[i].type, 0);
+    for (std::size_t i = 0; i < info->members.size(); ++i)
+        ReadSlot(node->Values()[i], info->members[i].type, 0);
     return node;
 }
 
@@ -194,8 +196,10 @@ ClassInfoPtr StreamReader::ReadClassInfo(RecordType type, std::size_t start) {
     if (count < 0 || static_cast<std::size_t>(count) > m_in.Remaining())
         m_in.FailAt("class " + info->name + " declares " + std::to_string(count) + " members", start);
     info->members.resize(static_cast<std::size_t>(count));
-    for (MemberInfo& member : info->members) member.name = m_in.String("member name");
-    const bool typed = type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
+    for (MemberInfo& member : info->members)
+        member.name = m_in.String("member name");
+    const bool typed =
+        type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
     if (typed) {
         std::vector<BinaryType> binaryTypes;
         for (std::int32_t i = 0; i < count; ++i) {
@@ -205,7 +209,8 @@ ClassInfoPtr StreamReader::ReadClassInfo(RecordType type, std::size_t start) {
                 m_in.FailAt("unknown binary type " + std::to_string(code) + " in class " + info->name, at);
             binaryTypes.push_back(static_cast<BinaryType>(code));
         }
-        for (std::size_t i = 0; i < binaryTypes.size(); ++i) info->members[i].type = ReadTypeInfo(binaryTypes[i]);
+        for (std::size_t i = 0; i < binaryTypes.size(); ++i)
+            info->members[i].type = ReadTypeInfo(binaryTypes[i]);
     } // else the members stay Object: without types every member value is a record of its own
     if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes) {
         const std::size_t at = m_in.Offset();
@@ -216,18 +221,25 @@ ClassInfoPtr StreamReader::ReadClassInfo(RecordType type, std::size_t start) {
 
 TypeInfo StreamReader::ReadTypeInfo(BinaryType type) {
     switch (type) {
-    case BinaryType::Primitive: return TypeInfo::Primitive(ReadPrimitiveType("member type"));
-    case BinaryType::PrimitiveArray: return TypeInfo::PrimitiveArray(ReadPrimitiveType("member type"));
-    case BinaryType::SystemClass: return TypeInfo::SystemClass(m_in.String("class name"));
+    case BinaryType::Primitive:
+        return TypeInfo::Primitive(ReadPrimitiveType("member type"));
+    case BinaryType::PrimitiveArray:
+        return TypeInfo::PrimitiveArray(ReadPrimitiveType("member type"));
+    case BinaryType::SystemClass:
+        return TypeInfo::SystemClass(m_in.String("class name"));
     case BinaryType::Class: {
         std::string name = m_in.String("class name");
         const std::size_t at = m_in.Offset();
         return TypeInfo::Class(std::move(name), LibraryName(m_in.Int32("library id"), at));
     }
-    case BinaryType::String: return TypeInfo::String();
-    case BinaryType::Object: return TypeInfo::Object();
-    case BinaryType::ObjectArray: return TypeInfo::ObjectArray();
-    case BinaryType::StringArray: return TypeInfo::StringArray();
+    case BinaryType::String:
+        return TypeInfo::String();
+    case BinaryType::Object:
+        return TypeInfo::Object();
+    case BinaryType::ObjectArray:
+        return TypeInfo::ObjectArray();
+    case BinaryType::StringArray:
+        return TypeInfo::StringArray();
     }
     m_in.Fail("unknown binary type");
 }
@@ -246,16 +258,19 @@ NodePtr StreamReader::ReadArray(RecordType type, std::size_t start) {
         layout = ReadBinaryArrayLayout(start);
     } else {
         layout.lengths = {m_in.Int32("array length")};
-        layout.element = type == RecordType::ArraySinglePrimitive ? TypeInfo::Primitive(ReadPrimitiveType("array"))
-                         : type == RecordType::ArraySingleString  ? TypeInfo::String()
-                                                                  : TypeInfo::Object();
+        layout.element = type == RecordType::ArraySinglePrimitive
+                             ? TypeInfo::Primitive(ReadPrimitiveType("array"))
+                         : type == RecordType::ArraySingleString ? TypeInfo::String()
+                                                                 : TypeInfo::Object();
     }
     const std::size_t count = ClaimItems(layout, start);
-    auto node = std::make_shared<ArrayNode>(layout.shape, std::move(layout.element), std::move(layout.lengths),
-                                            std::move(layout.lowerBounds), std::vector<Value>(count));
+    auto node =
+        std::make_shared<ArrayNode>(layout.shape, std::move(layout.element), std::move(layout.lengths),
+                                    std::move(layout.lowerBounds), std::vector<Value>(count));
     Register(id, node, start);
     const std::span<Value> items = node->Items();
-    for (std::size_t i = 0; i < items.size();) i += ReadSlot(items[i], node->ElementType(), items.size() - i);
+    for (std::size_t i = 0; i < items.size();)
+        i += ReadSlot(items[i], node->ElementType(), items.size() - i);
     return node;
 }
 
@@ -268,9 +283,12 @@ ArrayLayout StreamReader::ReadBinaryArrayLayout(std::size_t start) {
     layout.shape = static_cast<ArrayShape>(offset ? kind - 3 : kind);
     const std::int32_t rank = m_in.Int32("array rank");
     const std::int32_t maxRank = layout.shape == ArrayShape::Rectangular ? ArrayNode::kMaxRank : 1;
-    if (rank < 1 || rank > maxRank) m_in.FailAt("array rank " + std::to_string(rank) + " is out of range", start);
-    for (std::int32_t i = 0; i < rank; ++i) layout.lengths.push_back(m_in.Int32("array lengths"));
-    for (std::int32_t i = 0; offset && i < rank; ++i) layout.lowerBounds.push_back(m_in.Int32("array lower bounds"));
+    if (rank < 1 || rank > maxRank)
+        m_in.FailAt("array rank " + std::to_string(rank) + " is out of range", start);
+    for (std::int32_t i = 0; i < rank; ++i)
+        layout.lengths.push_back(m_in.Int32("array lengths"));
+    for (std::int32_t i = 0; offset && i < rank; ++i)
+        layout.lowerBounds.push_back(m_in.Int32("array lower bounds"));
     const std::uint8_t code = m_in.Byte("array element type");
     if (!Internal::IsBinaryTypeCode(code)) m_in.FailAt("unknown binary type " + std::to_string(code), start);
     layout.element = ReadTypeInfo(static_cast<BinaryType>(code));
@@ -282,11 +300,13 @@ std::size_t StreamReader::ClaimItems(const ArrayLayout& layout, std::size_t star
     for (std::int32_t length : layout.lengths) {
         if (length < 0) m_in.FailAt("array length " + std::to_string(length) + " is negative", start);
         if (length != 0 && count > m_itemsLeft / static_cast<std::size_t>(length))
-            m_in.FailAt("arrays hold more than " + std::to_string(m_limits.maxArrayItems) + " items in total", start);
+            m_in.FailAt("arrays hold more than " + std::to_string(m_limits.maxArrayItems) + " items in total",
+                        start);
         count *= static_cast<std::size_t>(length);
     }
     if (count > m_itemsLeft)
-        m_in.FailAt("arrays hold more than " + std::to_string(m_limits.maxArrayItems) + " items in total", start);
+        m_in.FailAt("arrays hold more than " + std::to_string(m_limits.maxArrayItems) + " items in total",
+                    start);
     if (layout.element.binaryType == BinaryType::Primitive &&
         count > m_in.Remaining() / Internal::MinimumEncodedSize(layout.element.primitive))
         m_in.FailAt("array of " + std::to_string(count) + " " + PrimitiveTypeName(layout.element.primitive) +
@@ -304,12 +324,19 @@ std::size_t StreamReader::ReadSlot(Value& slot, const TypeInfo& type, std::size_
     std::size_t start = 0;
     const RecordType record = NextRecordAfterLibraries(start);
     switch (record) {
-    case RecordType::ObjectNull: return 1;
+    case RecordType::ObjectNull:
+        return 1;
     case RecordType::ObjectNullMultiple256:
-    case RecordType::ObjectNullMultiple: return ReadNullRun(record, nullRunRoom, start);
-    case RecordType::MemberPrimitiveTyped: slot = m_in.Primitive(ReadPrimitiveType("MemberPrimitiveTyped")); return 1;
-    case RecordType::MemberReference: ReadReference(slot, start); return 1;
-    default: break;
+    case RecordType::ObjectNullMultiple:
+        return ReadNullRun(record, nullRunRoom, start);
+    case RecordType::MemberPrimitiveTyped:
+        slot = m_in.Primitive(ReadPrimitiveType("MemberPrimitiveTyped"));
+        return 1;
+    case RecordType::MemberReference:
+        ReadReference(slot, start);
+        return 1;
+    default:
+        break;
     }
     if (!IsObjectRecord(record))
         m_in.FailAt(RecordTypeName(static_cast<std::uint8_t>(record)) + " where a value was expected", start);
@@ -323,11 +350,11 @@ std::size_t StreamReader::ReadSlot(Value& slot, const TypeInfo& type, std::size_
 
 std::size_t StreamReader::ReadNullRun(RecordType type, std::size_t nullRunRoom, std::size_t start) {
     const std::int64_t count = type == RecordType::ObjectNullMultiple256 ? m_in.Byte("ObjectNullMultiple256")
-                                                                          : m_in.Int32("ObjectNullMultiple");
+                                                                         : m_in.Int32("ObjectNullMultiple");
     if (nullRunRoom == 0) m_in.FailAt("a run of nulls stands for a class member", start);
     if (count < 1 || static_cast<std::uint64_t>(count) > nullRunRoom)
-        m_in.FailAt("a run of " + std::to_string(count) + " nulls does not fit the " + std::to_string(nullRunRoom) +
-                        " items left in the array",
+        m_in.FailAt("a run of " + std::to_string(count) + " nulls does not fit the " +
+                        std::to_string(nullRunRoom) + " items left in the array",
                     start);
     return static_cast<std::size_t>(count);
 }
@@ -345,7 +372,8 @@ void StreamReader::ReadReference(Value& slot, std::size_t start) {
 
 void StreamReader::Register(std::int32_t id, const NodePtr& node, std::size_t start) {
     if (id == 0) m_in.FailAt("object id 0 is not allowed", start);
-    if (!m_objects.emplace(id, node).second) m_in.FailAt("object id " + std::to_string(id) + " appears twice", start);
+    if (!m_objects.emplace(id, node).second)
+        m_in.FailAt("object id " + std::to_string(id) + " appears twice", start);
     m_inOrder.push_back(node);
 }
 
@@ -353,7 +381,8 @@ void StreamReader::ResolveForwardReferences() {
     for (const ForwardReference& reference : m_forward) {
         const auto target = m_objects.find(reference.id);
         if (target == m_objects.end())
-            m_in.FailAt("MemberReference to object " + std::to_string(reference.id) + ", which the stream never defines",
+            m_in.FailAt("MemberReference to object " + std::to_string(reference.id) +
+                            ", which the stream never defines",
                         reference.offset);
         *reference.slot = target->second;
     }
@@ -378,7 +407,9 @@ Document& Document::operator=(Document&& other) noexcept {
     return *this;
 }
 
-Document::~Document() { ReleaseCycles(); }
+Document::~Document() {
+    ReleaseCycles();
+}
 
 void Document::ReleaseCycles() {
     CutLinks(m_cyclicGraph);

@@ -87,7 +87,8 @@ template <class T, class... Ts> struct AlternativeIndex<T, std::variant<Ts...>> 
     static constexpr std::size_t value = [] {
         constexpr bool matches[] = {std::is_same_v<T, Ts>...};
         std::size_t index = 0;
-        while (index < sizeof...(Ts) && !matches[index]) ++index;
+        while (index < sizeof...(Ts) && !matches[index])
+            ++index;
         return index;
     }();
 };

@@ -14,13 +14,13 @@
 // has an id) except a repeat lookup of the object looked up last; reference objects are queued
 // and written after the current one; value types are written in place; strings are written in
 // place the first time and referenced after; a library is written just before the first record
-// that needs it.
+// that needs it; the first record of a class carries its metadata, and later instances with the
+// same members refer to it.
 
 namespace Fernix::Platform::Nrbf {
 
 namespace {
 
-using Internal::BinaryArrayType;
 using Internal::ByteWriter;
 using Internal::RecordType;
 
@@ -45,9 +45,11 @@ const std::string& LibraryOfValue(const Value& value, const TypeInfo& declared) 
 // with a base class or an interface records the instance's own class).
 TypeInfo WrittenType(const TypeInfo& declared, const Value& value) {
     const ClassNode* node = value.TryClass();
-    const bool classTyped = declared.binaryType == BinaryType::Class || declared.binaryType == BinaryType::SystemClass;
+    const bool classTyped =
+        declared.binaryType == BinaryType::Class || declared.binaryType == BinaryType::SystemClass;
     if (!node || !classTyped) return declared;
-    return node->Library().empty() ? TypeInfo::SystemClass(node->Name()) : TypeInfo::Class(node->Name(), node->Library());
+    return node->Library().empty() ? TypeInfo::SystemClass(node->Name())
+                                   : TypeInfo::Class(node->Name(), node->Library());
 }
 
 bool NeedsNoLibrary(const TypeInfo& type) {
@@ -107,7 +109,7 @@ private:
         std::int32_t objectId;
         const ClassInfo* info;
     };
-    std::unordered_map<std::string, FirstRecord> m_firstRecords; // by class name and library
+    std::unordered_map<std::string, FirstRecord> m_firstRecords;   // by class name and library
     std::unordered_map<const ClassInfo*, std::int32_t> m_reusable; // metadata record for the class
     std::size_t m_pendingNulls = 0;
     int m_inlineDepth = 0;
@@ -115,7 +117,8 @@ private:
 
 std::vector<std::uint8_t> StreamWriter::Run(const Value& root) {
     const Node* rootNode = root.TryNode();
-    if (!rootNode) throw Error("the root must be a class instance, an array or a string, not " + root.Describe());
+    if (!rootNode)
+        throw Error("the root must be a class instance, an array or a string, not " + root.Describe());
     const Id rootId = ObjectId(*rootNode);
     m_out.Record(RecordType::SerializedStreamHeader);
     m_out.Int32(rootId.value);
@@ -178,29 +181,35 @@ void StreamWriter::WriteTopLevel(const Node& node, std::int32_t id) {
         m_out.Int32(id);
         m_out.String(static_cast<const StringNode&>(node).Text());
         return;
-    case NodeKind::Class: WriteClass(static_cast<const ClassNode&>(node), id); return;
-    case NodeKind::Array: WriteArray(static_cast<const ArrayNode&>(node), id); return;
+    case NodeKind::Class:
+        WriteClass(static_cast<const ClassNode&>(node), id);
+        return;
+    case NodeKind::Array:
+        WriteArray(static_cast<const ArrayNode&>(node), id);
+        return;
     }
 }
 
 void StreamWriter::WriteClass(const ClassNode& node, std::int32_t id) {
     if (++m_inlineDepth > kMaxInlineDepth)
-        throw Error("value types nested more than " + std::to_string(kMaxInlineDepth) + " deep in " + node.Name() +
-                    " (does one contain itself?)");
+        throw Error("value types nested more than " + std::to_string(kMaxInlineDepth) + " deep in " +
+                    node.Name() + " (does one contain itself?)");
     const std::vector<MemberInfo>& members = node.Info().members;
     const std::span<const Value> values = node.Values();
     EnsureLibrary(node.Library());
     for (std::size_t i = 0; i < members.size(); ++i)
         if (!NeedsNoLibrary(members[i].type)) EnsureLibrary(LibraryOfValue(values[i], members[i].type));
     WriteClassHeader(node, id);
-    for (std::size_t i = 0; i < members.size(); ++i) WriteSlot(members[i].type, values[i], Nulls::OneByOne, {&node, i});
+    for (std::size_t i = 0; i < members.size(); ++i)
+        WriteSlot(members[i].type, values[i], Nulls::OneByOne, {&node, i});
     --m_inlineDepth;
 }
 
 std::optional<std::int32_t> StreamWriter::ReusableMetadata(const ClassInfo& info, std::int32_t id) {
     if (const auto known = m_reusable.find(&info); known != m_reusable.end()) return known->second;
     // .NET keeps the first record of each class and reuses it for instances with the same members.
-    const auto [first, isFirst] = m_firstRecords.try_emplace(info.name + '\n' + info.library, FirstRecord{id, &info});
+    const auto [first, isFirst] =
+        m_firstRecords.try_emplace(info.name + '\n' + info.library, FirstRecord{id, &info});
     if (isFirst || *first->second.info == info) {
         m_reusable.emplace(&info, first->second.objectId);
         return isFirst ? std::nullopt : std::optional(first->second.objectId);
@@ -226,9 +235,12 @@ void StreamWriter::WriteClassHeader(const ClassNode& node, std::int32_t id) {
     m_out.Int32(id);
     m_out.String(info.name);
     m_out.Int32(static_cast<std::int32_t>(info.members.size()));
-    for (const MemberInfo& member : info.members) m_out.String(member.name);
-    for (const TypeInfo& type : types) m_out.Byte(static_cast<std::uint8_t>(type.binaryType));
-    for (const TypeInfo& type : types) WriteTypeInfo(type);
+    for (const MemberInfo& member : info.members)
+        m_out.String(member.name);
+    for (const TypeInfo& type : types)
+        m_out.Byte(static_cast<std::uint8_t>(type.binaryType));
+    for (const TypeInfo& type : types)
+        WriteTypeInfo(type);
     if (!info.library.empty()) m_out.Int32(m_libraries.at(info.library));
 }
 
@@ -237,7 +249,8 @@ void StreamWriter::WriteArray(const ArrayNode& node, std::int32_t id) {
     WriteArrayHeader(node, id);
     const Nulls nulls = node.Shape() == ArrayShape::Single ? Nulls::Runs : Nulls::OneByOne;
     const std::span<const Value> items = node.Items();
-    for (std::size_t i = 0; i < items.size(); ++i) WriteSlot(node.ElementType(), items[i], nulls, {nullptr, i});
+    for (std::size_t i = 0; i < items.size(); ++i)
+        WriteSlot(node.ElementType(), items[i], nulls, {nullptr, i});
     FlushNulls();
 }
 
@@ -261,9 +274,11 @@ void StreamWriter::WriteArrayHeader(const ArrayNode& node, std::int32_t id) {
     m_out.Int32(id);
     m_out.Byte(static_cast<std::uint8_t>(static_cast<int>(node.Shape()) + offset));
     m_out.Int32(static_cast<std::int32_t>(node.Rank()));
-    for (std::int32_t dimension : node.Lengths()) m_out.Int32(dimension);
+    for (std::int32_t dimension : node.Lengths())
+        m_out.Int32(dimension);
     if (offset != 0)
-        for (std::int32_t bound : node.LowerBounds()) m_out.Int32(bound);
+        for (std::int32_t bound : node.LowerBounds())
+            m_out.Int32(bound);
     m_out.Byte(static_cast<std::uint8_t>(element.binaryType));
     WriteTypeInfo(element);
 }
@@ -276,7 +291,9 @@ void StreamWriter::WriteTypeInfo(const TypeInfo& type) {
             throw Error("type " + type.Describe() + " has no valid primitive kind");
         m_out.Byte(static_cast<std::uint8_t>(type.primitive));
         return;
-    case BinaryType::SystemClass: m_out.String(type.className); return;
+    case BinaryType::SystemClass:
+        m_out.String(type.className);
+        return;
     case BinaryType::Class:
         if (type.library.empty()) throw Error("class type " + type.className + " names no library");
         m_out.String(type.className);
@@ -285,7 +302,8 @@ void StreamWriter::WriteTypeInfo(const TypeInfo& type) {
     case BinaryType::String:
     case BinaryType::Object:
     case BinaryType::ObjectArray:
-    case BinaryType::StringArray: return;
+    case BinaryType::StringArray:
+        return;
     }
     throw Error("unknown binary type " + std::to_string(static_cast<int>(type.binaryType)));
 }
@@ -300,8 +318,8 @@ void StreamWriter::WriteSlot(const TypeInfo& declared, const Value& value, Nulls
     const PrimitiveValue* primitive = value.TryPrimitive();
     if (declared.binaryType == BinaryType::Primitive) {
         if (!primitive || TypeOf(*primitive) != declared.primitive)
-            throw Error(place.Describe() + ": expected " + PrimitiveTypeName(declared.primitive) + ", found " +
-                        value.Describe());
+            throw Error(place.Describe() + ": expected " + PrimitiveTypeName(declared.primitive) +
+                        ", found " + value.Describe());
         m_out.Primitive(*primitive);
     } else if (primitive) {
         m_out.Record(RecordType::MemberPrimitiveTyped);
@@ -342,6 +360,8 @@ void StreamWriter::WriteReference(const Node& node) {
 
 } // namespace
 
-std::vector<std::uint8_t> Write(const Value& root) { return StreamWriter().Run(root); }
+std::vector<std::uint8_t> Write(const Value& root) {
+    return StreamWriter().Run(root);
+}
 
 } // namespace Fernix::Platform::Nrbf

@@ -1,7 +1,7 @@
 // The object-graph model: accessors that say what is wrong, constructors that keep shapes whole.
 
-#include "platform/nrbf/NrbfError.h"
 #include "platform/nrbf/NrbfGraph.h"
+#include "platform/nrbf/NrbfError.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ TEST(NrbfGraph, AccessorsReadMembersAndNameWhatIsWrong) {
         {[&] { score.SetMember("missing", 1); }, "class Game.Score has no member 'missing'"},
         {[&] { score.Get<float>("points"); }, "member 'points' of Game.Score: expected Single, found Int32"},
         {[&] { score.GetString("points"); }, "member 'points' of Game.Score: expected String, found Int32"},
-        {[&] { score.GetClass("inner"); }, "member 'inner' of Game.Score: expected a class instance, found null"},
+        {[&] { score.GetClass("inner"); },
+         "member 'inner' of Game.Score: expected a class instance, found null"},
         {[&] { score.GetArray("label"); }, "member 'label' of Game.Score: expected an array, found String"},
         {[] { Value().As<bool>(); }, "expected Boolean, found null"},
         {[] { Value(std::int64_t{3}).AsString(); }, "expected String, found Int64"},

@@ -1,9 +1,9 @@
 // Record forms .NET may write that our writer does not, every defect the reader checks for, and
 // graphs with cycles or great depth.
 
+#include "platform/nrbf/NrbfReader.h"
 #include "NrbfTestSupport.h"
 #include "platform/nrbf/NrbfError.h"
-#include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfWriter.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,8 @@ namespace {
 
 // SystemClassWithMembersAndTypes "C" whose one member "m" is declared with `binaryType`; its value follows.
 StreamBuilder& OneMemberClass(StreamBuilder& out, std::int32_t id, std::uint8_t binaryType = 2) {
-    return out.Record(RecordType::SystemClassWithMembersAndTypes).Int32(id).String("C").Int32(1).String("m").Byte(binaryType);
+    out.Record(RecordType::SystemClassWithMembersAndTypes).Int32(id).String("C");
+    return out.Int32(1).String("m").Byte(binaryType);
 }
 
 StreamBuilder& PrimitiveArray(StreamBuilder& out, std::uint8_t primitive) {
@@ -27,24 +28,27 @@ StreamBuilder& PrimitiveArray(StreamBuilder& out, std::uint8_t primitive) {
 
 TEST(NrbfReader, ReadsFormsOurWriterDoesNotUse) {
     StreamBuilder stream;
-    stream.Header(1)
-        .Record(RecordType::BinaryLibrary).Int32(2).String("Game")
-        .Record(RecordType::ClassWithMembers).Int32(1).String("Game.Box").Int32(4)
-        .String("count").String("label").String("later").String("items").Int32(2)
-        .Record(RecordType::MemberPrimitiveTyped).Byte(8).Int32(5)
-        .Record(RecordType::BinaryObjectString).Int32(3).String("hi")
-        .Record(RecordType::MemberReference).Int32(4) // defined further on
-        .Record(RecordType::BinaryLibrary).Int32(6).String("Other")
-        .Record(RecordType::MemberReference).Int32(5)
-        .Record(RecordType::SystemClassWithMembers).Int32(4).String("System.Thing").Int32(2).String("again").String("none")
-        .Record(RecordType::MemberReference).Int32(3)
-        .Record(RecordType::ObjectNull)
-        .Record(RecordType::ArraySingleObject).Int32(5).Int32(5)
-        .Record(RecordType::ObjectNullMultiple).Int32(3)
-        .Record(RecordType::MemberPrimitiveTyped).Byte(1).Byte(1)
-        .Record(RecordType::ObjectNullMultiple256).Byte(1)
-        .Record(RecordType::BinaryArray).Int32(7).Byte(4).Int32(1).Int32(2).Int32(-1).Byte(0).Byte(8).Int32(10).Int32(11)
-        .End();
+    stream.Header(1);
+    stream.Record(RecordType::BinaryLibrary).Int32(2).String("Game");
+    stream.Record(RecordType::ClassWithMembers).Int32(1).String("Game.Box").Int32(4);
+    stream.String("count").String("label").String("later").String("items").Int32(2);
+    stream.Record(RecordType::MemberPrimitiveTyped).Byte(8).Int32(5);
+    stream.Record(RecordType::BinaryObjectString).Int32(3).String("hi");
+    stream.Record(RecordType::MemberReference).Int32(4); // defined further on
+    stream.Record(RecordType::BinaryLibrary).Int32(6).String("Other");
+    stream.Record(RecordType::MemberReference).Int32(5);
+    stream.Record(RecordType::SystemClassWithMembers).Int32(4).String("System.Thing").Int32(2);
+    stream.String("again").String("none");
+    stream.Record(RecordType::MemberReference).Int32(3);
+    stream.Record(RecordType::ObjectNull);
+    stream.Record(RecordType::ArraySingleObject).Int32(5).Int32(5);
+    stream.Record(RecordType::ObjectNullMultiple).Int32(3);
+    stream.Record(RecordType::MemberPrimitiveTyped).Byte(1).Byte(1);
+    stream.Record(RecordType::ObjectNullMultiple256).Byte(1);
+    // An object nothing refers to, as a jagged offset array of raw Int32.
+    stream.Record(RecordType::BinaryArray).Int32(7).Byte(4).Int32(1).Int32(2).Int32(-1).Byte(0).Byte(8);
+    stream.Int32(10).Int32(11);
+    stream.End();
 
     const Document document = Read(stream.Bytes());
     EXPECT_EQ(document.Length(), stream.Bytes().size());
@@ -64,13 +68,15 @@ TEST(NrbfReader, ReadsFormsOurWriterDoesNotUse) {
 
 TEST(NrbfReader, ReadsOffsetArraysOfEveryShape) {
     StreamBuilder stream;
-    stream.Header(1)
-        .Record(RecordType::BinaryArray).Int32(1).Byte(4).Int32(1).Int32(2).Int32(-1).Byte(7).Byte(8) // jagged, from -1
-        .Record(RecordType::MemberReference).Int32(2)
-        .Record(RecordType::ObjectNull)
-        .Record(RecordType::BinaryArray).Int32(2).Byte(5).Int32(2).Int32(1).Int32(2).Int32(3).Int32(4).Byte(0).Byte(2)
-        .Byte(7).Byte(9)
-        .End();
+    stream.Header(1);
+    // Jagged from -1, of Int32 arrays.
+    stream.Record(RecordType::BinaryArray).Int32(1).Byte(4).Int32(1).Int32(2).Int32(-1).Byte(7).Byte(8);
+    stream.Record(RecordType::MemberReference).Int32(2);
+    stream.Record(RecordType::ObjectNull);
+    // Rectangular 1 x 2 from (3, 4), of raw bytes.
+    stream.Record(RecordType::BinaryArray).Int32(2).Byte(5).Int32(2).Int32(1).Int32(2).Int32(3).Int32(4);
+    stream.Byte(0).Byte(2).Byte(7).Byte(9);
+    stream.End();
     const Document document = Read(stream.Bytes());
     const ArrayNode& jagged = document.Root().AsArray();
     EXPECT_EQ(jagged.Shape(), ArrayShape::Jagged);
@@ -96,26 +102,29 @@ std::vector<Malformed> MalformedStreams() {
         build(c.stream, c.offset);
     };
     add("empty", "the stream is empty", [](StreamBuilder&, std::size_t& at) { at = 0; });
-    add("no header", "does not start with a SerializedStreamHeader", [](StreamBuilder& s, std::size_t& at) {
-        s.Mark(at).End();
-    });
+    add("no header", "does not start with a SerializedStreamHeader",
+        [](StreamBuilder& s, std::size_t& at) { s.Mark(at).End(); });
     add("version", "format version 2.0 is not 1.0", [](StreamBuilder& s, std::size_t& at) {
         s.Record(RecordType::SerializedStreamHeader).Int32(1).Int32(-1).Mark(at).Int32(2).Int32(0).End();
     });
-    add("no MessageEnd", "stream ends inside record type", [](StreamBuilder& s, std::size_t& at) { s.Header().Mark(at); });
-    add("unknown record", "unknown record type 99", [](StreamBuilder& s, std::size_t& at) { s.Header().Mark(at).Byte(99); });
-    add("method call", "remoting method records", [](StreamBuilder& s, std::size_t& at) {
-        s.Header().Mark(at).Record(RecordType::MethodCall);
-    });
+    add("no MessageEnd", "stream ends inside record type",
+        [](StreamBuilder& s, std::size_t& at) { s.Header().Mark(at); });
+    add("unknown record", "unknown record type 99",
+        [](StreamBuilder& s, std::size_t& at) { s.Header().Mark(at).Byte(99); });
+    add("method call", "remoting method records",
+        [](StreamBuilder& s, std::size_t& at) { s.Header().Mark(at).Record(RecordType::MethodCall); });
     add("reference outside objects", "MemberReference where an object record was expected",
-        [](StreamBuilder& s, std::size_t& at) { s.Header().Mark(at).Record(RecordType::MemberReference).Int32(1).End(); });
+        [](StreamBuilder& s, std::size_t& at) {
+            s.Header().Mark(at).Record(RecordType::MemberReference).Int32(1).End();
+        });
     add("missing reference", "MemberReference to object 9, which the stream never defines",
         [](StreamBuilder& s, std::size_t& at) {
             OneMemberClass(s.Header(), 1).Mark(at).Record(RecordType::MemberReference).Int32(9).End();
         });
-    add("reference to a value type", "MemberReference to value type -2", [](StreamBuilder& s, std::size_t& at) {
-        OneMemberClass(s.Header(), 1).Mark(at).Record(RecordType::MemberReference).Int32(-2).End();
-    });
+    add("reference to a value type", "MemberReference to value type -2",
+        [](StreamBuilder& s, std::size_t& at) {
+            OneMemberClass(s.Header(), 1).Mark(at).Record(RecordType::MemberReference).Int32(-2).End();
+        });
     add("defect after a cycle", "unknown record type 99", [](StreamBuilder& s, std::size_t& at) {
         OneMemberClass(OneMemberClass(s.Header(), 1), 2).Record(RecordType::MemberReference).Int32(1);
         s.Mark(at).Byte(99); // the half-read graph must not leak
@@ -135,7 +144,8 @@ std::vector<Malformed> MalformedStreams() {
         s.Header().Mark(at).Record(RecordType::ClassWithId).Int32(1).Int32(5).End();
     });
     add("undeclared library", "library 7 is not declared", [](StreamBuilder& s, std::size_t& at) {
-        s.Header().Record(RecordType::ClassWithMembersAndTypes).Int32(1).String("C").Int32(0).Mark(at).Int32(7).End();
+        s.Header().Record(RecordType::ClassWithMembersAndTypes).Int32(1).String("C").Int32(0);
+        s.Mark(at).Int32(7).End();
     });
     add("library twice", "library id 2 is declared twice", [](StreamBuilder& s, std::size_t& at) {
         s.Header().Record(RecordType::BinaryLibrary).Int32(2).String("A").Mark(at);
@@ -149,28 +159,33 @@ std::vector<Malformed> MalformedStreams() {
     });
     add("long length prefix", "takes more than 5 bytes", [](StreamBuilder& s, std::size_t& at) {
         s.Header().Record(RecordType::BinaryObjectString).Int32(1).Mark(at);
-        for (int i = 0; i < 5; ++i) s.Byte(0x80);
+        for (int i = 0; i < 5; ++i)
+            s.Byte(0x80);
         s.Byte(1);
     });
     add("length beyond 2^31", "exceeds 2^31 - 1", [](StreamBuilder& s, std::size_t& at) {
-        s.Header().Record(RecordType::BinaryObjectString).Int32(1).Mark(at).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0x0F);
+        s.Header().Record(RecordType::BinaryObjectString).Int32(1);
+        s.Mark(at).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0x0F);
     });
     add("negative member count", "declares -1 members", [](StreamBuilder& s, std::size_t& at) {
         s.Header().Mark(at).Record(RecordType::SystemClassWithMembersAndTypes).Int32(1).String("C").Int32(-1);
     });
     add("member count beyond stream", "declares 1000 members", [](StreamBuilder& s, std::size_t& at) {
-        s.Header().Mark(at).Record(RecordType::SystemClassWithMembersAndTypes).Int32(1).String("C").Int32(1000).End();
+        s.Header().Mark(at);
+        s.Record(RecordType::SystemClassWithMembersAndTypes).Int32(1).String("C").Int32(1000).End();
     });
     add("bad binary type", "unknown binary type 9", [](StreamBuilder& s, std::size_t& at) {
-        s.Header().Record(RecordType::SystemClassWithMembersAndTypes).Int32(1).String("C").Int32(1).String("m");
-        s.Mark(at).Byte(9);
+        s.Header().Record(RecordType::SystemClassWithMembersAndTypes).Int32(1).String("C");
+        s.Int32(1).String("m").Mark(at).Byte(9);
     });
     add("bad primitive type", "invalid primitive type 4", [](StreamBuilder& s, std::size_t& at) {
         s.Header().Record(RecordType::ArraySinglePrimitive).Int32(1).Int32(1).Mark(at).Byte(4);
     });
-    add("primitive array too long", "longer than the rest of the stream", [](StreamBuilder& s, std::size_t& at) {
-        s.Header().Mark(at).Record(RecordType::ArraySinglePrimitive).Int32(1).Int32(1000000).Byte(8).End();
-    });
+    add("primitive array too long", "longer than the rest of the stream",
+        [](StreamBuilder& s, std::size_t& at) {
+            s.Header().Mark(at);
+            s.Record(RecordType::ArraySinglePrimitive).Int32(1).Int32(1000000).Byte(8).End();
+        });
     add("too many items", "more than 4194304 items in total", [](StreamBuilder& s, std::size_t& at) {
         s.Header().Mark(at).Record(RecordType::ArraySingleObject).Int32(1).Int32(INT_MAX);
         s.Record(RecordType::ObjectNullMultiple).Int32(INT_MAX).End();
@@ -186,25 +201,27 @@ std::vector<Malformed> MalformedStreams() {
         s.Header().Mark(at).Record(RecordType::BinaryArray).Int32(1).Byte(2).Int32(0).Byte(2).End();
     });
     add("jagged of rank two", "array rank 2 is out of range", [](StreamBuilder& s, std::size_t& at) {
-        s.Header().Mark(at).Record(RecordType::BinaryArray).Int32(1).Byte(1).Int32(2).Int32(1).Int32(1).Byte(2).End();
+        s.Header().Mark(at);
+        s.Record(RecordType::BinaryArray).Int32(1).Byte(1).Int32(2).Int32(1).Int32(1).Byte(2).End();
     });
     add("unknown array type", "unknown binary array type 6", [](StreamBuilder& s, std::size_t& at) {
         s.Header().Mark(at).Record(RecordType::BinaryArray).Int32(1).Byte(6).Int32(1).Int32(1).Byte(2).End();
     });
-    add("null run overruns", "a run of 3 nulls does not fit the 2 items", [](StreamBuilder& s, std::size_t& at) {
-        s.Header().Record(RecordType::ArraySingleObject).Int32(1).Int32(2).Mark(at);
-        s.Record(RecordType::ObjectNullMultiple256).Byte(3).End();
-    });
+    add("null run overruns", "a run of 3 nulls does not fit the 2 items",
+        [](StreamBuilder& s, std::size_t& at) {
+            s.Header().Record(RecordType::ArraySingleObject).Int32(1).Int32(2).Mark(at);
+            s.Record(RecordType::ObjectNullMultiple256).Byte(3).End();
+        });
     add("empty null run", "a run of 0 nulls", [](StreamBuilder& s, std::size_t& at) {
         s.Header().Record(RecordType::ArraySingleObject).Int32(1).Int32(2).Mark(at);
         s.Record(RecordType::ObjectNullMultiple256).Byte(0).End();
     });
-    add("null run as member", "a run of nulls stands for a class member", [](StreamBuilder& s, std::size_t& at) {
-        OneMemberClass(s.Header(), 1).Mark(at).Record(RecordType::ObjectNullMultiple256).Byte(1).End();
-    });
-    add("MessageEnd as member", "MessageEnd where a value was expected", [](StreamBuilder& s, std::size_t& at) {
-        OneMemberClass(s.Header(), 1).Mark(at).End();
-    });
+    add("null run as member", "a run of nulls stands for a class member",
+        [](StreamBuilder& s, std::size_t& at) {
+            OneMemberClass(s.Header(), 1).Mark(at).Record(RecordType::ObjectNullMultiple256).Byte(1).End();
+        });
+    add("MessageEnd as member", "MessageEnd where a value was expected",
+        [](StreamBuilder& s, std::size_t& at) { OneMemberClass(s.Header(), 1).Mark(at).End(); });
     add("nesting too deep", "records nest more than 64 deep", [](StreamBuilder& s, std::size_t& at) {
         OneMemberClass(s.Header(), 1);
         for (std::int32_t depth = 1; depth <= 65; ++depth) {
@@ -213,15 +230,13 @@ std::vector<Malformed> MalformedStreams() {
         }
         s.Record(RecordType::ObjectNull).End();
     });
-    add("date out of range", "DateTime ticks 4611686018427387903 are out of range", [](StreamBuilder& s, std::size_t& at) {
-        PrimitiveArray(s.Header(), 13).Mark(at).Int64(-1).End();
-    });
+    add("date out of range", "DateTime ticks 4611686018427387903 are out of range",
+        [](StreamBuilder& s, std::size_t& at) { PrimitiveArray(s.Header(), 13).Mark(at).Int64(-1).End(); });
     add("decimal text", "Decimal '1e5' is not a decimal number", [](StreamBuilder& s, std::size_t& at) {
         PrimitiveArray(s.Header(), 5).Mark(at).String("1e5").End();
     });
-    add("char encoding", "Char is not a UTF-8 sequence", [](StreamBuilder& s, std::size_t& at) {
-        PrimitiveArray(s.Header(), 3).Mark(at).Byte(0xFF).End();
-    });
+    add("char encoding", "Char is not a UTF-8 sequence",
+        [](StreamBuilder& s, std::size_t& at) { PrimitiveArray(s.Header(), 3).Mark(at).Byte(0xFF).End(); });
     add("char surrogate", "Char is not valid UTF-8", [](StreamBuilder& s, std::size_t& at) {
         PrimitiveArray(s.Header(), 3).Mark(at).Byte(0xED).Byte(0xA0).Byte(0x80).End();
     });
@@ -234,7 +249,8 @@ TEST(NrbfReader, EveryDefectIsOneFormatErrorSayingWhatAndWhere) {
             Read(c.stream.Bytes());
             ADD_FAILURE() << c.name << " was read";
         } catch (const FormatError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.name << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                << c.name << ": " << error.what();
             EXPECT_EQ(error.Offset(), c.offset) << c.name << ": " << error.what();
         }
     }
@@ -242,12 +258,15 @@ TEST(NrbfReader, EveryDefectIsOneFormatErrorSayingWhatAndWhere) {
 
 TEST(NrbfReader, LimitsAreTheCallers) {
     StreamBuilder stream;
-    stream.Header().Record(RecordType::ArraySingleObject).Int32(1).Int32(3).Record(RecordType::ObjectNullMultiple256).Byte(3).End();
+    stream.Header();
+    stream.Record(RecordType::ArraySingleObject).Int32(1).Int32(3);
+    stream.Record(RecordType::ObjectNullMultiple256).Byte(3).End();
     EXPECT_EQ(Read(stream.Bytes(), {.maxArrayItems = 3}).Root().AsArray().Items().size(), 3u);
     EXPECT_THROW(Read(stream.Bytes(), {.maxArrayItems = 2}), FormatError);
 
     StreamBuilder nested;
-    OneMemberClass(nested.Header(), 1).Record(RecordType::ClassWithId).Int32(-2).Int32(1).Record(RecordType::ObjectNull).End();
+    OneMemberClass(nested.Header(), 1);
+    nested.Record(RecordType::ClassWithId).Int32(-2).Int32(1).Record(RecordType::ObjectNull).End();
     EXPECT_NO_THROW(Read(nested.Bytes(), {.maxDepth = 1}));
     EXPECT_THROW(Read(nested.Bytes(), {.maxDepth = 0}), FormatError);
 }
@@ -276,14 +295,17 @@ TEST(NrbfReader, AcyclicGraphOutlivesItsDocument) {
 }
 
 TEST(NrbfReader, LongChainsNeitherRecurseNorOverflow) {
-    const auto link = std::make_shared<ClassInfo>(ClassInfo{"Link", {}, {{"next", TypeInfo::SystemClass("Link")}}});
+    const auto link =
+        std::make_shared<ClassInfo>(ClassInfo{"Link", {}, {{"next", TypeInfo::SystemClass("Link")}}});
     constexpr std::size_t kLength = 100000; // far past what recursion survives
     Value chain;
-    for (std::size_t i = 0; i < kLength; ++i) chain = std::make_shared<ClassNode>(link, std::vector<Value>{chain});
+    for (std::size_t i = 0; i < kLength; ++i)
+        chain = std::make_shared<ClassNode>(link, std::vector<Value>{chain});
 
     const Document document = Read(Write(chain));
     std::size_t length = 0;
-    for (const Value* at = &document.Root(); !at->IsNull(); at = &at->AsClass().Member("next")) ++length;
+    for (const Value* at = &document.Root(); !at->IsNull(); at = &at->AsClass().Member("next"))
+        ++length;
     EXPECT_EQ(length, kLength);
 }
 

@@ -64,7 +64,8 @@ TEST(NrbfRobustness, OverwrittenSpansReadCleanly) {
             std::vector<std::uint8_t> bytes = original;
             const std::size_t at = random() % bytes.size();
             const std::size_t span = std::min<std::size_t>(1 + random() % 8, bytes.size() - at);
-            for (std::size_t i = 0; i < span; ++i) bytes[at + i] = static_cast<std::uint8_t>(random());
+            for (std::size_t i = 0; i < span; ++i)
+                bytes[at + i] = static_cast<std::uint8_t>(random());
             ExpectCleanOutcome(bytes, name + " round " + std::to_string(round));
         }
     }

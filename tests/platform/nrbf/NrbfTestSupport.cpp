@@ -22,20 +22,24 @@ std::vector<std::uint8_t> LoadVector(const std::string& fileName) {
     return {text.begin(), text.end()};
 }
 
-std::string LoadVectorText(const std::string& fileName) { return ReadFile(fileName); }
+std::string LoadVectorText(const std::string& fileName) {
+    return ReadFile(fileName);
+}
 
 const std::vector<std::string>& VectorNames() {
-    static const std::vector<std::string> names = {
-        "nrbfrs_list_string_2",   "sharplearning_dict_string_int_5", "tvarney_binary_arrays",
-        "tvarney_empty_string",   "tvarney_game_data",               "tvarney_primitive_arrays",
-        "tvarney_primitives",     "tvarney_string_array"};
+    static const std::vector<std::string> names = {"nrbfrs_list_string_2",  "sharplearning_dict_string_int_5",
+                                                   "tvarney_binary_arrays", "tvarney_empty_string",
+                                                   "tvarney_game_data",     "tvarney_primitive_arrays",
+                                                   "tvarney_primitives",    "tvarney_string_array"};
     return names;
 }
 
-std::string DescribeDifference(const std::vector<std::uint8_t>& actual, const std::vector<std::uint8_t>& expected) {
+std::string DescribeDifference(const std::vector<std::uint8_t>& actual,
+                               const std::vector<std::uint8_t>& expected) {
     if (actual == expected) return {};
     std::size_t at = 0;
-    while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+        ++at;
     auto byteAt = [](const std::vector<std::uint8_t>& bytes, std::size_t i) {
         return i < bytes.size() ? std::to_string(bytes[i]) : std::string("end");
     };
@@ -48,7 +52,9 @@ StreamBuilder& StreamBuilder::Header(std::int32_t rootId) {
     return Record(Internal::RecordType::SerializedStreamHeader).Int32(rootId).Int32(-1).Int32(1).Int32(0);
 }
 
-StreamBuilder& StreamBuilder::Record(Internal::RecordType type) { return Byte(static_cast<std::uint8_t>(type)); }
+StreamBuilder& StreamBuilder::Record(Internal::RecordType type) {
+    return Byte(static_cast<std::uint8_t>(type));
+}
 
 StreamBuilder& StreamBuilder::Byte(std::uint8_t value) {
     m_bytes.push_back(value);
@@ -56,12 +62,14 @@ StreamBuilder& StreamBuilder::Byte(std::uint8_t value) {
 }
 
 StreamBuilder& StreamBuilder::Int32(std::int32_t value) {
-    for (int i = 0; i < 4; ++i) Byte(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        Byte(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i)));
     return *this;
 }
 
 StreamBuilder& StreamBuilder::Int64(std::int64_t value) {
-    for (int i = 0; i < 8; ++i) Byte(static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i)));
+    for (int i = 0; i < 8; ++i)
+        Byte(static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i)));
     return *this;
 }
 
@@ -75,7 +83,9 @@ StreamBuilder& StreamBuilder::String(std::string_view text) {
     return *this;
 }
 
-StreamBuilder& StreamBuilder::End() { return Record(Internal::RecordType::MessageEnd); }
+StreamBuilder& StreamBuilder::End() {
+    return Record(Internal::RecordType::MessageEnd);
+}
 
 StreamBuilder& StreamBuilder::Mark(std::size_t& offset) {
     offset = m_bytes.size();

@@ -18,7 +18,8 @@ std::string LoadVectorText(const std::string& fileName);
 const std::vector<std::string>& VectorNames();
 
 // Empty when equal; otherwise where the first difference is, so a failure stays readable.
-std::string DescribeDifference(const std::vector<std::uint8_t>& actual, const std::vector<std::uint8_t>& expected);
+std::string DescribeDifference(const std::vector<std::uint8_t>& actual,
+                               const std::vector<std::uint8_t>& expected);
 
 // Little-endian encoding written independently of the production encoder.
 class StreamBuilder {
@@ -29,7 +30,7 @@ public:
     StreamBuilder& Int32(std::int32_t value);
     StreamBuilder& Int64(std::int64_t value);
     StreamBuilder& String(std::string_view text); // 7-bit length prefix
-    StreamBuilder& End();                          // MessageEnd
+    StreamBuilder& End();                         // MessageEnd
     // Notes where the next byte goes.
     StreamBuilder& Mark(std::size_t& offset);
 

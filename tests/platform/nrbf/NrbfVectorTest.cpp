@@ -16,10 +16,14 @@ namespace {
 
 const char* KindName(DateTimeKind kind) {
     switch (kind) {
-    case DateTimeKind::Unspecified: return "Unspecified";
-    case DateTimeKind::Utc: return "Utc";
-    case DateTimeKind::Local: return "Local";
-    case DateTimeKind::LocalAmbiguousDst: return "LocalAmbiguousDst";
+    case DateTimeKind::Unspecified:
+        return "Unspecified";
+    case DateTimeKind::Utc:
+        return "Utc";
+    case DateTimeKind::Local:
+        return "Local";
+    case DateTimeKind::LocalAmbiguousDst:
+        return "LocalAmbiguousDst";
     }
     return "?";
 }
@@ -62,7 +66,8 @@ private:
     void MatchClass(const ClassNode& node, const Json& expected, const std::string& path) const {
         const Json& record = RecordOf(expected);
         EXPECT_EQ(node.Name(), expected["class"].get<std::string>()) << path;
-        EXPECT_EQ(node.Library(), expected["library"].is_null() ? "" : expected["library"].get<std::string>()) << path;
+        EXPECT_EQ(node.Library(), expected["library"].is_null() ? "" : expected["library"].get<std::string>())
+            << path;
         EXPECT_EQ(node.IsValueType(), expected["id"].get<int>() < 0) << path;
         const std::vector<MemberInfo>& members = node.Info().members;
         ASSERT_EQ(members.size(), record["member_names"].size()) << path;
@@ -70,13 +75,15 @@ private:
             EXPECT_EQ(members[i].name, record["member_names"][i].get<std::string>()) << path;
             EXPECT_EQ(TypeName(members[i].type), record["member_types"][i].get<std::string>()) << path;
         }
-        for (const auto& [name, value] : expected["members"].items()) Match(node.Member(name), value, path + "." + name);
+        for (const auto& [name, value] : expected["members"].items())
+            Match(node.Member(name), value, path + "." + name);
     }
 
     void MatchArray(const ArrayNode& node, const Json& expected, const std::string& path) const {
         const Json& record = RecordOf(expected);
         static const char* shapes[] = {"Single", "Jagged", "Rectangular"};
-        const std::string shape = std::string(shapes[static_cast<int>(node.Shape())]) + (node.HasOffset() ? "Offset" : "");
+        const std::string shape =
+            std::string(shapes[static_cast<int>(node.Shape())]) + (node.HasOffset() ? "Offset" : "");
         EXPECT_EQ(shape, record["array_type"].get<std::string>()) << path;
         EXPECT_EQ(std::vector<std::int32_t>(node.Lengths().begin(), node.Lengths().end()),
                   record["lengths"].get<std::vector<std::int32_t>>())
@@ -100,9 +107,12 @@ private:
         case BinaryType::Primitive:
         case BinaryType::PrimitiveArray:
             return std::string(BinaryTypeName(type.binaryType)) + ":" + PrimitiveTypeName(type.primitive);
-        case BinaryType::SystemClass: return "SystemClass:" + type.className;
-        case BinaryType::Class: return "Class:" + type.className + "@" + LibraryId(type.library);
-        default: return BinaryTypeName(type.binaryType);
+        case BinaryType::SystemClass:
+            return "SystemClass:" + type.className;
+        case BinaryType::Class:
+            return "Class:" + type.className + "@" + LibraryId(type.library);
+        default:
+            return BinaryTypeName(type.binaryType);
         }
     }
 

@@ -1,9 +1,9 @@
 // Small graphs whose streams were worked out by hand from the format and .NET's writing rules.
 
+#include "platform/nrbf/NrbfWriter.h"
 #include "NrbfTestSupport.h"
 #include "platform/nrbf/NrbfError.h"
 #include "platform/nrbf/NrbfGraph.h"
-#include "platform/nrbf/NrbfWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,11 @@ namespace {
 const std::string kGame = "Game, Version=1.2.3.4, Culture=neutral, PublicKeyToken=null";
 
 ClassInfoPtr VecInfo() {
-    static const ClassInfoPtr info = std::make_shared<ClassInfo>(ClassInfo{
-        "Game.Vec", kGame, {{"x", TypeInfo::Primitive(PrimitiveType::Single)}, {"y", TypeInfo::Primitive(PrimitiveType::Single)}}});
+    static const ClassInfoPtr info =
+        std::make_shared<ClassInfo>(ClassInfo{"Game.Vec",
+                                              kGame,
+                                              {{"x", TypeInfo::Primitive(PrimitiveType::Single)},
+                                               {"y", TypeInfo::Primitive(PrimitiveType::Single)}}});
     return info;
 }
 
@@ -26,61 +29,57 @@ std::shared_ptr<ClassNode> Vec(float x, float y) {
 }
 
 StreamBuilder& VecRecord(StreamBuilder& out, std::int32_t id, std::int32_t library) {
-    return out.Record(RecordType::ClassWithMembersAndTypes)
-        .Int32(id)
-        .String("Game.Vec")
-        .Int32(2)
-        .String("x")
-        .String("y")
-        .Byte(0)
-        .Byte(0)
-        .Byte(11)
-        .Byte(11)
-        .Int32(library);
+    out.Record(RecordType::ClassWithMembersAndTypes).Int32(id).String("Game.Vec");
+    return out.Int32(2).String("x").String("y").Byte(0).Byte(0).Byte(11).Byte(11).Int32(library);
 }
 
 TEST(NrbfWriter, ClassWithEveryKindOfMember) {
     const auto name = MakeString("Ann");
-    const auto info = std::make_shared<ClassInfo>(ClassInfo{"Game.Player",
-                                                            kGame,
-                                                            {{"name", TypeInfo::String()},
-                                                             {"score", TypeInfo::Primitive(PrimitiveType::Int32)},
-                                                             {"nickname", TypeInfo::String()},
-                                                             {"extra", TypeInfo::Object()},
-                                                             {"alias", TypeInfo::String()},
-                                                             {"position", TypeInfo::Class("Game.Vec", kGame)},
-                                                             {"created", TypeInfo::Primitive(PrimitiveType::DateTime)},
-                                                             {"letter", TypeInfo::Primitive(PrimitiveType::Char)},
-                                                             {"price", TypeInfo::Primitive(PrimitiveType::Decimal)},
-                                                             {"friend", TypeInfo::Class("Game.Player", kGame)},
-                                                             {"tag", TypeInfo::String()}}});
+    const auto info =
+        std::make_shared<ClassInfo>(ClassInfo{"Game.Player",
+                                              kGame,
+                                              {{"name", TypeInfo::String()},
+                                               {"score", TypeInfo::Primitive(PrimitiveType::Int32)},
+                                               {"nickname", TypeInfo::String()},
+                                               {"extra", TypeInfo::Object()},
+                                               {"alias", TypeInfo::String()},
+                                               {"position", TypeInfo::Class("Game.Vec", kGame)},
+                                               {"created", TypeInfo::Primitive(PrimitiveType::DateTime)},
+                                               {"letter", TypeInfo::Primitive(PrimitiveType::Char)},
+                                               {"price", TypeInfo::Primitive(PrimitiveType::Decimal)},
+                                               {"friend", TypeInfo::Class("Game.Player", kGame)},
+                                               {"tag", TypeInfo::String()}}});
     const std::int64_t ticks = 630822816000000000;
     const auto player = std::make_shared<ClassNode>(
-        info, std::vector<Value>{name, 42, nullptr, 7, name, Vec(1.5f, -2.0f), DateTime::FromTicks(ticks, DateTimeKind::Utc),
-                                 char16_t{0xE9}, Decimal{"-12.50"}, nullptr, MakeString("x")});
+        info, std::vector<Value>{name, 42, nullptr, 7, name, Vec(1.5f, -2.0f),
+                                 DateTime::FromTicks(ticks, DateTimeKind::Utc), char16_t{0xE9},
+                                 Decimal{"-12.50"}, nullptr, MakeString("x")});
     player->SetMember("friend", player);
 
-    StreamBuilder expected;
-    expected.Header(1).Record(RecordType::BinaryLibrary).Int32(2).String(kGame);
-    expected.Record(RecordType::ClassWithMembersAndTypes).Int32(1).String("Game.Player").Int32(11);
-    for (const char* member : {"name", "score", "nickname", "extra", "alias", "position", "created", "letter", "price",
-                               "friend", "tag"})
-        expected.String(member);
-    for (std::uint8_t type : {1, 0, 1, 2, 1, 4, 0, 0, 0, 4, 1}) expected.Byte(type);
-    expected.Byte(8).String("Game.Vec").Int32(2).Byte(13).Byte(3).Byte(5).String("Game.Player").Int32(2).Int32(2);
-    expected.Record(RecordType::BinaryObjectString).Int32(3).String("Ann")
-        .Int32(42)
-        .Record(RecordType::ObjectNull)
-        .Record(RecordType::MemberPrimitiveTyped).Byte(8).Int32(7)
-        .Record(RecordType::MemberReference).Int32(3); // the string looked up last costs no id
-    VecRecord(expected, -4, 2).Int32(0x3FC00000).Int32(static_cast<std::int32_t>(0xC0000000u));
-    expected.Int64(ticks | (std::int64_t{1} << 62))
-        .Byte(0xC3).Byte(0xA9)
-        .String("-12.50")
-        .Record(RecordType::MemberReference).Int32(1) // looking the root up again used id 5
-        .Record(RecordType::BinaryObjectString).Int32(6).String("x")
-        .End();
-    EXPECT_EQ(DescribeDifference(Write(player), expected.Bytes()), "");
+    StreamBuilder out;
+    out.Header(1);
+    out.Record(RecordType::BinaryLibrary).Int32(2).String(kGame);
+    out.Record(RecordType::ClassWithMembersAndTypes).Int32(1).String("Game.Player").Int32(11);
+    for (const char* member : {"name", "score", "nickname", "extra", "alias", "position", "created", "letter",
+                               "price", "friend", "tag"})
+        out.String(member);
+    for (std::uint8_t type : {1, 0, 1, 2, 1, 4, 0, 0, 0, 4, 1})
+        out.Byte(type);
+    out.Byte(8).String("Game.Vec").Int32(2).Byte(13).Byte(3).Byte(5).String("Game.Player").Int32(2);
+    out.Int32(2); // the class's library
+    out.Record(RecordType::BinaryObjectString).Int32(3).String("Ann");
+    out.Int32(42);
+    out.Record(RecordType::ObjectNull);
+    out.Record(RecordType::MemberPrimitiveTyped).Byte(8).Int32(7);
+    out.Record(RecordType::MemberReference).Int32(3); // the string looked up last costs no id
+    VecRecord(out, -4, 2).Int32(0x3FC00000).Int32(static_cast<std::int32_t>(0xC0000000u));
+    out.Int64(ticks | (std::int64_t{1} << 62));
+    out.Byte(0xC3).Byte(0xA9);
+    out.String("-12.50");
+    out.Record(RecordType::MemberReference).Int32(1); // looking the root up again used id 5
+    out.Record(RecordType::BinaryObjectString).Int32(6).String("x");
+    out.End();
+    EXPECT_EQ(DescribeDifference(Write(player), out.Bytes()), "");
     player->SetMember("friend", nullptr); // let the graph go
 }
 
@@ -93,50 +92,53 @@ TEST(NrbfWriter, ObjectArrayWithNullRunsBoxedStructAndNestedArray) {
                                                            std::vector<Value>{1, 2})});
     const auto root = std::make_shared<ArrayNode>(TypeInfo::Object(), items);
 
-    StreamBuilder expected;
-    expected.Header(1)
-        .Record(RecordType::ArraySingleObject).Int32(1).Int32(static_cast<std::int32_t>(items.size()))
-        .Record(RecordType::ObjectNull)
-        .Record(RecordType::BinaryObjectString).Int32(2).String("a")
-        .Record(RecordType::ObjectNullMultiple256).Byte(3)
-        .Record(RecordType::MemberReference).Int32(2)
-        .Record(RecordType::ObjectNullMultiple).Int32(300)
-        .Record(RecordType::MemberReference).Int32(3) // boxed: an object of its own
-        .Record(RecordType::MemberPrimitiveTyped).Byte(6).Int64(0x4004000000000000)
-        .Record(RecordType::MemberReference).Int32(4)
-        .Record(RecordType::BinaryLibrary).Int32(5).String(kGame);
-    VecRecord(expected, 3, 5).Int32(0x40400000).Int32(0x40800000);
-    expected.Record(RecordType::ArraySinglePrimitive).Int32(4).Int32(2).Byte(8).Int32(1).Int32(2).End();
-    EXPECT_EQ(DescribeDifference(Write(root), expected.Bytes()), "");
+    StreamBuilder out;
+    out.Header(1);
+    out.Record(RecordType::ArraySingleObject).Int32(1).Int32(static_cast<std::int32_t>(items.size()));
+    out.Record(RecordType::ObjectNull);
+    out.Record(RecordType::BinaryObjectString).Int32(2).String("a");
+    out.Record(RecordType::ObjectNullMultiple256).Byte(3);
+    out.Record(RecordType::MemberReference).Int32(2);
+    out.Record(RecordType::ObjectNullMultiple).Int32(300);
+    out.Record(RecordType::MemberReference).Int32(3); // boxed: an object of its own
+    out.Record(RecordType::MemberPrimitiveTyped).Byte(6).Int64(0x4004000000000000);
+    out.Record(RecordType::MemberReference).Int32(4);
+    out.Record(RecordType::BinaryLibrary).Int32(5).String(kGame);
+    VecRecord(out, 3, 5).Int32(0x40400000).Int32(0x40800000);
+    out.Record(RecordType::ArraySinglePrimitive).Int32(4).Int32(2).Byte(8).Int32(1).Int32(2);
+    out.End();
+    EXPECT_EQ(DescribeDifference(Write(root), out.Bytes()), "");
 }
 
 TEST(NrbfWriter, JaggedAndOffsetArraysUseBinaryArray) {
     const auto inner = std::make_shared<ArrayNode>(TypeInfo::String(), std::vector<Value>{MakeString("x")});
-    const auto offset = std::make_shared<ArrayNode>(ArrayShape::Single, TypeInfo::Object(), std::vector<std::int32_t>{3},
-                                                    std::vector<std::int32_t>{1}, std::vector<Value>{nullptr, nullptr, inner});
-    const auto jagged = std::make_shared<ArrayNode>(ArrayShape::Jagged, TypeInfo::ObjectArray(), std::vector<std::int32_t>{3},
-                                                    std::vector<std::int32_t>{}, std::vector<Value>{nullptr, nullptr, offset});
+    const auto offset = std::make_shared<ArrayNode>(
+        ArrayShape::Single, TypeInfo::Object(), std::vector<std::int32_t>{3}, std::vector<std::int32_t>{1},
+        std::vector<Value>{nullptr, nullptr, inner});
+    const auto jagged = std::make_shared<ArrayNode>(ArrayShape::Jagged, TypeInfo::ObjectArray(),
+                                                    std::vector<std::int32_t>{3}, std::vector<std::int32_t>{},
+                                                    std::vector<Value>{nullptr, nullptr, offset});
 
-    StreamBuilder expected;
-    expected.Header(1)
-        .Record(RecordType::BinaryArray).Int32(1).Byte(1).Int32(1).Int32(3).Byte(5)
-        .Record(RecordType::ObjectNull) // one by one outside single-dimension arrays
-        .Record(RecordType::ObjectNull)
-        .Record(RecordType::MemberReference).Int32(2)
-        .Record(RecordType::BinaryArray).Int32(2).Byte(3).Int32(1).Int32(3).Int32(1).Byte(2)
-        .Record(RecordType::ObjectNullMultiple256).Byte(2)
-        .Record(RecordType::MemberReference).Int32(3)
-        .Record(RecordType::ArraySingleString).Int32(3).Int32(1)
-        .Record(RecordType::BinaryObjectString).Int32(4).String("x")
-        .End();
-    EXPECT_EQ(DescribeDifference(Write(jagged), expected.Bytes()), "");
+    StreamBuilder out;
+    out.Header(1);
+    out.Record(RecordType::BinaryArray).Int32(1).Byte(1).Int32(1).Int32(3).Byte(5);
+    out.Record(RecordType::ObjectNull); // one by one outside single-dimension arrays
+    out.Record(RecordType::ObjectNull);
+    out.Record(RecordType::MemberReference).Int32(2);
+    out.Record(RecordType::BinaryArray).Int32(2).Byte(3).Int32(1).Int32(3).Int32(1).Byte(2);
+    out.Record(RecordType::ObjectNullMultiple256).Byte(2);
+    out.Record(RecordType::MemberReference).Int32(3);
+    out.Record(RecordType::ArraySingleString).Int32(3).Int32(1);
+    out.Record(RecordType::BinaryObjectString).Int32(4).String("x");
+    out.End();
+    EXPECT_EQ(DescribeDifference(Write(jagged), out.Bytes()), "");
 }
 
 TEST(NrbfWriter, RejectsGraphsTheFormatCannotCarry) {
     const auto counter = std::make_shared<ClassInfo>(
         ClassInfo{"Game.Counter", kGame, {{"count", TypeInfo::Primitive(PrimitiveType::Int32)}}});
-    const auto loop =
-        std::make_shared<ClassInfo>(ClassInfo{"Game.Loop", kGame, {{"next", TypeInfo::Class("Game.Loop", kGame)}}});
+    const auto loop = std::make_shared<ClassInfo>(
+        ClassInfo{"Game.Loop", kGame, {{"next", TypeInfo::Class("Game.Loop", kGame)}}});
     const auto selfContained = std::make_shared<ClassNode>(loop, std::vector<Value>{nullptr}, true);
     selfContained->SetMember("next", selfContained);
     const auto single = [](PrimitiveValue value) {
@@ -156,14 +158,16 @@ TEST(NrbfWriter, RejectsGraphsTheFormatCannotCarry) {
         {"value type inside itself", selfContained, "nested more than 64 deep in Game.Loop"},
         {"lone surrogate", single(char16_t{0xD800}), "lone surrogate"},
         {"decimal text", single(Decimal{"1e5"}), "not a decimal number"},
-        {"date out of range", single(DateTime{static_cast<std::uint64_t>(DateTime::kMaxTicks) + 1}), "out of range"},
+        {"date out of range", single(DateTime{static_cast<std::uint64_t>(DateTime::kMaxTicks) + 1}),
+         "out of range"},
     };
     for (const Case& c : cases) {
         try {
             Write(c.root);
             ADD_FAILURE() << c.name << " was written";
         } catch (const Error& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.name << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                << c.name << ": " << error.what();
         }
     }
     selfContained->SetMember("next", nullptr); // let the graph go
