@@ -192,8 +192,10 @@ std::vector<DictionaryEntry> DictionaryEntries(const ClassNode& dictionary) {
     if (dictionary.Get<std::int32_t>("HashSize") == 0) return {};
     std::vector<DictionaryEntry> entries;
     for (const Value& item : dictionary.GetArray("KeyValuePairs").Items()) {
-        const ClassNode& pair = item.AsClass();
-        entries.push_back({pair.Member("key"), pair.Member("value")});
+        const ClassNode* pair = item.TryClass();
+        if (!pair)
+            throw Error(dictionary.Name() + ": KeyValuePairs holds " + item.Describe() + ", not a pair");
+        entries.push_back({pair->Member("key"), pair->Member("value")});
         if (entries.back().key.IsNull()) throw Error(dictionary.Name() + " holds a null key");
     }
     return entries;
