@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -67,6 +68,24 @@ std::optional<std::uint32_t> ParseHtml(std::string_view html) {
     return std::nullopt;
 }
 
+Color HueToRGB(float h, float s, float v) {
+    if (s == 0.0f) return {v, v, v, 1.0f};
+    const float sector = Mathf::Repeat(std::isfinite(h) ? h : 0.0f, 1.0f) * 6.0f;
+    const int index = static_cast<int>(std::floor(sector));
+    const float f = sector - static_cast<float>(index);
+    const float low = v * (1.0f - s);
+    const float falling = v * (1.0f - s * f);
+    const float rising = v * (1.0f - s * (1.0f - f));
+    switch (index) {
+    case 1: return {falling, v, low};
+    case 2: return {low, v, rising};
+    case 3: return {low, falling, v};
+    case 4: return {rising, low, v};
+    case 5: return {v, low, falling};
+    default: return {v, rising, low}; // sector 0, or 6 which is hue 1 again
+    }
+}
+
 } // namespace
 
 Color Color::Lerp(Color a, Color b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
@@ -91,26 +110,9 @@ void Color::RGBToHSV(Color rgb, float& h, float& s, float& v) {
 }
 
 Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
-    if (s == 0.0f) return {v, v, v, 1.0f};
-    if (v == 0.0f) return black;
-    const float sector = Mathf::Repeat(std::isfinite(h) ? h : 0.0f, 1.0f) * 6.0f;
-    const int index = static_cast<int>(std::floor(sector));
-    const float f = sector - static_cast<float>(index);
-    const float low = v * (1.0f - s);
-    const float falling = v * (1.0f - s * f);
-    const float rising = v * (1.0f - s * (1.0f - f));
-    Color result;
-    switch (index) {
-    case 0: result = {v, rising, low}; break;
-    case 1: result = {falling, v, low}; break;
-    case 2: result = {low, v, rising}; break;
-    case 3: result = {low, falling, v}; break;
-    case 4: result = {rising, low, v}; break;
-    case 5: result = {v, low, falling}; break;
-    default: result = {v, rising, low}; break; // sector 6 is hue 1, the same as 0
-    }
-    if (!hdr) result = {Mathf::Clamp01(result.r), Mathf::Clamp01(result.g), Mathf::Clamp01(result.b), 1.0f};
-    return result;
+    const Color rgb = HueToRGB(h, s, v);
+    if (hdr) return rgb;
+    return {Mathf::Clamp01(rgb.r), Mathf::Clamp01(rgb.g), Mathf::Clamp01(rgb.b), 1.0f};
 }
 
 bool Color::TryParseHtml(std::string_view html, Color& result) {
