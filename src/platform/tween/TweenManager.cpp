@@ -47,6 +47,7 @@ TweenRecord& TweenManager::Create(ValueKind kind, float duration) {
     record.period = defaults.period;
     record.kind = kind;
     record.duration = duration;
+    record.inverseDuration = duration > 0.0f ? 1.0f / duration : 0.0f;
     record.alive = true;
     record.playing = true;
     m_active.push_back(slot);

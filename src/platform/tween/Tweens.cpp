@@ -47,8 +47,7 @@ Tween TweenDetail::MakeValueTween(ValueKind kind, ValueAccessor accessor, const 
     TweenManager& manager = TweenManager::Current();
     TweenRecord& record = manager.Create(kind, duration);
     record.accessor = std::move(accessor);
-    record.values.end = endValue;
-    record.values.aux = parameters;
+    record.goal = {endValue, parameters};
     record.target = target;
     record.targetBound = target != nullptr;
     return manager.HandleOf<Tween>(record);
