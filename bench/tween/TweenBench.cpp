@@ -53,13 +53,16 @@ template <class Frame> void MeasureFrames(benchmark::State& state, Frame frame) 
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The frame itself, with no tweens: what the player loop costs on its own.
-void EmptyFrame(benchmark::State& state) {
+// The frame itself with one empty hook, as the tween facility adds: what the player loop costs,
+// and allocates, on its own.
+void FrameWithEmptyHook(benchmark::State& state) {
     Context context;
     Log::SetConsoleEnabled(false);
+    PlayerLoop::AddHook(LoopPhase::AfterUpdate, [] {});
     MeasureFrames(state, [] { PlayerLoop::RunFrame(kFrame); });
 }
 
+// Ease argument: 0 is ease-out quad (the default), 1 linear.
 void FloatTweens(benchmark::State& state) {
     Context context;
     Log::SetConsoleEnabled(false);
@@ -95,6 +98,7 @@ void LookAtMadeEveryFrame(benchmark::State& state) {
 }
 
 #ifdef FERNIX_HAVE_TWEENY
+// Ease argument: 0 is ease-out quad (our default), 1 linear. Tweeny durations count milliseconds.
 void TweenyFloatTweens(benchmark::State& state) {
     std::vector<float> values(static_cast<std::size_t>(state.range(0)));
     std::vector<tweeny::tween<float>> tweens;
@@ -112,10 +116,28 @@ void TweenyFloatTweens(benchmark::State& state) {
         benchmark::DoNotOptimize(values.data());
     });
 }
+// Tweeny applying each value through a step callback, as a setter does.
+void TweenyFloatTweensWithCallback(benchmark::State& state) {
+    std::vector<float> values(static_cast<std::size_t>(state.range(0)));
+    std::vector<tweeny::tween<float>> tweens;
+    tweens.reserve(values.size());
+    for (float& value : values) {
+        tweens.push_back(tweeny::from(0.0f).to(1.0f).during(1000000000u).via(tweeny::easing::quadraticOut));
+        tweens.back().onStep([&value](float v) {
+            value = v;
+            return false;
+        });
+    }
+    MeasureFrames(state, [&] {
+        for (auto& tween : tweens) tween.step(12u);
+        benchmark::DoNotOptimize(values.data());
+    });
+}
+BENCHMARK(TweenyFloatTweensWithCallback)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TweenyFloatTweens)->ArgsProduct({{1000, 10000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 #endif
 
-BENCHMARK(EmptyFrame)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameWithEmptyHook)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FloatTweens)->ArgsProduct({{1000, 10000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(TransformMoves)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LookAtMadeEveryFrame)->Arg(1)->Unit(benchmark::kMicrosecond);
