@@ -33,8 +33,12 @@ std::atomic<std::size_t> g_allocations{0};
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -45,9 +49,11 @@ constexpr float kLongDuration = 1.0e6f; // nothing completes while it is measure
 
 // Runs frames while measuring; reports allocations per frame.
 template <class Frame> void MeasureFrames(benchmark::State& state, Frame frame) {
-    for (int i = 0; i < 10; ++i) frame(); // warm-up: pools and hook lists reach their size
+    for (int i = 0; i < 10; ++i)
+        frame(); // warm-up: pools and hook lists reach their size
     const std::size_t before = g_allocations;
-    for (auto _ : state) frame();
+    for (auto _ : state)
+        frame();
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(g_allocations - before) /
                                                         static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -69,7 +75,8 @@ void FloatTweens(benchmark::State& state) {
     std::vector<float> values(static_cast<std::size_t>(state.range(0)));
     const Ease ease = state.range(1) ? Ease::Linear : Ease::OutQuad;
     for (float& value : values)
-        Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, kLongDuration).SetEase(ease);
+        Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, kLongDuration)
+            .SetEase(ease);
     MeasureFrames(state, [&] {
         PlayerLoop::RunFrame(kFrame);
         benchmark::DoNotOptimize(values.data());
@@ -112,7 +119,8 @@ void TweenyFloatTweens(benchmark::State& state) {
         tweens.push_back(tween);
     }
     MeasureFrames(state, [&] {
-        for (std::size_t i = 0; i < tweens.size(); ++i) values[i] = tweens[i].step(12u);
+        for (std::size_t i = 0; i < tweens.size(); ++i)
+            values[i] = tweens[i].step(12u);
         benchmark::DoNotOptimize(values.data());
     });
 }
@@ -129,7 +137,8 @@ void TweenyFloatTweensWithCallback(benchmark::State& state) {
         });
     }
     MeasureFrames(state, [&] {
-        for (auto& tween : tweens) tween.step(12u);
+        for (auto& tween : tweens)
+            tween.step(12u);
         benchmark::DoNotOptimize(values.data());
     });
 }

@@ -17,7 +17,8 @@ namespace {
 
 void RequireTime(float seconds, const char* what) {
     if (!(seconds >= 0.0f) || !std::isfinite(seconds))
-        throw std::invalid_argument(fmt::format("A sequence {} must be a finite number of seconds >= 0, got {}", what, seconds));
+        throw std::invalid_argument(
+            fmt::format("A sequence {} must be a finite number of seconds >= 0, got {}", what, seconds));
 }
 
 // Keeps items in time order, ties in the order they were added.
@@ -38,9 +39,13 @@ TweenRecord& Sequence::Editable() const {
     return *record;
 }
 
-Sequence& Sequence::Append(Tween tween) { return Insert(Editable().duration, tween); }
+Sequence& Sequence::Append(Tween tween) {
+    return Insert(Editable().duration, tween);
+}
 
-Sequence& Sequence::Join(Tween tween) { return Insert(Editable().lastInsertTime, tween); }
+Sequence& Sequence::Join(Tween tween) {
+    return Insert(Editable().lastInsertTime, tween);
+}
 
 Sequence& Sequence::Insert(float atTime, Tween tween) {
     RequireTime(atTime, "insertion time");
@@ -49,7 +54,8 @@ Sequence& Sequence::Insert(float atTime, Tween tween) {
     if (!child) throw std::logic_error("Only an active tween can be put in a sequence");
     if (child == &sequence) throw std::logic_error("A sequence cannot hold itself");
     if (child->started || child->IsNested())
-        throw std::logic_error("A tween that has started, or is in a sequence already, cannot be put in a sequence");
+        throw std::logic_error(
+            "A tween that has started, or is in a sequence already, cannot be put in a sequence");
     if (child->IsEndless()) throw std::logic_error("A tween with endless loops cannot be put in a sequence");
     const float time = atTime + child->delay;
     child->delay = 0.0f;
@@ -69,7 +75,8 @@ Sequence& Sequence::AppendInterval(float seconds) {
 Sequence& Sequence::PrependInterval(float seconds) {
     RequireTime(seconds, "interval");
     TweenRecord& sequence = Editable();
-    for (SequenceItem& item : sequence.items) item.time += seconds;
+    for (SequenceItem& item : sequence.items)
+        item.time += seconds;
     sequence.duration += seconds;
     sequence.lastInsertTime += seconds;
     return *this;

@@ -25,7 +25,9 @@ TweenManager::TweenManager() : m_epoch(NextEpoch()) {
     PlayerLoop::AddHook(LoopPhase::AfterUpdate, [this] { AdvanceFrame(); });
 }
 
-TweenManager& TweenManager::Current() { return Context::Current().State<TweenManager>(); }
+TweenManager& TweenManager::Current() {
+    return Context::Current().State<TweenManager>();
+}
 
 TweenManager* TweenManager::Find() {
     return Context::HasCurrent() ? Context::Current().FindState<TweenManager>() : nullptr;
@@ -80,7 +82,8 @@ void TweenManager::Nest(TweenRecord& child, const TweenRecord& sequence) {
 
 std::size_t TweenManager::LiveCount() const {
     std::size_t count = 0;
-    for (std::uint32_t slot = 0; slot < m_records.Size(); ++slot) count += m_records[slot].alive ? 1 : 0;
+    for (std::uint32_t slot = 0; slot < m_records.Size(); ++slot)
+        count += m_records[slot].alive ? 1 : 0;
     return count;
 }
 

@@ -27,7 +27,8 @@ constexpr std::size_t kPrefetchDistance = 8;
 // The cache lines a frame reads: timing; values and update callback; accessor.
 void Prefetch(const TweenRecord& record) {
     const char* bytes = reinterpret_cast<const char*>(&record);
-    for (std::size_t line = 0; line < 3; ++line) __builtin_prefetch(bytes + line * 64);
+    for (std::size_t line = 0; line < 3; ++line)
+        __builtin_prefetch(bytes + line * 64);
 }
 
 bool Same(const TweenRecord& record, std::uint32_t generation) {
@@ -37,7 +38,8 @@ bool Same(const TweenRecord& record, std::uint32_t generation) {
 // A tween whose target is gone cannot go on, and neither can the sequences that hold it.
 void LoseTarget(TweenManager& manager, TweenRecord& record) {
     TweenRecord* root = &record;
-    while (root->IsNested()) root = &manager.At(root->parent);
+    while (root->IsNested())
+        root = &manager.At(root->parent);
     manager.Retire(*root);
 }
 
@@ -235,9 +237,9 @@ void RaiseSet(TweenRecord& record, TweenCallback TweenRecord::*callback) {
 
 void ResolveNow(TweenRecord& record, bool from) {
     const ValueAccessor& accessor = record.accessor;
-    const ResolveOptions options{record.relative, from, accessor.componentMask,
-                                 accessor.usesTransform ? static_cast<const Transform*>(accessor.transform.Get())
-                                                        : nullptr};
+    const ResolveOptions options{
+        record.relative, from, accessor.componentMask,
+        accessor.usesTransform ? static_cast<const Transform*>(accessor.transform.Get()) : nullptr};
     ResolveValues(record.kind, record.values, record.goal, accessor.Read(), options);
     record.resolved = true;
 }
@@ -299,7 +301,8 @@ void SmoothRewind(TweenManager& manager, TweenRecord& record) {
         return SetPlaying(manager, record, false);
     }
     // Later loops look the same as a point of the first; incremental ones do not, and play all back.
-    if (record.loopType != LoopType::Incremental && record.duration > 0.0f && record.position > record.duration) {
+    if (record.loopType != LoopType::Incremental && record.duration > 0.0f &&
+        record.position > record.duration) {
         const LoopPoint point = PointAt(record, record.position);
         const bool mirrored = record.loopType == LoopType::Yoyo && point.loop % 2 == 1;
         if (!MoveTo(manager, record, mirrored ? record.duration - point.local : point.local, false)) return;
@@ -316,6 +319,8 @@ void Goto(TweenManager& manager, TweenRecord& record, double position, bool andP
     if (Same(record, generation) && !record.complete) SetPlaying(manager, record, andPlay);
 }
 
-LoopPoint PointAt(const TweenRecord& record, double position) { return Locate(record, position); }
+LoopPoint PointAt(const TweenRecord& record, double position) {
+    return Locate(record, position);
+}
 
 } // namespace Fernix::Platform::TweenDetail::Timeline

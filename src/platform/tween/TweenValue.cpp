@@ -13,26 +13,40 @@ using Q = ValueTraits<Quaternion>;
 
 PackedValue ReadChannel(const Transform& t, TransformChannel channel) {
     switch (channel) {
-    case TransformChannel::Position: return V3::Pack(t.Position());
-    case TransformChannel::LocalPosition: return V3::Pack(t.LocalPosition());
-    case TransformChannel::LocalScale: return V3::Pack(t.LocalScale());
-    case TransformChannel::Rotation: return Q::Pack(t.Rotation());
-    case TransformChannel::LocalRotation: return Q::Pack(t.LocalRotation());
-    case TransformChannel::EulerAngles: return V3::Pack(t.EulerAngles());
-    case TransformChannel::LocalEulerAngles: return V3::Pack(t.LocalEulerAngles());
+    case TransformChannel::Position:
+        return V3::Pack(t.Position());
+    case TransformChannel::LocalPosition:
+        return V3::Pack(t.LocalPosition());
+    case TransformChannel::LocalScale:
+        return V3::Pack(t.LocalScale());
+    case TransformChannel::Rotation:
+        return Q::Pack(t.Rotation());
+    case TransformChannel::LocalRotation:
+        return Q::Pack(t.LocalRotation());
+    case TransformChannel::EulerAngles:
+        return V3::Pack(t.EulerAngles());
+    case TransformChannel::LocalEulerAngles:
+        return V3::Pack(t.LocalEulerAngles());
     }
     return {};
 }
 
 void WriteChannel(Transform& t, TransformChannel channel, const PackedValue& v) {
     switch (channel) {
-    case TransformChannel::Position: return t.SetPosition(V3::Unpack(v));
-    case TransformChannel::LocalPosition: return t.SetLocalPosition(V3::Unpack(v));
-    case TransformChannel::LocalScale: return t.SetLocalScale(V3::Unpack(v));
-    case TransformChannel::Rotation: return t.SetRotation(Q::Unpack(v));
-    case TransformChannel::LocalRotation: return t.SetLocalRotation(Q::Unpack(v));
-    case TransformChannel::EulerAngles: return t.SetEulerAngles(V3::Unpack(v));
-    case TransformChannel::LocalEulerAngles: return t.SetLocalEulerAngles(V3::Unpack(v));
+    case TransformChannel::Position:
+        return t.SetPosition(V3::Unpack(v));
+    case TransformChannel::LocalPosition:
+        return t.SetLocalPosition(V3::Unpack(v));
+    case TransformChannel::LocalScale:
+        return t.SetLocalScale(V3::Unpack(v));
+    case TransformChannel::Rotation:
+        return t.SetRotation(Q::Unpack(v));
+    case TransformChannel::LocalRotation:
+        return t.SetLocalRotation(Q::Unpack(v));
+    case TransformChannel::EulerAngles:
+        return t.SetEulerAngles(V3::Unpack(v));
+    case TransformChannel::LocalEulerAngles:
+        return t.SetLocalEulerAngles(V3::Unpack(v));
     }
 }
 
@@ -66,14 +80,16 @@ void ResolveLinear(ValueKind kind, ValueState& values, ValueGoal& goal, const Pa
     values.change = shortest ? ShortestTurn(values.start, goal.end) : Subtract(goal.end, values.start);
 }
 
-void ResolveRotation(ValueState& values, ValueGoal& goal, const PackedValue& current, const ResolveOptions& options) {
+void ResolveRotation(ValueState& values, ValueGoal& goal, const PackedValue& current,
+                     const ResolveOptions& options) {
     const Quaternion given = Q::Unpack(goal.end);
     const Quaternion other = options.relative ? Q::Unpack(current) * given : given;
     values.start = options.from ? Q::Pack(other) : current;
     goal.end = options.from ? current : Q::Pack(other);
 }
 
-void ResolveLookAt(ValueState& values, ValueGoal& goal, const PackedValue& current, const ResolveOptions& options) {
+void ResolveLookAt(ValueState& values, ValueGoal& goal, const PackedValue& current,
+                   const ResolveOptions& options) {
     const Vector3 point = V3::Unpack(goal.end);
     values.start = current;
     goal.end = current;
@@ -103,11 +119,17 @@ bool SupportsFrom(ValueKind kind) {
 void ResolveValues(ValueKind kind, ValueState& values, ValueGoal& goal, const PackedValue& current,
                    const ResolveOptions& options) {
     switch (kind) {
-    case ValueKind::None: return;
-    case ValueKind::Quaternion: return ResolveRotation(values, goal, current, options);
-    case ValueKind::LookAt: return ResolveLookAt(values, goal, current, options);
-    case ValueKind::Punch: values.start = current; return;
-    default: return ResolveLinear(kind, values, goal, current, options);
+    case ValueKind::None:
+        return;
+    case ValueKind::Quaternion:
+        return ResolveRotation(values, goal, current, options);
+    case ValueKind::LookAt:
+        return ResolveLookAt(values, goal, current, options);
+    case ValueKind::Punch:
+        values.start = current;
+        return;
+    default:
+        return ResolveLinear(kind, values, goal, current, options);
     }
 }
 

@@ -18,7 +18,8 @@ namespace {
 
 void RequireDuration(float seconds) {
     if (!(seconds >= 0.0f) || !std::isfinite(seconds))
-        throw std::invalid_argument(fmt::format("A tween duration must be a finite number of seconds >= 0, got {}", seconds));
+        throw std::invalid_argument(
+            fmt::format("A tween duration must be a finite number of seconds >= 0, got {}", seconds));
 }
 
 // Runs action on every top-level tween that matches; returns how many it ran on.
@@ -36,13 +37,14 @@ template <class Match, class Action> int ForEachMatching(Match match, Action act
 }
 
 auto BoundTo(const Object& target) {
-    return [&target](const TweenRecord& record) { return record.targetBound && record.target.Get() == &target; };
+    return
+        [&target](const TweenRecord& record) { return record.targetBound && record.target.Get() == &target; };
 }
 
 } // namespace
 
-Tween TweenDetail::MakeValueTween(ValueKind kind, ValueAccessor accessor, const PackedValue& endValue, float duration,
-                                  Object* target, const PackedValue& parameters) {
+Tween TweenDetail::MakeValueTween(ValueKind kind, ValueAccessor accessor, const PackedValue& endValue,
+                                  float duration, Object* target, const PackedValue& parameters) {
     RequireDuration(duration);
     TweenManager& manager = TweenManager::Current();
     TweenRecord& record = manager.Create(kind, duration);
@@ -85,7 +87,8 @@ int Tweens::KillById(int id, bool complete) {
 }
 
 int Tweens::CompleteAll(const Object& target) {
-    return ForEachMatching(BoundTo(target), [](TweenManager& m, TweenRecord& r) { Timeline::Complete(m, r); });
+    return ForEachMatching(BoundTo(target),
+                           [](TweenManager& m, TweenRecord& r) { Timeline::Complete(m, r); });
 }
 
 int Tweens::PauseAll(const Object& target) {
