@@ -1,10 +1,9 @@
 #include "platform/tween/Sequence.h"
 
+#include "platform/tween/TweenArguments.h"
 #include "platform/tween/TweenManager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <fmt/format.h>
 #include <stdexcept>
 
 namespace Fernix::Platform {
@@ -14,12 +13,6 @@ using TweenDetail::TweenManager;
 using TweenDetail::TweenRecord;
 
 namespace {
-
-void RequireTime(float seconds, const char* what) {
-    if (!(seconds >= 0.0f) || !std::isfinite(seconds))
-        throw std::invalid_argument(
-            fmt::format("A sequence {} must be a finite number of seconds >= 0, got {}", what, seconds));
-}
 
 // Keeps items in time order, ties in the order they were added.
 void Place(TweenRecord& sequence, const SequenceItem& item) {
@@ -48,7 +41,7 @@ Sequence& Sequence::Join(Tween tween) {
 }
 
 Sequence& Sequence::Insert(float atTime, Tween tween) {
-    RequireTime(atTime, "insertion time");
+    TweenDetail::RequireSeconds(atTime, "A sequence insertion time");
     TweenRecord& sequence = Editable();
     TweenRecord* child = tween.Record();
     if (!child) throw std::logic_error("Only an active tween can be put in a sequence");
@@ -67,13 +60,13 @@ Sequence& Sequence::Insert(float atTime, Tween tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    RequireTime(seconds, "interval");
+    TweenDetail::RequireSeconds(seconds, "A sequence interval");
     Editable().duration += seconds;
     return *this;
 }
 
 Sequence& Sequence::PrependInterval(float seconds) {
-    RequireTime(seconds, "interval");
+    TweenDetail::RequireSeconds(seconds, "A sequence interval");
     TweenRecord& sequence = Editable();
     for (SequenceItem& item : sequence.items)
         item.time += seconds;
@@ -87,7 +80,7 @@ Sequence& Sequence::AppendCallback(TweenCallback callback) {
 }
 
 Sequence& Sequence::InsertCallback(float atTime, TweenCallback callback) {
-    RequireTime(atTime, "callback time");
+    TweenDetail::RequireSeconds(atTime, "A sequence callback time");
     TweenRecord& sequence = Editable();
     sequence.itemCallbacks.push_back(std::move(callback));
     Place(sequence, {atTime, 0.0f, TweenDetail::kNoSlot, sequence.itemCallbacks.size() - 1});

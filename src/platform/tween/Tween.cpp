@@ -1,10 +1,10 @@
 #include "platform/tween/Tween.h"
 
 #include "platform/log/Log.h"
+#include "platform/tween/TweenArguments.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenTimeline.h"
 
-#include <cmath>
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -52,9 +52,7 @@ Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (!(seconds >= 0.0f) || !std::isfinite(seconds))
-        throw std::invalid_argument(
-            fmt::format("A tween delay must be a finite number of seconds >= 0, got {}", seconds));
+    TweenDetail::RequireSeconds(seconds, "A tween delay");
     if (TweenRecord* record = Record()) {
         RequireUnstarted(*record, "A delay");
         record->delay = seconds;

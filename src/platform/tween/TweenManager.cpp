@@ -6,7 +6,6 @@
 #include "platform/tween/TweenSettings.h"
 #include "platform/tween/TweenTimeline.h"
 
-#include <algorithm>
 #include <atomic>
 
 namespace Fernix::Platform::TweenDetail {

@@ -1,11 +1,8 @@
 #include "platform/tween/Tweens.h"
 
+#include "platform/tween/TweenArguments.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenTimeline.h"
-
-#include <cmath>
-#include <fmt/format.h>
-#include <stdexcept>
 
 namespace Fernix::Platform {
 
@@ -15,12 +12,6 @@ using TweenDetail::ValueKind;
 namespace Timeline = TweenDetail::Timeline;
 
 namespace {
-
-void RequireDuration(float seconds) {
-    if (!(seconds >= 0.0f) || !std::isfinite(seconds))
-        throw std::invalid_argument(
-            fmt::format("A tween duration must be a finite number of seconds >= 0, got {}", seconds));
-}
 
 // Runs action on every top-level tween that matches; returns how many it ran on.
 template <class Match, class Action> int ForEachMatching(Match match, Action action) {
@@ -45,7 +36,7 @@ auto BoundTo(const Object& target) {
 
 Tween TweenDetail::MakeValueTween(ValueKind kind, ValueAccessor accessor, const PackedValue& endValue,
                                   float duration, Object* target, const PackedValue& parameters) {
-    RequireDuration(duration);
+    RequireSeconds(duration, "A tween duration");
     TweenManager& manager = TweenManager::Current();
     TweenRecord& record = manager.Create(kind, duration);
     record.accessor = std::move(accessor);
@@ -56,7 +47,7 @@ Tween TweenDetail::MakeValueTween(ValueKind kind, ValueAccessor accessor, const 
 }
 
 Tween Tweens::DelayedCall(float seconds, TweenCallback callback, bool ignoreTimeScale) {
-    RequireDuration(seconds);
+    TweenDetail::RequireSeconds(seconds, "A delayed call's delay");
     TweenManager& manager = TweenManager::Current();
     TweenRecord& record = manager.Create(ValueKind::None, seconds);
     record.onComplete = std::move(callback);
