@@ -106,6 +106,27 @@ TEST_F(SequenceTest, RestartLoopsRunEverythingAgainAndYoyoLoopsRunItBack) {
     }
 }
 
+TEST_F(SequenceTest, PlayedBackwardsItUnwindsItsTweensInReverseAndPausesAtTheStart) {
+    bool paused = false;
+    Sequence sequence = Tweens::NewSequence();
+    sequence.Append(Step("a", 1.0f, 0.5f)).Append(Step("b", 1.0f, 0.5f)).OnPause([&] { paused = true; });
+    Frames(60);
+    sequence.PlayBackwards();
+    Frames(20);
+    EXPECT_EQ(values["a"], 1.0f);
+    EXPECT_NEAR(values["b"], 0.0f, 1e-4f);
+    Frames(39);
+    EXPECT_FALSE(paused);
+    EXPECT_GT(values["a"], 0.0f);
+    Frames(1);
+    EXPECT_TRUE(paused);
+    EXPECT_EQ(values["a"], 0.0f);
+    sequence.PlayForward();
+    Frames(80);
+    EXPECT_EQ(completedAt["a"].size(), 2u);
+    EXPECT_EQ(values["b"], 1.0f);
+}
+
 TEST_F(SequenceTest, KillingASequenceKillsWhatItHolds) {
     std::vector<std::string> killed;
     Tween nested = Step("a", 1.0f, 1.0f).OnKill([&] { killed.push_back("nested"); });
