@@ -34,9 +34,9 @@ public:
     }
 
     // Tweens a property of an engine object through its accessor methods; the tween is bound to
-    // the object. A shortcut is one line:
-    //   Tweens::To(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, end,
-    //   duration)
+    // the object. A shortcut is one line, for example:
+    //   return Tweens::To(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+    //                     endValue, duration);
     template <class Owner, TweenableValue T>
     requires std::is_base_of_v<Object, Owner>
     static Tween To(Owner& target, T (Owner::*getter)() const, void (Owner::*setter)(T),
