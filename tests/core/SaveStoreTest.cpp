@@ -83,6 +83,18 @@ TEST_F(SaveStoreTest, AZeroByteFileLoadsAsAnEmptyStore) {
     EXPECT_TRUE(SerializationComponent::Data()->empty());
 }
 
+TEST_F(SaveStoreTest, LoadingClearsTheTemporaryFilesOfSavesCutShortByACrash) {
+    WriteSaveFile("");
+    const auto folder = SaveFile().parent_path();
+    const auto leftOver = folder / ".CoreTest.data.0123456789abcdef.tmp";
+    const auto unrelated = folder / ".Other.data.0123456789abcdef.tmp";
+    Files::WriteAllText(leftOver, "{\"half");
+    Files::WriteAllText(unrelated, "theirs");
+    StartHost("app");
+    EXPECT_FALSE(Files::FileExists(leftOver));
+    EXPECT_TRUE(Files::FileExists(unrelated));
+}
+
 TEST_F(SaveStoreTest, AnUnreadableFileIsReportedAndOverwrittenOneSecondAfterReady) {
     const std::string unreadable[] = {RandomBytes(), "[1, 2]", R"({"key": 5})",
                                       R"({"key": {"$type": "No.Such.Record"}})"};
