@@ -69,6 +69,7 @@ TEST_F(SaveStoreTest, AFirstStartCreatesTheFolderAndAnEmptyFileAndLoadsAnEmptySt
     StartHost("app");
     EXPECT_TRUE(Files::FileExists(SaveFile()));
     EXPECT_TRUE(Files::ReadAllText(SaveFile()).empty());
+    EXPECT_EQ(SerializationComponent::GetSerializedFile(), SaveFile());
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Info, "Succesfully loaded data from: " + SavePath()));
     EXPECT_TRUE(SerializationComponent::Data()->empty());
     host->RunFrames(1);
