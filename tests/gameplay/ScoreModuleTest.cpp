@@ -31,7 +31,9 @@ protected:
         GameplayScoreModule::AddScore(score);
         EndInGameOver();
     }
-    bool HighScoreStored() const { return SerializationComponent::Data()->contains(GameplayScoreModule::HighScoreKey); }
+    bool HighScoreStored() const {
+        return SerializationComponent::Data()->contains(GameplayScoreModule::HighScoreKey);
+    }
 
     std::vector<std::pair<int, int>> changes;
 };

@@ -35,11 +35,8 @@ TEST_F(StageModuleTest, ProgressIsClampedAndOnlyExactlyOneCompletesTheStage) {
         State state;
     };
     const Case cases[] = {
-        {-0.2f, 0.0f, State::Playing},
-        {0.5f, 0.5f, State::Playing},
-        {0.999f, 0.999f, State::Playing},
-        {1.4f, 1.0f, State::Succeeded},
-        {1.0f, 1.0f, State::Succeeded},
+        {-0.2f, 0.0f, State::Playing},  {0.5f, 0.5f, State::Playing},   {0.999f, 0.999f, State::Playing},
+        {1.4f, 1.0f, State::Succeeded}, {1.0f, 1.0f, State::Succeeded},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);

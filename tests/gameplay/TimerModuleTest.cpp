@@ -44,7 +44,9 @@ protected:
 } // namespace
 
 TEST_F(TimerModuleTest, TheStartUpTickFindsNoGameAndReportsMinusOne) {
-    Start([this] { GameplayTimerModule::OnTimeChange().Add([this](int time) { timeEvents.push_back(time); }); });
+    Start([this] {
+        GameplayTimerModule::OnTimeChange().Add([this](int time) { timeEvents.push_back(time); });
+    });
     EXPECT_THAT(timeEvents, ElementsAre(-1));
     EXPECT_EQ(GameplayTimerModule::TimeLeft(), 0);
 }

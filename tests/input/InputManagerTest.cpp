@@ -87,7 +87,8 @@ TEST_F(InputManagerTest, AnEndedTouchRaisesTheDirectionsOfItsMovementWhateverIts
         {{200, 200}, {200, 200}, -0.25f, {up, right}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.from.ToString() + " to " + c.to.ToString() + " dead point " + std::to_string(c.deadPoint));
+        SCOPED_TRACE(c.from.ToString() + " to " + c.to.ToString() + " dead point " +
+                     std::to_string(c.deadPoint));
         manager->deadPoint = c.deadPoint;
         swipes.clear();
         Touch(1, c.from, c.to);

@@ -36,7 +36,8 @@ protected:
         Platform::PlayerLoop::AdvanceRealtime(1.0f / 80.0f);
         Platform::PlayerLoop::RunFrame(1.0f / 80.0f);
         raised.clear();
-        for (InputEvent<>* event : std::initializer_list<InputEvent<>*>{&tapDown, &tapUp, &whileDown, &whileUp})
+        for (InputEvent<>* event :
+             std::initializer_list<InputEvent<>*>{&tapDown, &tapUp, &whileDown, &whileUp})
             event->CheckEvent();
         return raised;
     }
@@ -57,7 +58,8 @@ TEST_F(TapEventsTest, EachEventRaisesItselfInTheFramesItsConditionHolds) {
         std::function<void()> press, release;
     };
     const Pointer pointers[] = {
-        {"mouse", [] { InputFeed::MouseDown(0, Vector2(10, 10)); }, [] { InputFeed::MouseUp(0, Vector2(10, 10)); }},
+        {"mouse", [] { InputFeed::MouseDown(0, Vector2(10, 10)); },
+         [] { InputFeed::MouseUp(0, Vector2(10, 10)); }},
         {"finger", [] { InputFeed::PointerDown(1, Vector2(10, 10)); },
          [] { InputFeed::PointerUp(1, Vector2(10, 10)); }},
     };
