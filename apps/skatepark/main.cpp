@@ -5,6 +5,8 @@
 #include "core/application/CoreSetup.h"
 #include "platform/context/Context.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptPlayer.h"
 #include "platform/log/Log.h"
 
 #include <cstdio>
@@ -21,8 +23,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skatepark: %s\n", error.what());
         return 2;
     }
-    if (line.script) {
-        std::fprintf(stderr, "skatepark: --script is not available in this build yet\n");
+    std::vector<Platform::InputScriptEvent> script;
+    try {
+        if (line.script) script = Platform::InputScript::Load(*line.script);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "skatepark: %s\n", error.what());
         return 2;
     }
     if (!line.headless) Platform::Log::Warning("No window host in this build: running headless");
@@ -31,6 +36,7 @@ int main(int argc, char** argv) {
     Core::RegisterStartupHooks();
     Platform::HeadlessHost host(line.host);
     host.Start();
+    if (line.script) Platform::InputScriptPlayer::Play(std::move(script));
     host.RunToEnd();
     return 0;
 }
