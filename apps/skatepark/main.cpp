@@ -2,7 +2,7 @@
 
 #include "CommandLine.h"
 
-#include "core/application/CoreSetup.h"
+#include "GameSetup.h"
 #include "platform/context/Context.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/input/InputScript.h"
@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
     }
     if (!line.headless) Platform::Log::Warning("No window host in this build: running headless");
 
-    Core::RegisterCoreTypes();
-    Core::RegisterStartupHooks();
+    Skatepark::SetUpGame();
     Platform::HeadlessHost host(line.host);
     host.Start();
     if (line.script) Platform::InputScriptPlayer::Play(std::move(script));

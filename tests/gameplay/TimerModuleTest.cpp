@@ -113,3 +113,13 @@ TEST_F(TimerModuleTest, WithoutTheDriveNothingTicksDuringPlay) {
     EXPECT_THAT(timeEvents, IsEmpty());
     EXPECT_EQ(Game().GetGameState(), State::Playing);
 }
+
+TEST_F(TimerModuleTest, ADestroyedModuleLeavesTheGameAndTheFrame) {
+    GameplayTimerModule& timer = DrivenTimer();
+    timer.SetTime(3);
+    Platform::Object::DestroyImmediate(&timer);
+    Game().CallStartGame();
+    Seconds(2.0);
+    EXPECT_EQ(GameplayTimerModule::TimeLeft(), 3);
+    EXPECT_THAT(timeEvents, ElementsAre(3));
+}
