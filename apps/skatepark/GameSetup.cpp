@@ -3,6 +3,9 @@
 #include "core/application/CoreSetup.h"
 #include "gameplay/GameplaySetup.h"
 #include "input/InputSetup.h"
+#include "audio/AudioSetup.h"
+#include "localization/LocalizationSetup.h"
+#include "skatepark/SkateparkSetup.h"
 
 namespace Skatepark {
 
@@ -11,6 +14,9 @@ void SetUpGame() {
     Core::RegisterCoreTypes();
     Core::RegisterGameplayTypes();
     Input::RegisterInputTypes();
+    Localization::RegisterLocalizationTypes();
+    Audio::RegisterAudioComponentTypes();
+    RegisterSkateparkTypes();
     Core::RegisterStartupHooks();
 }
 
