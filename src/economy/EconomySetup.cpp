@@ -1,0 +1,20 @@
+#include "economy/EconomySetup.h"
+
+#include "economy/ApplicationCurrencyData.h"
+#include "economy/Criteria.h"
+#include "economy/CurrencyData.h"
+#include "economy/CurrencyManager.h"
+
+namespace Fernix::Currency {
+
+void RegisterEconomyTypes() {
+    using Platform::TypeOf;
+    TypeOf<CurrencyType>();
+    TypeOf<CriteriaType>();
+    TypeOf<Criteria>();
+    TypeOf<CurrencyData>();
+    TypeOf<ApplicationCurrencyData>();
+    TypeOf<CurrencyManager>();
+}
+
+} // namespace Fernix::Currency
