@@ -1,8 +1,11 @@
 #include "economy/CurrencyManager.h"
 
+#include "core/gameplay/GameplayObject.h"
 #include "core/utilities/ErrorText.h"
+#include "economy/ApplicationCurrencyData.h"
 #include "economy/EnumName.h"
 #include "economy/WrappingArithmetic.h"
+#include "gameplay/modules/GameplayScoreModule.h"
 #include "platform/debugconsole/DebugConsole.h"
 #include "platform/log/Log.h"
 
@@ -78,8 +81,12 @@ bool CurrencyManager::DoTransaction(CurrencyType currencyType, std::int32_t amou
     }
 }
 
+// Without a settings asset the defaults hold, so coins are paid.
 void CurrencyManager::Ready() {
     AddDebugActions();
+    const ApplicationCurrencyData* settings = ApplicationCurrencyData::Data();
+    if (!settings || settings->doAutoGiveCurrency)
+        Core::GameplayObject::OnStopAfterGameOverWithMultiplier().Add({this, &CurrencyManager::AddCurrencyAfterGameOver});
 }
 
 void CurrencyManager::AddDebugActions() {
@@ -87,6 +94,11 @@ void CurrencyManager::AddDebugActions() {
     if (!console) return;
     console->AddAction("Add 500 premium", [] { AddCurrency(CurrencyType::Premium, 500); });
     console->AddAction("Add 500 coins", [] { AddCurrency(CurrencyType::Normal, 500); });
+}
+
+// Raised before the score module resets the score, so this is the ended game's final score.
+void CurrencyManager::AddCurrencyAfterGameOver(int multiplier) {
+    AddCurrency(CurrencyType::Normal, WrappingMultiply(multiplier, Core::GameplayModules::GameplayScoreModule::Score()));
 }
 
 } // namespace Fernix::Currency

@@ -37,6 +37,8 @@ private:
     // The stored balance: premium for Premium, coins for any other value.
     std::int32_t& GetCurrency(CurrencyType type) const;
     static void AddDebugActions();
+    // Listener of the end of a game: the ended game's score times the multiplier, in coins.
+    void AddCurrencyAfterGameOver(int multiplier);
 };
 
 } // namespace Fernix::Currency
