@@ -69,6 +69,7 @@ TEST_F(EconomyTest, APaymentGoesThroughExactlyWhenTheBalanceCoversIt) {
         {"a negative price adds", CurrencyType::Normal, 10, -15, true, 25},
         {"one short", CurrencyType::Normal, 499, 500, false, 499},
         {"premium, one short", CurrencyType::Premium, 0, 1, false, 0},
+        {"a negative price past the end of int", CurrencyType::Normal, 10, std::numeric_limits<std::int32_t>::min(), false, 10},
     };
     for (const Case& c : cases) {
         SetBalances(c.type == CurrencyType::Premium ? c.balance : 77, c.type == CurrencyType::Normal ? c.balance : 77);
