@@ -28,10 +28,15 @@ void Criteria::Describe(Platform::TypeBuilder<Criteria>& t) {
 
 std::int32_t Criteria::AmountObtained() const {
     switch (type) {
-    case CriteriaType::PremiumCurrency: return CurrencyManager::GetAmountOf(CurrencyType::Premium);
-    case CriteriaType::NormalCurrency: return CurrencyManager::GetAmountOf(CurrencyType::Normal);
-    case CriteriaType::PointsReached: Platform::Log::Error(kHighScoreMissing); return 0;
-    case CriteriaType::PlayTime: break;
+    case CriteriaType::PremiumCurrency:
+        return CurrencyManager::GetAmountOf(CurrencyType::Premium);
+    case CriteriaType::NormalCurrency:
+        return CurrencyManager::GetAmountOf(CurrencyType::Normal);
+    case CriteriaType::PointsReached:
+        Platform::Log::Error(kHighScoreMissing);
+        return 0;
+    case CriteriaType::PlayTime:
+        break;
     }
     return 0;
 }
@@ -42,10 +47,15 @@ bool Criteria::CanFulfillCriteria() const {
 
 bool Criteria::FulfillCriteria() const {
     switch (type) {
-    case CriteriaType::PremiumCurrency: return CurrencyManager::DoTransaction(CurrencyType::Premium, amountRequired);
-    case CriteriaType::NormalCurrency: return CurrencyManager::DoTransaction(CurrencyType::Normal, amountRequired);
-    case CriteriaType::PointsReached: Platform::Log::Error(kHighScoreMissing); return true;
-    case CriteriaType::PlayTime: break;
+    case CriteriaType::PremiumCurrency:
+        return CurrencyManager::DoTransaction(CurrencyType::Premium, amountRequired);
+    case CriteriaType::NormalCurrency:
+        return CurrencyManager::DoTransaction(CurrencyType::Normal, amountRequired);
+    case CriteriaType::PointsReached:
+        Platform::Log::Error(kHighScoreMissing);
+        return true;
+    case CriteriaType::PlayTime:
+        break;
     }
     return true;
 }
@@ -53,9 +63,12 @@ bool Criteria::FulfillCriteria() const {
 // The text renderer's sprite sheet holds the premium icon at 0 and the coin icon at 1.
 std::string Criteria::Sprite() const {
     switch (type) {
-    case CriteriaType::PremiumCurrency: return "<sprite=0>";
-    case CriteriaType::NormalCurrency: return "<sprite=1>";
-    default: return "";
+    case CriteriaType::PremiumCurrency:
+        return "<sprite=0>";
+    case CriteriaType::NormalCurrency:
+        return "<sprite=1>";
+    default:
+        return "";
     }
 }
 

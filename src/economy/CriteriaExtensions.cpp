@@ -5,7 +5,8 @@
 namespace Fernix::Currency {
 
 bool CriteriaExtensions::CanFulfillCriteria(const std::vector<Criteria>& criteria) {
-    return std::all_of(criteria.begin(), criteria.end(), [](const Criteria& c) { return c.CanFulfillCriteria(); });
+    return std::all_of(criteria.begin(), criteria.end(),
+                       [](const Criteria& c) { return c.CanFulfillCriteria(); });
 }
 
 bool CriteriaExtensions::FulfillCriteria(const std::vector<Criteria>& criteria) {

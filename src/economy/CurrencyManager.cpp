@@ -57,8 +57,8 @@ void CurrencyManager::AddCurrency(CurrencyType currencyType, std::int32_t amount
     balance = WrappingAdd(balance, amount);
 }
 
-bool CurrencyManager::DoTransaction(CurrencyType currencyType, std::int32_t amountToPay, const Callback<>& OnSuccess,
-                                    const Callback<>& OnFail) {
+bool CurrencyManager::DoTransaction(CurrencyType currencyType, std::int32_t amountToPay,
+                                    const Callback<>& OnSuccess, const Callback<>& OnFail) {
     if (GetAmountOf(currencyType) < amountToPay) {
         Invoke(OnFail);
         return false;
@@ -86,7 +86,8 @@ void CurrencyManager::Ready() {
     AddDebugActions();
     const ApplicationCurrencyData* settings = ApplicationCurrencyData::Data();
     if (!settings || settings->doAutoGiveCurrency)
-        Core::GameplayObject::OnStopAfterGameOverWithMultiplier().Add({this, &CurrencyManager::AddCurrencyAfterGameOver});
+        Core::GameplayObject::OnStopAfterGameOverWithMultiplier().Add(
+            {this, &CurrencyManager::AddCurrencyAfterGameOver});
 }
 
 void CurrencyManager::AddDebugActions() {
@@ -98,7 +99,8 @@ void CurrencyManager::AddDebugActions() {
 
 // Raised before the score module resets the score, so this is the ended game's final score.
 void CurrencyManager::AddCurrencyAfterGameOver(int multiplier) {
-    AddCurrency(CurrencyType::Normal, WrappingMultiply(multiplier, Core::GameplayModules::GameplayScoreModule::Score()));
+    AddCurrency(CurrencyType::Normal,
+                WrappingMultiply(multiplier, Core::GameplayModules::GameplayScoreModule::Score()));
 }
 
 } // namespace Fernix::Currency

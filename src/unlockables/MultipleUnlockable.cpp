@@ -62,7 +62,8 @@ void MultipleUnlockable::CountUnlock() {
     UnlockablesManager* manager = UnlockablesManager::Instance();
     if (!manager) return;
     std::vector<std::string>& obtained = manager->Data()->unlockedUnlockablesGUIDs;
-    if (const auto it = std::find(obtained.begin(), obtained.end(), GUID()); it != obtained.end()) obtained.erase(it);
+    if (const auto it = std::find(obtained.begin(), obtained.end(), GUID()); it != obtained.end())
+        obtained.erase(it);
     AddAmount(amount);
 }
 

@@ -75,7 +75,8 @@ public:
     // The in-use unlockable whose class is exactly T (a subclass does not count), or none.
     template <class T> static T* GetActiveForType() {
         for (Unlockable* unlockable : InUseUnlockables())
-            if (unlockable && &unlockable->Type() == &Platform::TypeOf<T>()) return static_cast<T*>(unlockable);
+            if (unlockable && &unlockable->Type() == &Platform::TypeOf<T>())
+                return static_cast<T*>(unlockable);
         return nullptr;
     }
 

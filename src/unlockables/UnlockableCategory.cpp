@@ -9,14 +9,17 @@ namespace Fernix::Unlockables {
 
 void Describe(Platform::TypeBuilder<UIPanelSize>& t) {
     t.Name("Fernix.Unlockables.UIPanelSize");
-    t.Value("Default", UIPanelSize::Default).Value("Big", UIPanelSize::Big).Value("PrefabDisplay", UIPanelSize::PrefabDisplay);
+    t.Value("Default", UIPanelSize::Default)
+        .Value("Big", UIPanelSize::Big)
+        .Value("PrefabDisplay", UIPanelSize::PrefabDisplay);
 }
 
 UnlockableCategory::UnlockableCategory() : GUID(Guid::NewText()) {}
 
 bool UnlockableCategory::Contains(const Unlockable& unlockable) const {
-    return std::any_of(unlockables.begin(), unlockables.end(),
-                       [&unlockable](const Platform::Ref<Unlockable>& entry) { return entry.Get() == &unlockable; });
+    return std::any_of(
+        unlockables.begin(), unlockables.end(),
+        [&unlockable](const Platform::Ref<Unlockable>& entry) { return entry.Get() == &unlockable; });
 }
 
 void UnlockableCategory::Describe(Platform::TypeBuilder<UnlockableCategory>& t) {

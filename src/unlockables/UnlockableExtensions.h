@@ -20,7 +20,8 @@ public:
     // The price list, one line per criterion ending in "\n". With the player's data, each line is
     // "obtained / required" coloured green or red by whether it can be met, then the icon; without,
     // the icon (or the type's name) and the required amount: "<sprite=1> 500".
-    static std::string GetFormattedString(const std::vector<Currency::Criteria>& unlockables, bool includeUserData);
+    static std::string GetFormattedString(const std::vector<Currency::Criteria>& unlockables,
+                                          bool includeUserData);
 };
 
 } // namespace Fernix::Unlockables

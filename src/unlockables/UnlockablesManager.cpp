@@ -31,12 +31,14 @@ ManagerState& State() {
 // Both are empty without the settings asset.
 std::span<const Ref<Unlockable>> TableOfAll() {
     const ApplicationUnlockablesData* settings = ApplicationUnlockablesData::Data();
-    return settings ? std::span<const Ref<Unlockable>>(settings->allUnlockables) : std::span<const Ref<Unlockable>>();
+    return settings ? std::span<const Ref<Unlockable>>(settings->allUnlockables)
+                    : std::span<const Ref<Unlockable>>();
 }
 
 std::span<UnlockableCategory> Categories() {
     ApplicationUnlockablesData* settings = ApplicationUnlockablesData::Data();
-    return settings ? std::span<UnlockableCategory>(settings->unlockableCategories) : std::span<UnlockableCategory>();
+    return settings ? std::span<UnlockableCategory>(settings->unlockableCategories)
+                    : std::span<UnlockableCategory>();
 }
 
 // The GUID in use for the category, or none.
@@ -92,7 +94,8 @@ std::vector<Unlockable*> UnlockablesManager::UnlockedUnlockables() {
     if (obtained.empty()) return {};
     std::vector<Unlockable*> owned;
     for (const Ref<Unlockable>& entry : TableOfAll())
-        if (entry && (entry->unlockedByDefault || IsListed(obtained, entry->GUID()))) owned.push_back(entry.Get());
+        if (entry && (entry->unlockedByDefault || IsListed(obtained, entry->GUID())))
+            owned.push_back(entry.Get());
     return owned;
 }
 
@@ -146,8 +149,10 @@ void UnlockablesManager::SetInUse(Unlockable& unlockable) {
 void UnlockablesManager::RedeemCode(const std::string& code, const Callback<bool>& callback) {
     if (!callback) throw std::invalid_argument("RedeemCode needs a callback for its answer");
     const ApplicationUnlockablesData* settings = ApplicationUnlockablesData::Data();
-    const std::string enable = settings ? settings->enableDebuggingCode : ApplicationUnlockablesData::kDefaultEnableDebuggingCode;
-    const std::string disable = settings ? settings->disableDebuggingCode : ApplicationUnlockablesData::kDefaultDisableDebuggingCode;
+    const std::string enable =
+        settings ? settings->enableDebuggingCode : ApplicationUnlockablesData::kDefaultEnableDebuggingCode;
+    const std::string disable =
+        settings ? settings->disableDebuggingCode : ApplicationUnlockablesData::kDefaultDisableDebuggingCode;
     if (code != enable && code != disable) {
         callback(false);
         return;
@@ -195,7 +200,8 @@ void UnlockablesManager::SetUnlockablesInUse() {
         if (!inUse.contains(category.GUID)) {
             const Unlockable* first = FirstUnlockedByDefault(category);
             if (!first) {
-                Log::Error("The unlockables category " + category.categoryname + " has no item unlocked by default");
+                Log::Error("The unlockables category " + category.categoryname +
+                           " has no item unlocked by default");
                 continue;
             }
             inUse[category.GUID] = first->GUID();

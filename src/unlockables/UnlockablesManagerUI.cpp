@@ -18,7 +18,8 @@ void UnlockablesManagerUI::PrepareUnlockableShowcase() {
 void UnlockablesManagerUI::DisplayUnlockableShowcase(Unlockable* unlockable) {
     if (!unlockable) return;
     const UnlockableCategory* category = UnlockableExtensions::GetCategory(*unlockable);
-    const bool show = category ? category->displayUnlockEffect : static_cast<bool>(unlockable->unlockableRenderer);
+    const bool show =
+        category ? category->displayUnlockEffect : static_cast<bool>(unlockable->unlockableRenderer);
     if (show) CreateUnlockableMondalShowcase(*unlockable);
 }
 

@@ -38,7 +38,8 @@ TEST_F(EconomyTest, EachCriteriaKindReadsPaysAndShowsItsOwnWay) {
         EXPECT_EQ(criterion.CanFulfillCriteria(), c.canFulfill) << what;
         EXPECT_EQ(criterion.Sprite(), c.sprite) << what;
         EXPECT_EQ(criterion.GetTypeString(), c.typeName) << what;
-        EXPECT_EQ(criterion.GetString(), std::to_string(c.obtained) + " / " + std::to_string(c.required)) << what;
+        EXPECT_EQ(criterion.GetString(), std::to_string(c.obtained) + " / " + std::to_string(c.required))
+            << what;
         // Only currency is paid, and only when it can be: the other kinds succeed without paying.
         EXPECT_EQ(criterion.FulfillCriteria(), c.canFulfill || c.type == CriteriaType::PlayTime) << what;
         EXPECT_EQ(Premium(), c.premiumAfter) << what;
@@ -71,7 +72,8 @@ TEST_F(EconomyTest, AWholePriceIsPaidOnlyWhenEachPartCanBeMet) {
     EXPECT_TRUE(CriteriaExtensions::FulfillCriteria(twoOf300));
     EXPECT_EQ(Coins(), 200);
 
-    const std::vector<Criteria> mixed{{CriteriaType::PremiumCurrency, 5}, {CriteriaType::NormalCurrency, 900}};
+    const std::vector<Criteria> mixed{{CriteriaType::PremiumCurrency, 5},
+                                      {CriteriaType::NormalCurrency, 900}};
     SetBalances(10, 500);
     EXPECT_FALSE(CriteriaExtensions::CanFulfillCriteria(mixed));
     EXPECT_FALSE(CriteriaExtensions::FulfillCriteria(mixed));

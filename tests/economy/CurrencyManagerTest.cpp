@@ -65,19 +65,24 @@ TEST_F(EconomyTest, APaymentGoesThroughExactlyWhenTheBalanceCoversIt) {
         {"the exact balance", CurrencyType::Normal, 500, 500, true, 0},
         {"premium, the exact balance", CurrencyType::Premium, 40, 40, true, 0},
         {"a zero price with nothing", CurrencyType::Normal, 0, 0, true, 0},
-        {"a zero price against a debt", CurrencyType::Premium, -3, 0, false, -3}, // the balance check comes first
+        {"a zero price against a debt", CurrencyType::Premium, -3, 0, false,
+         -3}, // the balance check comes first
         {"a negative price adds", CurrencyType::Normal, 10, -15, true, 25},
         {"one short", CurrencyType::Normal, 499, 500, false, 499},
         {"premium, one short", CurrencyType::Premium, 0, 1, false, 0},
-        {"a negative price past the end of int", CurrencyType::Normal, 10, std::numeric_limits<std::int32_t>::min(), false, 10},
+        {"a negative price past the end of int", CurrencyType::Normal, 10,
+         std::numeric_limits<std::int32_t>::min(), false, 10},
     };
     for (const Case& c : cases) {
-        SetBalances(c.type == CurrencyType::Premium ? c.balance : 77, c.type == CurrencyType::Normal ? c.balance : 77);
+        SetBalances(c.type == CurrencyType::Premium ? c.balance : 77,
+                    c.type == CurrencyType::Normal ? c.balance : 77);
         Outcome outcome;
-        EXPECT_EQ(CurrencyManager::DoTransaction(c.type, c.price, outcome.OnSuccess(), outcome.OnFail()), c.paid)
+        EXPECT_EQ(CurrencyManager::DoTransaction(c.type, c.price, outcome.OnSuccess(), outcome.OnFail()),
+                  c.paid)
             << c.what;
         EXPECT_EQ(CurrencyManager::GetAmountOf(c.type), c.after) << c.what;
-        EXPECT_EQ(c.type == CurrencyType::Premium ? Coins() : Premium(), 77) << c.what << ": the other balance";
+        EXPECT_EQ(c.type == CurrencyType::Premium ? Coins() : Premium(), 77)
+            << c.what << ": the other balance";
         EXPECT_EQ(outcome.successes, c.paid ? 1 : 0) << c.what;
         EXPECT_EQ(outcome.failures, c.paid ? 0 : 1) << c.what;
     }
@@ -92,13 +97,15 @@ TEST_F(EconomyTest, AnErrorInsideAPaymentIsLoggedAndReportedAsAFailureKeepingThe
     EXPECT_FALSE(CurrencyManager::DoTransaction(CurrencyType::Normal, 30, failingSuccess, outcome.OnFail()));
     EXPECT_EQ(outcome.failures, 1);
     EXPECT_EQ(Coins(), 70);
-    EXPECT_TRUE(run.log.Contains(Platform::LogLevel::Error, "Payment failed: std::runtime_error: receipt printer jammed"));
+    EXPECT_TRUE(run.log.Contains(Platform::LogLevel::Error,
+                                 "Payment failed: std::runtime_error: receipt printer jammed"));
 }
 
 TEST_F(EconomyTest, BalancesAreSavedAsTheCurrencyRecordAndSurviveARestart) {
     SetBalances(12, 34);
     run.host->Quit();
-    const std::vector<std::uint8_t> file = Platform::Files::ReadAllBytes(data.Path() / "Fernix_Data" / "CoreTest.data");
+    const std::vector<std::uint8_t> file =
+        Platform::Files::ReadAllBytes(data.Path() / "Fernix_Data" / "CoreTest.data");
     const std::string bytes(file.begin(), file.end());
     EXPECT_NE(bytes.find("Fernix.Currency.CurrencyData"), std::string::npos);
     EXPECT_NE(bytes.find("Fernix.Currency.CurrencyManager"), std::string::npos) << "the record's key";
@@ -134,11 +141,14 @@ TEST(CurrencyWithoutComponentTest, BalancesReadMinusOneAndEveryPaymentFails) {
     EXPECT_EQ(CurrencyManager::GetAmountOf(CurrencyType::Premium), -1);
 
     Outcome outcome;
-    EXPECT_FALSE(CurrencyManager::DoTransaction(CurrencyType::Normal, 1, outcome.OnSuccess(), outcome.OnFail()));
+    EXPECT_FALSE(
+        CurrencyManager::DoTransaction(CurrencyType::Normal, 1, outcome.OnSuccess(), outcome.OnFail()));
     // Past the balance check, the missing component is an error inside the payment.
-    EXPECT_FALSE(CurrencyManager::DoTransaction(CurrencyType::Premium, -5, outcome.OnSuccess(), outcome.OnFail()));
+    EXPECT_FALSE(
+        CurrencyManager::DoTransaction(CurrencyType::Premium, -5, outcome.OnSuccess(), outcome.OnFail()));
     EXPECT_EQ(outcome.successes, 0);
     EXPECT_EQ(outcome.failures, 2);
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Payment failed: std::logic_error: No currency component is live"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error,
+                             "Payment failed: std::logic_error: No currency component is live"));
     EXPECT_THROW(CurrencyManager::AddCurrency(CurrencyType::Normal, 5), std::logic_error);
 }

@@ -9,12 +9,12 @@
 
 using namespace Fernix;
 using namespace Fernix::Testing;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using Unlockables::CurrencyUnlockable;
 using Unlockables::MultipleUnlockable;
 using Unlockables::Unlockable;
 using Unlockables::UnlockablesManager;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 namespace {
 

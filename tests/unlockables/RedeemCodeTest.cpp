@@ -31,14 +31,15 @@ TEST_F(UnlockablesTest, TheTwoCodesSwitchTheDebugModeAndEveryOtherTextIsRefused)
         bool recognised;
         bool debuggingAfter;
     } steps[] = {
-        {"opentools", true, true},    {"CLOSEDTOOLS", false, true}, {"closedtools", true, false},
-        {"OpenTools", false, false},  {" opentools", false, false}, {"", false, false},
+        {"opentools", true, true},   {"CLOSEDTOOLS", false, true}, {"closedtools", true, false},
+        {"OpenTools", false, false}, {" opentools", false, false}, {"", false, false},
         {"opentools", true, true},
     };
     for (const auto& step : steps) {
         EXPECT_EQ(Redeem(step.code), step.recognised) << '"' << step.code << '"';
         EXPECT_EQ(ApplicationData::DebuggingEnabled(), step.debuggingAfter) << '"' << step.code << '"';
-        EXPECT_EQ(Platform::DebugConsoles::Instance() != nullptr, step.debuggingAfter) << '"' << step.code << '"';
+        EXPECT_EQ(Platform::DebugConsoles::Instance() != nullptr, step.debuggingAfter)
+            << '"' << step.code << '"';
     }
     EXPECT_TRUE(Platform::DebugConsoles::Instance()->IsVisible());
 

@@ -17,11 +17,11 @@
 
 using namespace Fernix;
 using namespace Fernix::Testing;
+using ::testing::ElementsAre;
 using Unlockables::ApplicationUnlockablesData;
 using Unlockables::Unlockable;
 using Unlockables::UnlockableRarity;
 using Unlockables::UnlockablesManager;
-using ::testing::ElementsAre;
 
 namespace {
 
@@ -32,13 +32,16 @@ protected:
     static const ApplicationUnlockablesData& Settings() { return *ApplicationUnlockablesData::Data(); }
     static std::vector<Unlockable*> Category(std::size_t index) {
         std::vector<Unlockable*> items;
-        for (const auto& entry : Settings().unlockableCategories.at(index).unlockables) items.push_back(entry.Get());
+        for (const auto& entry : Settings().unlockableCategories.at(index).unlockables)
+            items.push_back(entry.Get());
         return items;
     }
     static std::vector<std::string> AllGuids() {
         std::vector<std::string> guids;
-        for (const auto& entry : Settings().allUnlockables) guids.push_back(entry->GUID());
-        for (const auto& category : Settings().unlockableCategories) guids.push_back(category.GUID);
+        for (const auto& entry : Settings().allUnlockables)
+            guids.push_back(entry->GUID());
+        for (const auto& category : Settings().unlockableCategories)
+            guids.push_back(category.GUID);
         return guids;
     }
     AppRun Restart() {
@@ -59,7 +62,8 @@ TEST_F(ShippedContentTest, BoardsAndParksComeInEveryRarityWithTheFirstOfEachOwne
     EXPECT_GE(boards.size(), 6u);
     EXPECT_GE(parks.size(), 3u);
     std::set<UnlockableRarity> boardRarities;
-    for (const Unlockable* board : boards) boardRarities.insert(board->rarity);
+    for (const Unlockable* board : boards)
+        boardRarities.insert(board->rarity);
     EXPECT_EQ(boardRarities.size(), 3u) << "normal, rare and super-rare boards";
     for (const std::vector<Unlockable*>& category : {boards, parks}) {
         EXPECT_TRUE(category.front()->unlockedByDefault) << category.front()->AssetName();
@@ -71,9 +75,11 @@ TEST_F(ShippedContentTest, BoardsAndParksComeInEveryRarityWithTheFirstOfEachOwne
 TEST_F(ShippedContentTest, EveryItemIsInTheGuidTableWithANameKeyAndAPriceInOneCurrency) {
     std::set<const Unlockable*> categorised;
     for (std::size_t i = 0; i < Settings().unlockableCategories.size(); ++i)
-        for (const Unlockable* item : Category(i)) categorised.insert(item);
+        for (const Unlockable* item : Category(i))
+            categorised.insert(item);
     std::set<const Unlockable*> table;
-    for (const auto& entry : Settings().allUnlockables) table.insert(entry.Get());
+    for (const auto& entry : Settings().allUnlockables)
+        table.insert(entry.Get());
     EXPECT_EQ(categorised, table);
 
     for (const Unlockable* item : table) {
@@ -91,7 +97,8 @@ TEST_F(ShippedContentTest, EveryItemIsInTheGuidTableWithANameKeyAndAPriceInOneCu
 TEST_F(ShippedContentTest, GuidsAreValidUniqueAndTheSameInEveryRun) {
     const std::vector<std::string> guids = AllGuids();
     EXPECT_EQ(std::set<std::string>(guids.begin(), guids.end()).size(), guids.size());
-    for (const std::string& guid : guids) EXPECT_TRUE(Unlockables::Guid::IsUsable(guid)) << guid;
+    for (const std::string& guid : guids)
+        EXPECT_TRUE(Unlockables::Guid::IsUsable(guid)) << guid;
 
     AppRun restart = Restart();
     restart.StartAndReady();
@@ -102,7 +109,8 @@ TEST_F(ShippedContentTest, AFreshStartUsesTheDefaultBoardAndParkAndARestartKeeps
     for (const Platform::LogLine& line : run.log.Lines())
         EXPECT_NE(line.level, Platform::LogLevel::Error) << line.text;
     EXPECT_NE(UnlockablesManager::Instance()->unlockSoundEffect, nullptr);
-    EXPECT_THAT(UnlockablesManager::GetUnlockablesInUse(), ElementsAre(Category(0).front(), Category(1).front()));
+    EXPECT_THAT(UnlockablesManager::GetUnlockablesInUse(),
+                ElementsAre(Category(0).front(), Category(1).front()));
     Unlockable& board = *Category(0).at(1);
     Unlockable& park = *Category(1).at(1);
     for (Unlockable* item : {&board, &park}) {

@@ -23,10 +23,10 @@ TEST_F(UnlockablesTest, AFirstUnlockShowsTheShowcaseWhenTheItemsCategoryOrRender
         const char* name;
         int showcases;
     } cases[] = {
-        {"Flame", "board_flame", 1},    // boards display the unlock effect
-        {"Quiet", "board_quiet", 0},    // the item turns its showcase off
-        {"Harbor", "park_harbor", 0},   // parks do not display the effect
-        {"Loose", "loose", 0},          // no category and no renderer of its own
+        {"Flame", "board_flame", 1},  // boards display the unlock effect
+        {"Quiet", "board_quiet", 0},  // the item turns its showcase off
+        {"Harbor", "park_harbor", 0}, // parks do not display the effect
+        {"Loose", "loose", 0},        // no category and no renderer of its own
     };
     for (const auto& c : cases) {
         Item(c.asset).Unlock();

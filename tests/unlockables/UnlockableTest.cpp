@@ -83,5 +83,6 @@ TEST_F(UnlockablesTest, TheDefaultPreviewIsACubeUnderTheParentNamedWithTheName) 
     ASSERT_NE(renderer->GetMesh(), nullptr);
     EXPECT_EQ(renderer->GetMesh()->VertexCount(), 24) << "a box with sharp faces";
     EXPECT_NE(renderer->SharedMaterial(), nullptr);
-    EXPECT_EQ(second->GetComponent<Platform::MeshRenderer>()->GetMesh(), renderer->GetMesh()) << "one shared mesh";
+    EXPECT_EQ(second->GetComponent<Platform::MeshRenderer>()->GetMesh(), renderer->GetMesh())
+        << "one shared mesh";
 }

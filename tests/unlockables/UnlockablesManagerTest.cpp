@@ -11,20 +11,22 @@
 
 using namespace Fernix;
 using namespace Fernix::Testing;
-using Unlockables::Unlockable;
-using Unlockables::UnlockablesManager;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Pair;
 using ::testing::UnorderedElementsAre;
+using Unlockables::Unlockable;
+using Unlockables::UnlockablesManager;
 
 namespace {
 
 // Notes every item each manager event carries.
 struct EventLog {
     EventLog() {
-        UnlockablesManager::UnlockedUnlockableEvent().Add([this](Unlockable* item) { unlocked.push_back(item); });
-        UnlockablesManager::EnabledUnlockableEvent().Add([this](Unlockable* item) { enabled.push_back(item); });
+        UnlockablesManager::UnlockedUnlockableEvent().Add(
+            [this](Unlockable* item) { unlocked.push_back(item); });
+        UnlockablesManager::EnabledUnlockableEvent().Add(
+            [this](Unlockable* item) { enabled.push_back(item); });
     }
     std::vector<Unlockable*> unlocked;
     std::vector<Unlockable*> enabled;
@@ -34,8 +36,8 @@ struct EventLog {
 
 TEST_F(UnlockablesTest, AFirstLaunchPutsTheFirstDefaultItemOfEachCategoryInUseAndAppliesIt) {
     EXPECT_THAT(UnlockablesManager::GetUnlockablesInUse(), ElementsAre(&Item("Classic"), &Item("Plaza")));
-    EXPECT_THAT(Record().unlockablesInUse,
-                UnorderedElementsAre(Pair(kBoards, Item("Classic").GUID()), Pair(kParks, Item("Plaza").GUID())));
+    EXPECT_THAT(Record().unlockablesInUse, UnorderedElementsAre(Pair(kBoards, Item("Classic").GUID()),
+                                                                Pair(kParks, Item("Plaza").GUID())));
     EXPECT_THAT(journal, ElementsAre("Classic.OnActivate"));
     EXPECT_TRUE(Item("Classic").InUse());
     EXPECT_FALSE(Item("Flame").InUse());
@@ -61,7 +63,8 @@ TEST_F(UnlockablesTest, UnlockingRecordsTheItemOnceAndRunsTheSuccessChainEveryTi
     for (int round = 0; round < 2; ++round)
         flame.Unlock([this] { journal.push_back("onSuccess"); }, [this] { journal.push_back("onFail"); });
 
-    EXPECT_THAT(journal, ElementsAre("onSuccess", "Flame.OnUnlock", "OnUnlocked", "onSuccess", "Flame.OnUnlock", "OnUnlocked"));
+    EXPECT_THAT(journal, ElementsAre("onSuccess", "Flame.OnUnlock", "OnUnlocked", "onSuccess",
+                                     "Flame.OnUnlock", "OnUnlocked"));
     EXPECT_THAT(events.unlocked, ElementsAre(&flame)) << "raised for the first unlock only";
     EXPECT_THAT(Record().unlockedUnlockablesGUIDs, ElementsAre(flame.GUID()));
     EXPECT_TRUE(flame.Unlocked());
@@ -99,7 +102,8 @@ TEST_F(UnlockablesTest, TheInUseItemOfAGameKindIsFoundByItsExactClass) {
 }
 
 TEST_F(UnlockablesTest, AGuidLookupFindsTheExactTextOrWarnsAndGivesNone) {
-    EXPECT_EQ(UnlockablesManager::GetUnlockableByGUID("c69faf8f-2aff-4aeb-b9de-c2c8806a7397"), &Item("Harbor"));
+    EXPECT_EQ(UnlockablesManager::GetUnlockableByGUID("c69faf8f-2aff-4aeb-b9de-c2c8806a7397"),
+              &Item("Harbor"));
     EXPECT_EQ(UnlockablesManager::GetUnlockableByGUID("C69FAF8F-2AFF-4AEB-B9DE-C2C8806A7397"), nullptr);
     EXPECT_TRUE(run.log.Contains(Platform::LogLevel::Warning,
                                  "Unlockable with GUID: C69FAF8F-2AFF-4AEB-B9DE-C2C8806A7397 not found. "
@@ -127,7 +131,8 @@ TEST_F(UnlockablesTest, TheDebugCheckLogsTheItemInUseOfEveryCategory) {
 
 TEST_F(UnlockablesTest, CopiedInstancesReplaceTheCategoryEntriesAndLeaveTheAuthoredItemsAlone) {
     UnlockablesManager::Instance()->CopyUnlockableInstances();
-    const auto& boards = Unlockables::ApplicationUnlockablesData::Data()->unlockableCategories.front().unlockables;
+    const auto& boards =
+        Unlockables::ApplicationUnlockablesData::Data()->unlockableCategories.front().unlockables;
     ASSERT_EQ(boards.size(), 4u);
     Unlockable& copy = *boards.front();
     EXPECT_NE(&copy, &Item("Classic"));
@@ -170,7 +175,8 @@ TEST(UnlockablesWithoutManagerTest, UnlockingFailsAndNothingIsOwnedOrInUse) {
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(flame.Unlocked());
     EXPECT_FALSE(flame.InUse());
-    EXPECT_TRUE(Platform::Resources::Load<Unlockable>("unlockables/Classic")->Unlocked()) << "unlocked by default";
+    EXPECT_TRUE(Platform::Resources::Load<Unlockable>("unlockables/Classic")->Unlocked())
+        << "unlocked by default";
     EXPECT_THAT(UnlockablesManager::UnlockedUnlockables(), IsEmpty());
     EXPECT_THROW(flame.SetInUse(), std::logic_error);
 }

@@ -16,7 +16,8 @@ class AppRun {
 public:
     using Registration = void (*)();
 
-    AppRun(const std::filesystem::path& dataFolder, const std::filesystem::path& content, Registration registerTypes) {
+    AppRun(const std::filesystem::path& dataFolder, const std::filesystem::path& content,
+           Registration registerTypes) {
         PrepareContext(dataFolder);
         registerTypes();
         Core::RegisterStartupHooks();

@@ -12,7 +12,6 @@
 
 namespace Fernix::Testing {
 
-
 class EconomyTest : public ::testing::Test {
 protected:
     EconomyTest() { run.StartAndReady(); }
@@ -22,8 +21,12 @@ protected:
         data.premiumCurrencyAmount = premium;
         data.normalCurrencyAmount = coins;
     }
-    static std::int32_t Coins() { return Currency::CurrencyManager::GetAmountOf(Currency::CurrencyType::Normal); }
-    static std::int32_t Premium() { return Currency::CurrencyManager::GetAmountOf(Currency::CurrencyType::Premium); }
+    static std::int32_t Coins() {
+        return Currency::CurrencyManager::GetAmountOf(Currency::CurrencyType::Normal);
+    }
+    static std::int32_t Premium() {
+        return Currency::CurrencyManager::GetAmountOf(Currency::CurrencyType::Premium);
+    }
 
     Platform::Testing::TempFolder data;
     AppRun run{data.Path(), FERNIX_ECONOMY_TEST_CONTENT, &Currency::RegisterEconomyTypes};

@@ -34,7 +34,9 @@ protected:
         if (!item) throw std::invalid_argument("No unlockable " + asset + " in the test content");
         return *item;
     }
-    static Unlockables::UnlockablesManagerData& Record() { return *Unlockables::UnlockablesManager::Instance()->Data(); }
+    static Unlockables::UnlockablesManagerData& Record() {
+        return *Unlockables::UnlockablesManager::Instance()->Data();
+    }
 
     static constexpr const char* kBoards = "4c94c37b-1799-4f92-b817-d857a643b5dd";
     static constexpr const char* kParks = "fc338aa3-dfb1-46ba-b240-aa9f3c3b050d";
