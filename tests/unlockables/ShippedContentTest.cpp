@@ -1,5 +1,6 @@
-// The game's own unlockables content: its categories and items, and a fresh start and a restart
-// of the game over it.
+// The game's own unlockables content: its categories and items, and a fresh start and a restart of
+// the game over it. The game's application settings list the currency and unlockables components
+// only once its host registers their types, so the run here lists them in a copy of the content.
 
 #include "../economy/support/AppRun.h"
 
@@ -12,7 +13,9 @@
 #include "unlockables/UnlockablesSetup.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <set>
 
 using namespace Fernix;
@@ -24,6 +27,18 @@ using Unlockables::UnlockableRarity;
 using Unlockables::UnlockablesManager;
 
 namespace {
+
+// The game's content, copied under folder, with the two components at the end of the list.
+std::filesystem::path ContentWithTheComponents(const std::filesystem::path& folder) {
+    const std::filesystem::path content = folder / "content";
+    std::filesystem::copy(FERNIX_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const std::filesystem::path settings = content / "settings" / "Fernix.GameSettings.ApplicationData.json";
+    nlohmann::json document = nlohmann::json::parse(std::ifstream(settings));
+    for (const char* component : {"economy/CurrencyManager", "unlockables/UnlockablesManager"})
+        document["fields"]["components"].push_back(component);
+    std::ofstream(settings) << document.dump(2);
+    return content;
+}
 
 class ShippedContentTest : public ::testing::Test {
 protected:
@@ -46,11 +61,12 @@ protected:
     }
     AppRun Restart() {
         run.host->Quit();
-        return AppRun(data.Path(), FERNIX_CONTENT_DIR, &Unlockables::RegisterUnlockablesTypes);
+        return AppRun(data.Path(), content, &Unlockables::RegisterUnlockablesTypes);
     }
 
     Platform::Testing::TempFolder data;
-    AppRun run{data.Path(), FERNIX_CONTENT_DIR, &Unlockables::RegisterUnlockablesTypes};
+    const std::filesystem::path content = ContentWithTheComponents(data.Path());
+    AppRun run{data.Path(), content, &Unlockables::RegisterUnlockablesTypes};
 };
 
 } // namespace
