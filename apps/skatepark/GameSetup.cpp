@@ -1,8 +1,10 @@
 #include "GameSetup.h"
 
 #include "core/application/CoreSetup.h"
+#include "economy/EconomySetup.h"
 #include "gameplay/GameplaySetup.h"
 #include "input/InputSetup.h"
+#include "unlockables/UnlockablesSetup.h"
 
 namespace Skatepark {
 
@@ -11,6 +13,8 @@ void SetUpGame() {
     Core::RegisterCoreTypes();
     Core::RegisterGameplayTypes();
     Input::RegisterInputTypes();
+    Currency::RegisterEconomyTypes();
+    Unlockables::RegisterUnlockablesTypes();
     Core::RegisterStartupHooks();
 }
 

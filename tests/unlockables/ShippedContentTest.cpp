@@ -1,10 +1,13 @@
 // The game's own unlockables content: its categories and items, and a fresh start and a restart of
-// the game over it. The game's application settings list the currency and unlockables components
-// only once its host registers their types, so the run here lists them in a copy of the content.
+// the game over it.
 
 #include "../economy/support/AppRun.h"
 
+#include "core/application/GameManager.h"
+#include "core/settings/ApplicationData.h"
 #include "economy/CurrencyManager.h"
+#include "gameplay/modules/GameplayScoreModule.h"
+#include "gameplay/objects/InfinityGameplayObject.h"
 #include "platform/audio/AudioClip.h"
 #include "unlockables/ApplicationUnlockablesData.h"
 #include "unlockables/Guid.h"
@@ -13,9 +16,6 @@
 #include "unlockables/UnlockablesSetup.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <set>
 
 using namespace Fernix;
@@ -27,18 +27,6 @@ using Unlockables::UnlockableRarity;
 using Unlockables::UnlockablesManager;
 
 namespace {
-
-// The game's content, copied under folder, with the two components at the end of the list.
-std::filesystem::path ContentWithTheComponents(const std::filesystem::path& folder) {
-    const std::filesystem::path content = folder / "content";
-    std::filesystem::copy(FERNIX_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    const std::filesystem::path settings = content / "settings" / "Fernix.GameSettings.ApplicationData.json";
-    nlohmann::json document = nlohmann::json::parse(std::ifstream(settings));
-    for (const char* component : {"economy/CurrencyManager", "unlockables/UnlockablesManager"})
-        document["fields"]["components"].push_back(component);
-    std::ofstream(settings) << document.dump(2);
-    return content;
-}
 
 class ShippedContentTest : public ::testing::Test {
 protected:
@@ -65,7 +53,7 @@ protected:
     }
 
     Platform::Testing::TempFolder data;
-    const std::filesystem::path content = ContentWithTheComponents(data.Path());
+    const std::filesystem::path content = FERNIX_CONTENT_DIR;
     AppRun run{data.Path(), content, &Unlockables::RegisterUnlockablesTypes};
 };
 
@@ -145,4 +133,24 @@ TEST_F(ShippedContentTest, AFreshStartUsesTheDefaultBoardAndParkAndARestartKeeps
     EXPECT_EQ(inUse[1]->GUID(), parkGuid);
     EXPECT_TRUE(inUse[0]->Unlocked());
     EXPECT_FALSE(Category(0).at(2)->Unlocked());
+}
+
+TEST_F(ShippedContentTest, TheGameRunsOnTheEndlessGameplayObjectWithTheScoreModule) {
+    using Core::GameplayModules::GameplayScoreModule;
+    Core::GameplayObject& game = *Core::GameManager::GetGameplayObject();
+    EXPECT_NE(dynamic_cast<Core::InfinityGameplayObject*>(&game), nullptr);
+    const auto& modules = GameSettings::ApplicationData::Data()->gameplayObjectModules;
+    ASSERT_EQ(modules.size(), 1u);
+    EXPECT_NE(dynamic_cast<GameplayScoreModule*>(modules.front().Get()), nullptr);
+
+    const int coinsBefore = Currency::CurrencyManager::GetAmountOf(Currency::CurrencyType::Normal);
+    game.CallStartGame();
+    GameplayScoreModule::AddScore(7);
+    game.CallGameOver();
+    run.host->RunFrame();
+    EXPECT_EQ(GameplayScoreModule::GetHighScore(), 7);
+    EXPECT_EQ(game.CalculateGainedCoins(), 7);
+    game.StopAfterGameOver();
+    EXPECT_EQ(Currency::CurrencyManager::GetAmountOf(Currency::CurrencyType::Normal), coinsBefore + 7)
+        << "the coins of the game are paid";
 }
