@@ -1,0 +1,36 @@
+#pragma once
+// Where hosts and the script player put input. Events queue up and are applied at the start of
+// the next frame, in order, so a press and release between two frames is still seen: Began (or
+// Down) in one frame, Ended (or Up) in the next. Positions are pixels, origin bottom-left, y up.
+
+#include "platform/input/KeyCode.h"
+#include "platform/math/Vector2.h"
+
+#include <functional>
+
+namespace Fernix::Platform {
+
+class InputFeed {
+public:
+    // Fingers. A press of a finger that is already down, and moves or releases of a finger that
+    // is not, are ignored.
+    static void PointerDown(int fingerId, Vector2 position);
+    static void PointerMove(int fingerId, Vector2 position);
+    static void PointerUp(int fingerId, Vector2 position);
+    static void PointerCancel(int fingerId);
+
+    // The mouse; buttons 0 to 2, others throw std::out_of_range.
+    static void MouseDown(int button, Vector2 position);
+    static void MouseMove(Vector2 position);
+    static void MouseUp(int button, Vector2 position);
+
+    static void KeyDown(KeyCode key);
+    static void KeyUp(KeyCode key);
+
+    // Runs at every frame start just before the queued events are applied, so what it feeds is
+    // seen in that same frame. Returns an id for RemoveFrameSource.
+    static int AddFrameSource(std::function<void()> source);
+    static void RemoveFrameSource(int id);
+};
+
+} // namespace Fernix::Platform
