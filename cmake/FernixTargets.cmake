@@ -1,3 +1,13 @@
+# Adds every sub-folder of the current folder that has a CMakeLists.txt.
+macro(fernix_add_child_folders)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endmacro()
+
 # Common settings for every target of the project.
 function(fernix_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
@@ -11,12 +21,7 @@ function(fernix_library target)
   add_library(${target} STATIC)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   fernix_target_defaults(${target})
-  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  foreach(child ${children})
-    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
-  endforeach()
+  fernix_add_child_folders()
 endfunction()
 
 # One GoogleTest executable per tested library, its cases discovered by CTest.
@@ -27,12 +32,7 @@ function(fernix_test target)
   target_compile_definitions(${target} PRIVATE
     FERNIX_CONTENT_DIR="${FERNIX_CONTENT_DIR}"
     FERNIX_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
-  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  foreach(child ${children})
-    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
-  endforeach()
+  fernix_add_child_folders()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()

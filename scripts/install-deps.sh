@@ -7,8 +7,9 @@ packages=(
   build-essential g++ cmake ninja-build ccache pkg-config git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libglm-dev
-  libcurl4-openssl-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev xdg-utils
   libstb-dev fonts-dejavu-core libpugixml-dev libbullet-dev
+  libsdl2-dev libepoxy-dev libimgui-dev xvfb
 )
 
 missing=()

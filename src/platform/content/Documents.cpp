@@ -47,7 +47,7 @@ json ParseFile(const std::filesystem::path& file) {
     text << in.rdbuf();
     try {
         return json::parse(text.str());
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) { // parse errors, and numbers too large to hold
         throw ContentError(file.string(), "", std::string("malformed JSON: ") + error.what());
     }
 }

@@ -27,7 +27,9 @@ std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
     return quotient * divisor > value ? quotient - 1 : quotient;
 }
 
-std::int64_t Clamped(std::int64_t ticks) { return std::clamp<std::int64_t>(ticks, 0, DateTime::MaxTicks); }
+std::int64_t Clamped(std::int64_t ticks) {
+    return std::clamp<std::int64_t>(ticks, 0, DateTime::MaxTicks);
+}
 
 // The system zone's offset from UTC, in ticks, at a UTC moment.
 std::int64_t LocalOffsetAt(std::int64_t utcTicks) {
@@ -50,15 +52,15 @@ std::int64_t UtcTicksOfLocal(const DateTime& local) {
     wall.tm_isdst = -1;
     const std::time_t seconds = std::mktime(&wall);
     const std::int64_t subSecond = local.Ticks() % TimeSpan::TicksPerSecond;
-    return DateTime::UnixEpochTicks + static_cast<std::int64_t>(seconds) * TimeSpan::TicksPerSecond + subSecond;
+    return DateTime::UnixEpochTicks + static_cast<std::int64_t>(seconds) * TimeSpan::TicksPerSecond +
+           subSecond;
 }
-
-[[noreturn]] void OutOfRange(const std::string& what) { throw std::out_of_range(what); }
 
 } // namespace
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : m_ticks(ticks), m_kind(kind) {
-    if (ticks < 0 || ticks > MaxTicks) OutOfRange(fmt::format("Ticks {} lie outside the DateTime range", ticks));
+    if (ticks < 0 || ticks > MaxTicks)
+        throw std::out_of_range(fmt::format("Ticks {} lie outside the DateTime range", ticks));
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
@@ -67,26 +69,47 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     const year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
                               std::chrono::day(static_cast<unsigned>(day))};
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || !date.ok())
-        OutOfRange(fmt::format("{:04}-{:02}-{:02} is not a valid date", year, month, day));
+        throw std::out_of_range(fmt::format("{:04}-{:02}-{:02} is not a valid date", year, month, day));
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
         millisecond > 999)
-        OutOfRange(fmt::format("{:02}:{:02}:{:02}.{:03} is not a valid time of day", hour, minute, second, millisecond));
+        throw std::out_of_range(fmt::format("{:02}:{:02}:{:02}.{:03} is not a valid time of day", hour,
+                                            minute, second, millisecond));
     m_ticks = DayTicks(date) + TimeSpan(0, hour, minute, second, millisecond).Ticks();
 }
 
-DateTime DateTime::UtcNow() { return FromSystemTime(system_clock::now()); }
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::UtcNow() {
+    return FromSystemTime(system_clock::now());
+}
+
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
+
+DateTime DateTime::Today() {
+    return Now().Date();
+}
 
 DateTime DateTime::FromSystemTime(system_clock::time_point utc) {
-    const auto ticks = floor<duration<std::int64_t, std::ratio<1, 10'000'000>>>(utc.time_since_epoch()).count();
+    const auto ticks =
+        floor<duration<std::int64_t, std::ratio<1, 10'000'000>>>(utc.time_since_epoch()).count();
     return DateTime(UnixEpochTicks + ticks, DateTimeKind::Utc);
 }
 
-DateTime DateTime::Date() const { return DateTime(m_ticks - m_ticks % TimeSpan::TicksPerDay, m_kind); }
-int DateTime::Year() const { return static_cast<int>(CivilDate(m_ticks).year()); }
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CivilDate(m_ticks).month())); }
-int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CivilDate(m_ticks).day())); }
+DateTime DateTime::Date() const {
+    return DateTime(m_ticks - m_ticks % TimeSpan::TicksPerDay, m_kind);
+}
+
+int DateTime::Year() const {
+    return static_cast<int>(CivilDate(m_ticks).year());
+}
+
+int DateTime::Month() const {
+    return static_cast<int>(static_cast<unsigned>(CivilDate(m_ticks).month()));
+}
+
+int DateTime::Day() const {
+    return static_cast<int>(static_cast<unsigned>(CivilDate(m_ticks).day()));
+}
 
 int DateTime::DayOfYear() const {
     const year_month_day newYear{CivilDate(m_ticks).year(), January, std::chrono::day(1)};
@@ -111,12 +134,13 @@ DateTime DateTime::ToUniversalTime() const {
 DateTime DateTime::Add(TimeSpan span) const {
     const std::int64_t delta = span.Ticks();
     if (delta > MaxTicks - m_ticks || delta < -m_ticks)
-        OutOfRange("The added or subtracted value results in an unrepresentable DateTime");
+        throw std::out_of_range("The added or subtracted value results in an unrepresentable DateTime");
     return DateTime(m_ticks + delta, m_kind);
 }
 
 std::string DateTime::ToString() const {
-    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", Month(), Day(), Year(), Hour(), Minute(), Second());
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", Month(), Day(), Year(), Hour(), Minute(),
+                       Second());
 }
 
 } // namespace Fernix::Platform

@@ -63,7 +63,9 @@ public:
     // Raise std::out_of_range when the result leaves [MinValue, MaxValue]; the kind is kept.
     DateTime Add(TimeSpan span) const;
     DateTime AddTicks(std::int64_t ticks) const { return Add(TimeSpan(ticks)); }
-    DateTime AddMilliseconds(double milliseconds) const { return Add(TimeSpan::FromMilliseconds(milliseconds)); }
+    DateTime AddMilliseconds(double milliseconds) const {
+        return Add(TimeSpan::FromMilliseconds(milliseconds));
+    }
     DateTime AddSeconds(double seconds) const { return Add(TimeSpan::FromSeconds(seconds)); }
     DateTime AddMinutes(double minutes) const { return Add(TimeSpan::FromMinutes(minutes)); }
     DateTime AddHours(double hours) const { return Add(TimeSpan::FromHours(hours)); }

@@ -20,7 +20,9 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
 
 // A file next to the target that nothing else uses; it is removed unless committed.
 class TemporarySibling {
@@ -78,7 +80,9 @@ void Files::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> by
     file.Close();
 }
 
-void Files::WriteAllText(const fs::path& path, std::string_view text) { WriteAllBytes(path, AsBytes(text)); }
+void Files::WriteAllText(const fs::path& path, std::string_view text) {
+    WriteAllBytes(path, AsBytes(text));
+}
 
 void Files::ReplaceDurably(const fs::path& path, std::span<const std::uint8_t> bytes) {
     TemporarySibling temporary(path);
@@ -92,7 +96,9 @@ void Files::ReplaceDurably(const fs::path& path, std::span<const std::uint8_t> b
     SyncFolder(FolderOf(path));
 }
 
-void Files::ReplaceDurably(const fs::path& path, std::string_view text) { ReplaceDurably(path, AsBytes(text)); }
+void Files::ReplaceDurably(const fs::path& path, std::string_view text) {
+    ReplaceDurably(path, AsBytes(text));
+}
 
 bool Files::FileExists(const fs::path& path) {
     std::error_code ignored;

@@ -32,6 +32,8 @@ CurlCookieShare::CurlCookieShare() {
     curl_share_setopt(m_handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
 }
 
-CurlCookieShare::~CurlCookieShare() { curl_share_cleanup(m_handle); }
+CurlCookieShare::~CurlCookieShare() {
+    curl_share_cleanup(m_handle);
+}
 
 } // namespace Fernix::Platform

@@ -35,7 +35,8 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* head
     auto& fields = *static_cast<HttpHeaders*>(headers);
     const std::string_view line(data, size * count);
     // Each response of a redirect chain (or an interim 100) starts with its status line.
-    if (line.starts_with("HTTP/")) fields.Clear();
+    if (line.starts_with("HTTP/"))
+        fields.Clear();
     else if (const auto colon = line.find(':'); colon != std::string_view::npos)
         fields.Add(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
     return size * count;
@@ -93,18 +94,24 @@ void Configure(CURL* easy, const HttpRequest& request, curl_slist* headers, Curl
 
 HttpError Classify(CURLcode code) {
     switch (code) {
-    case CURLE_OK: return HttpError::None;
+    case CURLE_OK:
+        return HttpError::None;
     case CURLE_UNSUPPORTED_PROTOCOL:
-    case CURLE_URL_MALFORMAT: return HttpError::InvalidRequest;
+    case CURLE_URL_MALFORMAT:
+        return HttpError::InvalidRequest;
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT: return HttpError::Connection;
-    case CURLE_OPERATION_TIMEDOUT: return HttpError::Timeout;
+    case CURLE_COULDNT_CONNECT:
+        return HttpError::Connection;
+    case CURLE_OPERATION_TIMEDOUT:
+        return HttpError::Timeout;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CACERT_BADFILE: return HttpError::Tls;
-    default: return HttpError::Transfer;
+    case CURLE_SSL_CACERT_BADFILE:
+        return HttpError::Tls;
+    default:
+        return HttpError::Transfer;
     }
 }
 
@@ -113,7 +120,17 @@ void Fail(HttpResponse& response, HttpError error, std::string text) {
     response.errorText = std::move(text);
 }
 
-// Drives the transfer on a multi handle so that a stop request can wake it at once.
+// The outcome libcurl reports for the finished transfer.
+void ReadOutcome(CURLM* multi, HttpResponse& response, const char* errorBuffer) {
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        const CURLcode code = message->data.result;
+        if (message->msg == CURLMSG_DONE && code != CURLE_OK)
+            Fail(response, Classify(code), *errorBuffer ? errorBuffer : curl_easy_strerror(code));
+    }
+}
+
+// Drives the transfer on a multi handle, so that a stop request wakes it at once.
 void Run(CURL* easy, std::stop_token stop, HttpResponse& response, const char* errorBuffer) {
     MultiHandle multi(curl_multi_init(), curl_multi_cleanup);
     if (!multi) return Fail(response, HttpError::Transfer, "libcurl could not create a multi handle");
@@ -123,20 +140,34 @@ void Run(CURL* easy, std::stop_token stop, HttpResponse& response, const char* e
     CURLMcode status = CURLM_OK;
     while (running && status == CURLM_OK && !stop.stop_requested()) {
         status = curl_multi_perform(multi.get(), &running);
-        if (running && status == CURLM_OK) status = curl_multi_poll(multi.get(), nullptr, 0, PollMilliseconds, nullptr);
+        if (running && status == CURLM_OK)
+            status = curl_multi_poll(multi.get(), nullptr, 0, PollMilliseconds, nullptr);
     }
-    if (running && stop.stop_requested()) Fail(response, HttpError::Cancelled, "The request was cancelled");
-    else if (status != CURLM_OK) Fail(response, HttpError::Transfer, curl_multi_strerror(status));
-    else {
-        int left = 0;
-        for (CURLMsg* message = curl_multi_info_read(multi.get(), &left); message;
-             message = curl_multi_info_read(multi.get(), &left)) {
-            const CURLcode code = message->data.result;
-            if (message->msg == CURLMSG_DONE && code != CURLE_OK)
-                Fail(response, Classify(code), *errorBuffer ? errorBuffer : curl_easy_strerror(code));
-        }
-    }
+    if (running && stop.stop_requested())
+        Fail(response, HttpError::Cancelled, "The request was cancelled");
+    else if (status != CURLM_OK)
+        Fail(response, HttpError::Transfer, curl_multi_strerror(status));
+    else
+        ReadOutcome(multi.get(), response, errorBuffer);
     curl_multi_remove_handle(multi.get(), easy);
+}
+
+void CaptureInto(CURL* easy, HttpResponse& response, char* errorBuffer) {
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &response.headers);
+}
+
+void Finish(CURL* easy, HttpResponse& response) {
+    if (!response.IsTransportError()) {
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
+        return;
+    }
+    // Whatever arrived before the failure is not an answer.
+    response.headers.Clear();
+    response.body.clear();
 }
 
 } // namespace
@@ -155,17 +186,11 @@ HttpResponse PerformTransfer(const HttpRequest& request, CurlCookieShare& cookie
     }
     const HeaderList headers = BuildHeaderList(request.headers);
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &response.body);
-    curl_easy_setopt(easy.get(), CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(easy.get(), CURLOPT_HEADERDATA, &response.headers);
+    CaptureInto(easy.get(), response, errorBuffer);
     Configure(easy.get(), request, headers.get(), cookies);
     Run(easy.get(), stop, response, errorBuffer);
-    if (!response.IsTransportError())
-        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.statusCode);
+    Finish(easy.get(), response);
     return response;
 }
 
 } // namespace Fernix::Platform
-

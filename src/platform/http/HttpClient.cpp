@@ -36,7 +36,8 @@ std::shared_ptr<const HttpOperation> HttpClient::PerformAsync(HttpRequest reques
                             onComplete = std::move(onComplete)](std::stop_token stop) mutable {
         operation->Complete(PerformTransfer(request, *cookies, stop));
         if (dispatcher)
-            dispatcher->Enqueue([operation, onComplete = std::move(onComplete)] { onComplete(operation->Response()); });
+            dispatcher->Enqueue(
+                [operation, onComplete = std::move(onComplete)] { onComplete(operation->Response()); });
     });
     return operation;
 }

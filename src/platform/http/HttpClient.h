@@ -41,7 +41,8 @@ public:
     HttpResponse Perform(const HttpRequest& request) const;
     // Main thread. Runs the exchange on a worker; onComplete, when given, runs on the main thread
     // at the first dispatcher drain after the exchange has finished.
-    std::shared_ptr<const HttpOperation> PerformAsync(HttpRequest request, CompletionCallback onComplete = {}) const;
+    std::shared_ptr<const HttpOperation> PerformAsync(HttpRequest request,
+                                                      CompletionCallback onComplete = {}) const;
 
 private:
     std::shared_ptr<CurlCookieShare> m_cookies;

@@ -84,7 +84,8 @@ std::string_view Trim(std::string_view text) {
 int ExpandTwoDigitYear(int twoDigits) {
     const int now = static_cast<int>(year_month_day(floor<days>(system_clock::now())).year());
     int year = now / 100 * 100 + 100 + twoDigits;
-    while (year > now + 50) year -= 100;
+    while (year > now + 50)
+        year -= 100;
     return year;
 }
 

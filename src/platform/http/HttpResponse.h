@@ -14,9 +14,9 @@ enum class HttpError {
     InvalidRequest, // malformed address, unsupported scheme
     Connection,     // name lookup or connection failed
     Timeout,
-    Tls,            // handshake or certificate check failed
-    Cancelled,      // the owning context shut down
-    Transfer,       // anything else on the way
+    Tls,       // handshake or certificate check failed
+    Cancelled, // the owning context shut down
+    Transfer,  // anything else on the way
 };
 
 const char* HttpErrorName(HttpError error);

@@ -2,6 +2,9 @@
 // Where hosts and the script player put input. Events queue up and are applied at the start of
 // the next frame, in order, so a press and release between two frames is still seen: Began (or
 // Down) in one frame, Ended (or Up) in the next. Positions are pixels, origin bottom-left, y up.
+// The primary mouse button plays finger 0 (Input::MouseSimulatesTouch), so a host feeding both
+// mouse and real touches numbers its fingers from 1. Input hooks itself into the frame start on
+// first use (a feed or a query).
 
 #include "platform/input/KeyCode.h"
 #include "platform/math/Vector2.h"

@@ -24,7 +24,8 @@ struct WorkerState {
 
     ~WorkerState() {
         // Signal every worker before joining any, so they wind down together.
-        for (Worker& worker : workers) worker.thread.request_stop();
+        for (Worker& worker : workers)
+            worker.thread.request_stop();
         workers.clear();
     }
 

@@ -46,7 +46,8 @@ std::size_t MainThreadDispatcher::Drain() {
         std::lock_guard lock(m_mutex);
         batch.swap(m_queue);
     }
-    for (const Action& action : batch) RunLogged(action);
+    for (const Action& action : batch)
+        RunLogged(action);
     return batch.size();
 }
 

@@ -18,7 +18,8 @@ public:
     // The current context's dispatcher. Main thread only; pass the handle on to workers.
     static std::shared_ptr<MainThreadDispatcher> Current();
 
-    // Any thread. Refuses an empty action. Returns false, dropping the action, once the owning context has shut down.
+    // Any thread. Refuses an empty action. Returns false, dropping the action, once the owning context has
+    // shut down.
     bool Enqueue(Action action);
     // Main thread. Runs the actions queued before the call, oldest first; actions queued while
     // draining wait for the next drain. An action that throws is logged and the rest still run.

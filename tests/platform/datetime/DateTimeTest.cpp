@@ -24,7 +24,8 @@ TEST(DateTime, ComponentsTicksAndText) {
         {DateTime(), 1, 1, 1, 0, 0, 0, 0, DayOfWeek::Monday, 1, "01/01/0001 00:00:00"},
         {DateTime::MaxValue(), 9999, 12, 31, 23, 59, 59, 999, DayOfWeek::Friday, 365, "12/31/9999 23:59:59"},
         {DateTime::UnixEpoch(), 1970, 1, 1, 0, 0, 0, 0, DayOfWeek::Thursday, 1, "01/01/1970 00:00:00"},
-        {DateTime(2023, 12, 31, 23, 0, 0), 2023, 12, 31, 23, 0, 0, 0, DayOfWeek::Sunday, 365, "12/31/2023 23:00:00"},
+        {DateTime(2023, 12, 31, 23, 0, 0), 2023, 12, 31, 23, 0, 0, 0, DayOfWeek::Sunday, 365,
+         "12/31/2023 23:00:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -118,8 +119,10 @@ protected:
         tzset();
     }
     ~DateTimeInZone() override {
-        if (m_previous) setenv("TZ", m_previous->c_str(), 1);
-        else unsetenv("TZ");
+        if (m_previous)
+            setenv("TZ", m_previous->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 
@@ -134,9 +137,9 @@ TEST_F(DateTimeInZone, ConvertsBetweenUtcAndLocalWithDaylightSaving) {
         DateTime local;
     };
     const Case cases[] = {
-        {DateTime(2024, 1, 15, 12, 0, 0), DateTime(2024, 1, 15, 13, 0, 0)},       // winter, +1
-        {DateTime(2024, 7, 15, 12, 0, 0), DateTime(2024, 7, 15, 14, 0, 0)},       // summer, +2
-        {DateTime(2024, 12, 31, 23, 30, 0), DateTime(2025, 1, 1, 0, 30, 0)},      // across the year
+        {DateTime(2024, 1, 15, 12, 0, 0), DateTime(2024, 1, 15, 13, 0, 0)},         // winter, +1
+        {DateTime(2024, 7, 15, 12, 0, 0), DateTime(2024, 7, 15, 14, 0, 0)},         // summer, +2
+        {DateTime(2024, 12, 31, 23, 30, 0), DateTime(2025, 1, 1, 0, 30, 0)},        // across the year
         {DateTime(2024, 3, 31, 1, 0, 0, 250), DateTime(2024, 3, 31, 3, 0, 0, 250)}, // first summer instant
     };
     for (const Case& c : cases) {

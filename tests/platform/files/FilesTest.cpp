@@ -20,7 +20,8 @@ namespace {
 
 std::vector<std::string> Entries(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -130,9 +131,10 @@ TEST(Files, FailedReplaceKeepsTheOldContentAndLeavesNoTemporaryFile) {
          [] {}},
     };
     if (geteuid() != 0) // permissions do not stop the superuser
-        cases.push_back({"read-only folder",
-                         [&] { fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec); },
-                         [&] { fs::permissions(folder.Path(), fs::perms::owner_all); }});
+        cases.push_back(
+            {"read-only folder",
+             [&] { fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec); },
+             [&] { fs::permissions(folder.Path(), fs::perms::owner_all); }});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(target);

@@ -1,5 +1,5 @@
-#include "platform/context/Context.h"
 #include "platform/http/HttpClient.h"
+#include "platform/context/Context.h"
 #include "platform/threading/MainThreadDispatcher.h"
 
 #include "LoopbackServer.h"
@@ -39,7 +39,9 @@ protected:
             response.status = 404;
             response.set_content("missing", "text/plain");
         });
-        server.Get("/moved", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/hello"); });
+        server.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/hello");
+        });
         server.Get("/set-cookie", [](const httplib::Request&, httplib::Response& response) {
             response.set_header("Set-Cookie", "session=abc; Path=/");
         });
@@ -48,7 +50,8 @@ protected:
         });
         server.Get("/stall", [this](const httplib::Request&, httplib::Response& response) {
             const auto deadline = std::chrono::steady_clock::now() + 10s;
-            while (!m_releaseStall && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+            while (!m_releaseStall && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(5ms);
             response.set_content("late", "text/plain");
         });
         const auto record = [this](const httplib::Request& request, httplib::Response& response) {
@@ -81,7 +84,8 @@ protected:
     // Polls as a routine would, frame by frame.
     static void WaitUntilDone(const HttpOperation& operation) {
         const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!operation.IsDone() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+        while (!operation.IsDone() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
         ASSERT_TRUE(operation.IsDone());
     }
 

@@ -11,7 +11,8 @@
 namespace Fernix::Platform::Testing {
 
 LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server)
-    : m_server(std::move(server)), m_scheme(dynamic_cast<httplib::SSLServer*>(m_server.get()) ? "https" : "http") {}
+    : m_server(std::move(server)),
+      m_scheme(dynamic_cast<httplib::SSLServer*>(m_server.get()) ? "https" : "http") {}
 
 LoopbackServer::~LoopbackServer() {
     if (!m_thread.joinable()) return;

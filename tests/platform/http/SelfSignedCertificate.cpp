@@ -37,8 +37,8 @@ Certificate MakeCertificate(EVP_PKEY* key) {
     X509_gmtime_adj(X509_getm_notBefore(c), -3600);
     X509_gmtime_adj(X509_getm_notAfter(c), 24 * 3600);
     X509_NAME* name = X509_get_subject_name(c);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
     Require(X509_set_issuer_name(c, name) && X509_set_pubkey(c, key), "names");
     AddSubjectAltName(c);
     Require(X509_sign(c, key, EVP_sha256()) > 0, "signature");

@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 #include "platform/context/Context.h"
 #include "platform/input/InputFeed.h"
+#include "platform/input/Screen.h"
 #include "platform/loop/PlayerLoop.h"
 
 #include <functional>
@@ -270,7 +271,7 @@ TEST_F(InputTest, FrameSourceFeedsAreSeenInTheSameFrame) {
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
 }
 
-TEST_F(InputTest, OutOfRangeQueriesThrowClearErrors) {
+TEST_F(InputTest, BadArgumentsThrowClearErrors) {
     EXPECT_THROW(
         {
             try {
@@ -284,6 +285,20 @@ TEST_F(InputTest, OutOfRangeQueriesThrowClearErrors) {
     EXPECT_THROW(Input::GetMouseButton(3), std::out_of_range);
     EXPECT_THROW(Input::GetMouseButtonDown(-1), std::out_of_range);
     EXPECT_THROW(InputFeed::MouseDown(5, {0, 0}), std::out_of_range);
+    EXPECT_THROW(Screen::SetSize(0, 1280), std::invalid_argument);
+    EXPECT_THROW(Screen::SetDpi(0.0f), std::invalid_argument);
+}
+
+TEST(KeyCode, EveryNameReadsBackInAnyCase) {
+#define FERNIX_KEY_CODE_CHECK(name, value)                                                                   \
+    EXPECT_EQ(KeyCodeFromName(KeyCodeName(KeyCode::name)), KeyCode::name);                                   \
+    EXPECT_EQ(KeyCodeFromName(#name "x"), std::nullopt);
+    FERNIX_KEY_CODES(FERNIX_KEY_CODE_CHECK)
+#undef FERNIX_KEY_CODE_CHECK
+    EXPECT_EQ(KeyCodeFromName("uparrow"), KeyCode::UpArrow);
+    EXPECT_EQ(KeyCodeFromName("7"), KeyCode::Alpha7);
+    EXPECT_EQ(KeyCodeFromName(""), std::nullopt);
+    EXPECT_EQ(KeyCodeName(static_cast<KeyCode>(1000)), "");
 }
 
 } // namespace

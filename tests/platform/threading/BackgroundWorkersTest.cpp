@@ -1,5 +1,5 @@
-#include "platform/context/Context.h"
 #include "platform/threading/BackgroundWorkers.h"
+#include "platform/context/Context.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "platform/threading/MainThreadDispatcher.h"
 #include "platform/context/Context.h"
 #include "platform/log/Log.h"
-#include "platform/threading/MainThreadDispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,8 @@ TEST_F(MainThreadDispatcherTest, ActionsFromWorkerThreadsRunOnTheDrainingThread)
     }
     dispatcher->Drain();
     ASSERT_EQ(runOn.size(), static_cast<std::size_t>(threads * perThread));
-    for (const auto& id : runOn) ASSERT_EQ(id, std::this_thread::get_id());
+    for (const auto& id : runOn)
+        ASSERT_EQ(id, std::this_thread::get_id());
 }
 
 TEST_F(MainThreadDispatcherTest, ThrowingActionIsLoggedAndTheRestStillRun) {
