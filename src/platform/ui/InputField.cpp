@@ -57,8 +57,12 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
     UpdateLabel();
 }
 
+// The label shows what was typed as it is, tags included.
 void InputField::UpdateLabel() {
-    if (StyledText* label = m_textComponent.Get()) label->SetText(m_text);
+    if (StyledText* label = m_textComponent.Get()) {
+        label->SetRichText(false);
+        label->SetText(m_text);
+    }
     if (Graphic* placeholder = m_placeholder.Get()) placeholder->SetEnabled(m_text.empty());
 }
 
