@@ -25,7 +25,9 @@ Sprite* Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixel
     return sprite;
 }
 
-Texture2D* Sprite::GetTexture() const { return m_texture.Get(); }
+Texture2D* Sprite::GetTexture() const {
+    return m_texture.Get();
+}
 
 Rect Sprite::TextureRect() const {
     if (m_rect.width > 0.0f && m_rect.height > 0.0f) return m_rect;
