@@ -92,7 +92,9 @@ void EventSystem::OnDisable() {
     if (EventSystemState* state = ExistingState()) std::erase(state->enabled, this);
 }
 
+// Only the current event system reads the pointer; others wait their turn.
 void EventSystem::Update() {
+    if (Current() != this) return;
     std::vector<PointerInput> inputs;
     for (int i = 0; i < Input::TouchCount(); ++i) {
         const Touch touch = Input::GetTouch(i);
