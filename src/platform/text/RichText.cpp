@@ -11,6 +11,8 @@ namespace Fernix::Platform {
 
 namespace {
 
+constexpr float kLargestSize = 4096.0f; // beyond it a <size> tag is a mistake, shown as text
+
 std::string Lower(std::string_view s) {
     std::string result(s);
     std::transform(result.begin(), result.end(), result.begin(),
@@ -113,7 +115,7 @@ private:
         const bool percent = !value.empty() && value.back() == '%';
         if (percent) value.remove_suffix(1);
         const std::optional<float> number = ParseNumber(value);
-        if (!number || *number <= 0.0f) return false;
+        if (!number || !(*number > 0.0f && *number <= kLargestSize)) return false;
         m_sizes.push_back(percent ? m_base.size * *number / 100.0f : *number);
         return true;
     }

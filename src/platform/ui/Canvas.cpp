@@ -73,6 +73,7 @@ void Canvas::FitScreen() {
         m_scaleFactor = scaler->ScaleFactorFor(Screen::Width(), Screen::Height());
         m_referencePixelsPerUnit = scaler->ReferencePixelsPerUnit();
     }
+    if (!(m_scaleFactor > 0.0f)) m_scaleFactor = 1.0f; // content may have set anything
     const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     rect->SetLocalRotation(Quaternion::identity);
     rect->SetLocalScale({m_scaleFactor, m_scaleFactor, m_scaleFactor});

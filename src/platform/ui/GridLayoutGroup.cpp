@@ -10,8 +10,9 @@ namespace Fernix::Platform {
 
 namespace {
 
+// Without overflow, for b up to INT_MAX ("as many cells as you like").
 int CeilDiv(int a, int b) {
-    return (a + b - 1) / b;
+    return a / b + (a % b != 0 ? 1 : 0);
 }
 float On(Vector2 v, int axis) {
     return axis == 0 ? v.x : v.y;

@@ -65,7 +65,8 @@ float Image::PixelsPerUnit() const {
     const Sprite* sprite = m_sprite.Get();
     const Canvas* canvas = GetCanvas();
     const float reference = canvas ? canvas->ReferencePixelsPerUnit() : 100.0f;
-    return (sprite ? sprite->PixelsPerUnit() : 100.0f) / reference;
+    const float density = (sprite ? sprite->PixelsPerUnit() : 100.0f) / reference;
+    return density > 0.0f ? density : 1.0f; // content may give nonsense
 }
 
 void Image::SetNativeSize() {

@@ -21,6 +21,7 @@ float On(const Vector2& v, int axis) {
 
 // Pulling past an end moves the content less and less.
 float RubberDelta(float overStretching, float viewSize) {
+    if (viewSize <= 0.0f) return 0.0f;
     return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
            (overStretching < 0.0f ? -1.0f : 1.0f);
 }

@@ -21,6 +21,7 @@ namespace Fernix::Platform {
 namespace {
 
 constexpr float kFitSlack = 0.01f;
+constexpr float kLargestBakedSize = 512.0f; // larger glyphs are drawn scaled up from this size
 constexpr int kFitSteps = 12;
 
 } // namespace
@@ -305,7 +306,8 @@ void StyledText::AddGlyphs(Font& font, std::vector<UiMeshPart>& parts) const {
         UiMeshPart part;
         part.glyphs = &atlas;
         for (const LaidOutGlyph& glyph : layout.glyphs) {
-            const int pixels = std::max(1, static_cast<int>(std::lround(glyph.fontSize * scale)));
+            const int pixels =
+                static_cast<int>(std::lround(std::clamp(glyph.fontSize * scale, 1.0f, kLargestBakedSize)));
             const AtlasGlyph baked = atlas.Get(
                 font.Face(glyph.bold), glyph.bold && font.HasBoldFace() ? 1 : 0, glyph.glyphIndex, pixels);
             if (baked.empty) continue;

@@ -194,6 +194,18 @@ TEST_F(LayoutTest, GridAsksForTheSpaceOfItsRowsAndColumns) {
     EXPECT_NEAR(grid->PreferredHeight(), 10 + 170, 0.01f);
 }
 
+TEST_F(LayoutTest, GridOfEmptyCellsPutsEveryChildAtTheStart) {
+    RectTransform& frame = Make("grid", nullptr, {320, 400});
+    auto* grid = Add<GridLayoutGroup>(frame);
+    grid->SetCellSize({0, 0});
+    grid->SetStartAxis(GridLayoutGroup::Axis::Vertical);
+    RectTransform* last = nullptr;
+    for (int i = 0; i < 3; ++i)
+        last = &Make("cell", &frame);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(frame);
+    Expect(Box(*last, frame), {0, 0, 0, 0}, "no room needed, none taken");
+}
+
 TEST_F(LayoutTest, RadialGroupSpreadsChildrenOnACircle) {
     RectTransform& wheel = Make("wheel", nullptr, {300, 300});
     auto* radial = Add<RadialLayoutGroup>(wheel);
