@@ -49,7 +49,8 @@ TEST_F(StyledTextTest, KeepsTheMarkupAndDrawsOneQuadPerVisibleGlyph) {
 TEST_F(StyledTextTest, TagColoursKeepTheirHueAndTakeTheTextsAlpha) {
     StyledText& text = MakeText("a<color=red>b</color>");
     text.SetColor({0, 0, 0, 0.5f});
-    const UiMesh& mesh = Parts(text)[0].mesh;
+    const std::vector<UiMeshPart> parts = Parts(text);
+    const UiMesh& mesh = parts[0].mesh;
     EXPECT_EQ(mesh.vertices[0].color, Color(0, 0, 0, 0.5f));
     EXPECT_EQ(mesh.vertices[4].color, Color(1, 0, 0, 0.5f));
 }
