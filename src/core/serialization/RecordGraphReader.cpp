@@ -220,7 +220,8 @@ void RecordGraphReader::ReadOwned(const TypeInfo& type, void* address, const Nrb
 
 std::unique_ptr<Platform::Reflected>
 RecordGraphReader::ReadObject(const TypeInfo& declared, const Nrbf::ClassNode& node, const Place& at) {
-    if (node.Library().empty()) Fail(at, "system class " + node.Name() + " is not a " + declared.name);
+    if (node.Library().empty())
+        Fail(at, "system class " + node.Name() + " does not derive from " + declared.name);
     const TypeInfo& bound = m_binder.BindToType(node.Library(), node.Name());
     if (IgnoreUnknownTypesBinder::IsPlaceholder(bound)) {
         Platform::Log::Warning("Left out " + at.Describe() + ": class " + node.Name() + " of " +
@@ -228,7 +229,7 @@ RecordGraphReader::ReadObject(const TypeInfo& declared, const Nrbf::ClassNode& n
         return nullptr;
     }
     if (bound.kind != TypeKind::Class || !bound.DerivesFrom(declared))
-        Fail(at, "class " + node.Name() + " is not a " + declared.name);
+        Fail(at, "class " + node.Name() + " does not derive from " + declared.name);
     if (!bound.create) Fail(at, "class " + bound.name + " cannot be created");
     std::unique_ptr<Platform::Reflected> object(bound.create());
     ReadFields(bound, object.get(), node, at);
