@@ -1,6 +1,6 @@
 #pragma once
 // Records for the binary form's tests beyond the system's own: value kinds the system's records do
-// not use yet (surrogate types, owned objects), and streams spelt out record by record.
+// not use yet (surrogate types, owned objects), and store streams made from hand-built graphs.
 
 #include "../../platform/nrbf/NrbfTestSupport.h"
 #include "core/serialization/IDataStruct.h"
