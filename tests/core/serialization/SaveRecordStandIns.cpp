@@ -6,16 +6,6 @@
 
 #include <stdexcept>
 
-namespace Fernix::Platform {
-
-void Describe(TypeBuilder<SystemLanguage>& t) {
-    t.Name("Fernix.Platform.SystemLanguage").Library("Fernix.Platform");
-    for (int i = 0; i < SystemLanguageCount; ++i)
-        t.Value(SystemLanguageName(static_cast<SystemLanguage>(i)), static_cast<SystemLanguage>(i));
-}
-
-} // namespace Fernix::Platform
-
 namespace Fernix::Testing::StandIns {
 
 using Platform::DateTime;

@@ -5,17 +5,11 @@
 
 #include "core/serialization/DataStore.h"
 #include "platform/datetime/DateTime.h"
-#include "platform/device/SystemLanguage.h"
+#include "platform/device/SystemLanguageType.h"
 
 #include <map>
 #include <string>
 #include <vector>
-
-namespace Fernix::Platform {
-// The device language as save data names it; belongs beside the enumeration once the localization
-// records exist.
-void Describe(TypeBuilder<SystemLanguage>& t);
-} // namespace Fernix::Platform
 
 namespace Fernix::Testing::StandIns {
 
