@@ -14,6 +14,7 @@
 #include "unlockables/Unlockable.h"
 #include "unlockables/UnlockablesManager.h"
 #include "GameSetup.h"
+#include "localization/LocalizationManager.h"
 
 #include <gmock/gmock.h>
 #include <set>
@@ -153,4 +154,22 @@ TEST_F(ShippedContentTest, TheGameRunsOnTheEndlessGameplayObjectWithTheScoreModu
     game.StopAfterGameOver();
     EXPECT_EQ(Currency::CurrencyManager::GetAmountOf(Currency::CurrencyType::Normal), coinsBefore + 7)
         << "the coins of the game are paid";
+}
+
+TEST_F(ShippedContentTest, EveryItemAndCategoryIsNamedInEnglishGermanAndFrench) {
+    using Localization::LocalizationManager;
+    std::vector<std::string> keys;
+    for (const auto& entry : Settings().allUnlockables)
+        keys.push_back(entry->name);
+    for (const auto& category : Settings().unlockableCategories)
+        keys.push_back(category.categoryname);
+    for (const Platform::SystemLanguage language :
+         {Platform::SystemLanguage::English, Platform::SystemLanguage::German, Platform::SystemLanguage::French}) {
+        LocalizationManager::SetCurrentLang(language);
+        for (const std::string& key : keys) {
+            const std::string text = LocalizationManager::GetLocalizedText(Localization::LocalizationKey(key));
+            EXPECT_FALSE(text.empty()) << key;
+            EXPECT_EQ(text.find("not found"), std::string::npos) << key << ": " << text;
+        }
+    }
 }
