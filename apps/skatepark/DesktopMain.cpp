@@ -1,0 +1,57 @@
+#include "DesktopMain.h"
+
+#include "desktop/host/DesktopHost.h"
+#include "desktop/window/DesktopError.h"
+#include "platform/log/Log.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace Fernix::Skatepark {
+
+namespace {
+
+bool HasEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+} // namespace
+
+DesktopArguments TakeDesktopArguments(std::vector<std::string>& args) {
+    DesktopArguments desktop;
+    const auto option = std::find(args.begin(), args.end(), "--screenshot");
+    if (option == args.end()) return desktop;
+    if (option + 1 == args.end()) throw std::invalid_argument("--screenshot needs a file name");
+    desktop.screenshot = *(option + 1);
+    args.erase(option, option + 2);
+    return desktop;
+}
+
+bool DisplayAvailable() {
+    return HasEnvironment("DISPLAY") || HasEnvironment("WAYLAND_DISPLAY") ||
+           HasEnvironment("SDL_VIDEODRIVER");
+}
+
+int RunDesktop(const Platform::HostOptions& options, const DesktopArguments& desktop) {
+    Desktop::DesktopOptions desktopOptions;
+    desktopOptions.host = options;
+    desktopOptions.screenshot = desktop.screenshot;
+    if (desktop.screenshot) {
+        desktopOptions.clock = Desktop::DesktopClock::Fixed;
+        desktopOptions.window.size = desktopOptions.window.game;
+    }
+    Desktop::DesktopHost host(std::move(desktopOptions));
+    try {
+        host.Start();
+        host.RunToEnd();
+    } catch (const Desktop::DesktopError& error) {
+        Platform::Log::Error(std::string("Desktop: ") + error.what());
+        host.Quit();
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace Fernix::Skatepark

@@ -1,0 +1,109 @@
+#include "desktop/host/DesktopHost.h"
+
+#include "desktop/audio/AudioOutput.h"
+#include "desktop/capture/Screenshot.h"
+#include "desktop/host/FramePacer.h"
+#include "desktop/input/SdlInputRouter.h"
+#include "desktop/render/FrameRenderer.h"
+#include "desktop/window/DesktopError.h"
+#include "platform/content/Resources.h"
+#include "platform/host/Application.h"
+#include "platform/log/Log.h"
+#include "platform/loop/PlayerLoop.h"
+#include "platform/loop/Time.h"
+#include "platform/math/Random.h"
+
+#include <SDL.h>
+
+namespace Fernix::Desktop {
+
+using Platform::PlayerLoop;
+
+// Everything that needs the window's GL context, destroyed before it.
+struct DesktopHost::Devices {
+    explicit Devices(const DesktopOptions& options)
+        : window(options.window), letterbox(window.CurrentLetterbox()), input(letterbox) {
+        if (options.sound) audio = std::make_unique<AudioOutput>([](float*, int, int) {});
+    }
+
+    GameWindow window;
+    Letterbox letterbox;
+    SdlInputRouter input;
+    FrameRenderer renderer;
+    FramePacer pacer;
+    std::unique_ptr<AudioOutput> audio;
+};
+
+DesktopHost::DesktopHost(DesktopOptions options) : m_options(std::move(options)) {}
+
+DesktopHost::~DesktopHost() = default;
+
+void DesktopHost::Start() {
+    m_devices = std::make_unique<Devices>(m_options);
+    Platform::Resources::SetRoot(m_options.host.contentDir);
+    if (m_options.host.seed) Platform::Random::InitState(*m_options.host.seed);
+    Platform::Application::RunStartupHooks();
+}
+
+void DesktopHost::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            m_devices->letterbox = m_devices->window.CurrentLetterbox();
+            m_devices->input.SetLetterbox(m_devices->letterbox);
+        }
+        if (m_devices->input.Route(event)) PlayerLoop::RequestQuit();
+    }
+}
+
+double DesktopHost::NextFrameSeconds() {
+    if (m_options.clock == DesktopClock::Fixed) return m_options.host.frameSeconds;
+    return m_devices->pacer.WaitForNextFrame(Platform::Time::TargetFrameRate());
+}
+
+void DesktopHost::RunFrame() {
+    if (m_quit) return;
+    PumpEvents();
+    const double seconds = NextFrameSeconds();
+    {
+        const AudioOutput::FrameLock hold(m_devices->audio.get());
+        PlayerLoop::AdvanceRealtime(seconds);
+        PlayerLoop::RunFrame(static_cast<float>(seconds));
+    }
+    m_devices->renderer.Render(m_devices->letterbox);
+    m_devices->renderer.Present(m_devices->letterbox);
+    m_devices->window.Present();
+    ++m_frames;
+}
+
+void DesktopHost::RunFrames(int count) {
+    for (int i = 0; i < count && !m_quit && !PlayerLoop::QuitRequested(); ++i)
+        RunFrame();
+}
+
+bool DesktopHost::LimitReached() const {
+    if (m_options.host.frames && m_frames >= *m_options.host.frames) return true;
+    return m_options.host.seconds && Platform::Time::RealtimeSinceStartup() >= *m_options.host.seconds - 1e-9;
+}
+
+void DesktopHost::RunToEnd() {
+    while (!m_quit && !PlayerLoop::QuitRequested() && !LimitReached())
+        RunFrame();
+    if (m_options.screenshot && m_frames > 0) WriteScreenshot(*m_options.screenshot);
+    Quit();
+}
+
+void DesktopHost::Quit() {
+    if (m_quit) return;
+    Platform::Application::SetQuitting();
+    PlayerLoop::NotifyQuit();
+    m_quit = true;
+}
+
+void DesktopHost::WriteScreenshot(const std::filesystem::path& file) const {
+    if (m_frames == 0) throw DesktopError("no frame has been drawn to take a screenshot of");
+    Desktop::WriteScreenshot(m_devices->renderer.Frame(), file);
+    Platform::Log::Info("Screenshot written to " + file.string());
+}
+
+} // namespace Fernix::Desktop

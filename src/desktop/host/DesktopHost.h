@@ -1,0 +1,64 @@
+#pragma once
+// Runs the player loop in a window: real time measured frame by frame and paced to the target
+// frame rate, SDL input fed to the engine, the scene and UI drawn with OpenGL, sound through the
+// sound card. It starts and quits like the headless host: start-up hooks first, and every way
+// out (closing the window, Escape, a limit, the game asking) goes through the quit notification,
+// so the save is written.
+
+#include "desktop/window/GameWindow.h"
+#include "platform/host/HeadlessHost.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace Fernix::Desktop {
+
+enum class DesktopClock {
+    RealTime, // measured frame times, paced to Time::TargetFrameRate
+    Fixed,    // every frame takes HostOptions::frameSeconds and none waits: runs repeat exactly
+};
+
+struct DesktopOptions {
+    Platform::HostOptions host; // content, frame or time limit, seed
+    DesktopClock clock = DesktopClock::RealTime;
+    WindowOptions window;
+    // Written from the final frame when the run ends.
+    std::optional<std::filesystem::path> screenshot;
+    bool sound = true;
+};
+
+class DesktopHost {
+public:
+    explicit DesktopHost(DesktopOptions options);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    // Opens the window (DesktopError when there is none to be had) and the sound, points the
+    // engine at the content, seeds random numbers, runs the start-up hooks.
+    void Start();
+    void RunFrame();
+    void RunFrames(int count);
+    // Runs until a limit, the player or the game asks to quit; writes the screenshot; quits.
+    void RunToEnd();
+    void Quit();
+    bool HasQuit() const { return m_quit; }
+    int FramesRun() const { return m_frames; }
+
+    // The last frame's picture as a PNG (DesktopError when it cannot be written).
+    void WriteScreenshot(const std::filesystem::path& file) const;
+
+private:
+    struct Devices;
+    bool LimitReached() const;
+    void PumpEvents();
+    double NextFrameSeconds();
+
+    DesktopOptions m_options;
+    std::unique_ptr<Devices> m_devices;
+    int m_frames = 0;
+    bool m_quit = false;
+};
+
+} // namespace Fernix::Desktop
