@@ -1,0 +1,31 @@
+#pragma once
+// The audio model as an output sees it. Every enabled source's play position advances after each
+// frame's update by the unscaled frame time (sound keeps real time when the game is slowed or
+// paused); the model works out each voice's gain, so an output only mixes.
+
+#include "platform/audio/SoftwareMixer.h"
+
+#include <vector>
+
+namespace Fernix::Platform {
+
+class AudioSource;
+struct AudioState;
+struct Vector3;
+
+class AudioModel {
+public:
+    // Every voice being heard now: gain = source volume × mixer group chain × mute × listener
+    // volume × 3D attenuation (× the volume scale of a one-shot). None while the listener is paused.
+    static std::vector<AudioVoice> ActiveVoices();
+    // Adds what is heard now into stereoOut (2 × frames floats) at outputRate.
+    static void MixInto(float* stereoOut, int frames, int outputRate);
+
+private:
+    friend struct AudioState;
+    static void Advance(double seconds);
+    static float Gain(const AudioSource& source, const Vector3* listener);
+    static void AddVoices(const AudioSource& source, const Vector3* listener, std::vector<AudioVoice>& voices);
+};
+
+} // namespace Fernix::Platform
