@@ -2,12 +2,9 @@
 #include "platform/context/Context.h"
 #include "platform/log/Log.h"
 
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 
 using namespace Fernix::Desktop;
 using namespace Fernix::Platform;
@@ -41,33 +38,19 @@ protected:
 
 TEST_F(AudioOutputTest, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
     ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
-    AudioOutput output([](float*, int, int) { FAIL() << "nothing should be mixed"; });
+    AudioOutput output;
+    output.Submit({});
     EXPECT_FALSE(output.IsOpen());
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
     EXPECT_TRUE(log.Contains("runs silent"));
-    const AudioOutput::FrameLock nothingToHold(&output);
 }
 
-TEST_F(AudioOutputTest, TheMixerFillsWhatTheDeviceAsksFor) {
+TEST_F(AudioOutputTest, ADeviceOpensWithItsRateAndNothingToSay) {
     ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
-    std::atomic<int> calls = 0;
-    std::atomic<int> rate = 0;
-    std::atomic<bool> wellFormed = true;
-    AudioOutput output([&](float* stereo, int frames, int outputRate) {
-        for (int i = 0; i < 2 * frames; ++i)
-            wellFormed = wellFormed && stereo[i] == 0.0f;
-        for (int i = 0; i < 2 * frames; ++i)
-            stereo[i] = 3.0f; // out of range: the output clips it
-        rate = outputRate;
-        ++calls;
-    });
+    AudioOutput output;
     ASSERT_TRUE(output.IsOpen());
-    for (int wait = 0; wait < 200 && calls == 0; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_GT(calls, 0);
-    EXPECT_EQ(rate, output.SampleRate());
-    EXPECT_TRUE(wellFormed);
+    EXPECT_GT(output.SampleRate(), 0);
     EXPECT_TRUE(log.Lines().empty());
 }
 

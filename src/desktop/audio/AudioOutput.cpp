@@ -18,7 +18,7 @@ constexpr Uint16 kBufferFrames = 1024; // about 21 ms: short enough to feel, lon
 
 } // namespace
 
-AudioOutput::AudioOutput(Mixer mixer) : m_mixer(std::move(mixer)) {
+AudioOutput::AudioOutput() {
     if (!Open())
         Platform::Log::Warning(
             fmt::format("Audio: no output device ({}); the game runs silent", SDL_GetError()));
@@ -47,22 +47,23 @@ bool AudioOutput::Open() {
     return true;
 }
 
+void AudioOutput::Submit(std::vector<Platform::AudioVoice> voices) {
+    if (!m_device) return;
+    const std::lock_guard lock(m_mutex);
+    m_voices.Follow(std::move(voices));
+}
+
 void AudioOutput::Callback(void* self, Uint8* stream, int bytes) {
     auto& output = *static_cast<AudioOutput*>(self);
     std::memset(stream, 0, static_cast<std::size_t>(bytes));
     const int frames = bytes / static_cast<int>(sizeof(float) * kChannels);
     std::span samples(reinterpret_cast<float*>(stream), static_cast<std::size_t>(frames * kChannels));
-    output.m_mixer(samples.data(), frames, output.m_sampleRate);
+    {
+        const std::lock_guard lock(output.m_mutex);
+        output.m_voices.Mix(samples.data(), frames, output.m_sampleRate);
+    }
     for (float& sample : samples)
         sample = std::clamp(sample, -1.0f, 1.0f);
-}
-
-AudioOutput::FrameLock::FrameLock(const AudioOutput* output) : m_device(output ? output->m_device : 0) {
-    if (m_device) SDL_LockAudioDevice(m_device);
-}
-
-AudioOutput::FrameLock::~FrameLock() {
-    if (m_device) SDL_UnlockAudioDevice(m_device);
 }
 
 } // namespace Fernix::Desktop

@@ -1,20 +1,19 @@
 #pragma once
-// The sound card: an SDL audio device whose callback asks our mixer for stereo float frames.
-// Without a device the game runs silent, and says so in one log line. The callback runs on SDL's
-// audio thread; a FrameLock held by the main thread while a frame changes the sounds keeps the
-// mixer from reading them half-changed.
+// The sound card: an SDL audio device whose callback mixes the game's voices. The main thread
+// hands over a snapshot of the voices once a frame; the callback, on SDL's audio thread, mixes
+// them on its own clock (see VoiceFollower). The two meet only at a short lock around the
+// snapshot. Without a device the game runs silent, and says so in one log line.
+
+#include "desktop/audio/VoiceFollower.h"
 
 #include <SDL_audio.h>
-#include <functional>
+#include <mutex>
 
 namespace Fernix::Desktop {
 
 class AudioOutput {
 public:
-    // Fills `frames` interleaved stereo frames (already zeroed) at `outputRate` per second.
-    using Mixer = std::function<void(float* stereoOut, int frames, int outputRate)>;
-
-    explicit AudioOutput(Mixer mixer);
+    AudioOutput();
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
@@ -22,23 +21,15 @@ public:
     bool IsOpen() const { return m_device != 0; }
     int SampleRate() const { return m_sampleRate; }
 
-    class FrameLock {
-    public:
-        // Holds nothing for no output.
-        explicit FrameLock(const AudioOutput* output);
-        ~FrameLock();
-        FrameLock(const FrameLock&) = delete;
-        FrameLock& operator=(const FrameLock&) = delete;
-
-    private:
-        SDL_AudioDeviceID m_device;
-    };
+    // What is heard from now on (AudioModel::ActiveVoices after a frame).
+    void Submit(std::vector<Platform::AudioVoice> voices);
 
 private:
     static void Callback(void* self, Uint8* stream, int bytes);
     bool Open();
 
-    Mixer m_mixer;
+    std::mutex m_mutex;
+    VoiceFollower m_voices;
     SDL_AudioDeviceID m_device = 0;
     int m_sampleRate = 0;
     bool m_subsystemStarted = false;

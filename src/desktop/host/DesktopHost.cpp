@@ -6,6 +6,7 @@
 #include "desktop/input/SdlInputRouter.h"
 #include "desktop/render/FrameRenderer.h"
 #include "desktop/window/DesktopError.h"
+#include "platform/audio/AudioModel.h"
 #include "platform/content/Resources.h"
 #include "platform/host/Application.h"
 #include "platform/log/Log.h"
@@ -23,7 +24,7 @@ using Platform::PlayerLoop;
 struct DesktopHost::Devices {
     explicit Devices(const DesktopOptions& options)
         : window(options.window), letterbox(window.CurrentLetterbox()), input(letterbox) {
-        if (options.sound) audio = std::make_unique<AudioOutput>([](float*, int, int) {});
+        if (options.sound) audio = std::make_unique<AudioOutput>();
     }
 
     GameWindow window;
@@ -65,11 +66,9 @@ void DesktopHost::RunFrame() {
     if (m_quit) return;
     PumpEvents();
     const double seconds = NextFrameSeconds();
-    {
-        const AudioOutput::FrameLock hold(m_devices->audio.get());
-        PlayerLoop::AdvanceRealtime(seconds);
-        PlayerLoop::RunFrame(static_cast<float>(seconds));
-    }
+    PlayerLoop::AdvanceRealtime(seconds);
+    PlayerLoop::RunFrame(static_cast<float>(seconds));
+    if (m_devices->audio) m_devices->audio->Submit(Platform::AudioModel::ActiveVoices());
     m_devices->renderer.Render(m_devices->letterbox);
     m_devices->renderer.Present(m_devices->letterbox);
     m_devices->window.Present();
