@@ -1,6 +1,7 @@
 #pragma once
 // Owns one OpenGL object name and deletes it with the function of its kind.
 
+#include <cstddef>
 #include <epoxy/gl.h>
 #include <utility>
 
@@ -64,5 +65,39 @@ using GlFramebuffer = GlHandle<&GlDelete::Framebuffer>;
 using GlRenderbuffer = GlHandle<&GlDelete::Renderbuffer>;
 using GlProgram = GlHandle<&GlDelete::Program>;
 using GlShader = GlHandle<&GlDelete::Shader>;
+
+// New names of each kind, owned.
+inline GlBuffer MakeGlBuffer() {
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    return GlBuffer(name);
+}
+inline GlVertexArray MakeGlVertexArray() {
+    GLuint name = 0;
+    glGenVertexArrays(1, &name);
+    return GlVertexArray(name);
+}
+inline GlTexture MakeGlTexture() {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    return GlTexture(name);
+}
+inline GlFramebuffer MakeGlFramebuffer() {
+    GLuint name = 0;
+    glGenFramebuffers(1, &name);
+    return GlFramebuffer(name);
+}
+inline GlRenderbuffer MakeGlRenderbuffer() {
+    GLuint name = 0;
+    glGenRenderbuffers(1, &name);
+    return GlRenderbuffer(name);
+}
+
+// A float vertex attribute read from the bound array buffer.
+inline void FloatAttribute(GLuint index, GLint components, GLsizei stride, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));
+}
 
 } // namespace Fernix::Desktop

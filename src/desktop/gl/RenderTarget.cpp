@@ -9,25 +9,18 @@ namespace Fernix::Desktop {
 
 namespace {
 
-GLuint NewRenderbuffer(PixelSize size) {
-    GLuint name = 0;
-    glGenRenderbuffers(1, &name);
-    glBindRenderbuffer(GL_RENDERBUFFER, name);
+GlRenderbuffer NewDepthStencil(PixelSize size) {
+    GlRenderbuffer buffer = MakeGlRenderbuffer();
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Get());
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.width, size.height);
-    return name;
-}
-
-GLuint NewFramebuffer() {
-    GLuint name = 0;
-    glGenFramebuffers(1, &name);
-    return name;
+    return buffer;
 }
 
 } // namespace
 
 RenderTarget::RenderTarget(PixelSize size)
-    : m_colour(size, TextureFormat::Rgba8, {}), m_depthStencil(NewRenderbuffer(size)),
-      m_framebuffer(NewFramebuffer()) {
+    : m_colour(size, TextureFormat::Rgba8, {}), m_depthStencil(NewDepthStencil(size)),
+      m_framebuffer(MakeGlFramebuffer()) {
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.Get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colour.Name(), 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,

@@ -17,16 +17,10 @@ GLint InternalFormat(TextureFormat format) {
     return format == TextureFormat::Rgba8 ? GL_RGBA8 : GL_R8;
 }
 
-GLuint NewTexture() {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    return name;
-}
-
 } // namespace
 
 Texture::Texture(PixelSize size, TextureFormat format, std::span<const std::uint8_t> pixels, bool smooth)
-    : m_texture(NewTexture()), m_size(size), m_format(format) {
+    : m_texture(MakeGlTexture()), m_size(size), m_format(format) {
     if (size.width <= 0 || size.height <= 0)
         throw std::invalid_argument(
             fmt::format("texture size must be positive, got {}x{}", size.width, size.height));
