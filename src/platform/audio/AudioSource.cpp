@@ -5,6 +5,7 @@
 #include "platform/audio/AudioState.h"
 #include "platform/context/Context.h"
 #include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +85,7 @@ bool AudioSource::IsPlaying() const { return m_state == PlayState::Playing && !m
 void AudioSource::Play() {
     if (!CanPlay("Play", Clip())) return;
     if (AudioMixerGroup* group = OutputAudioMixerGroup(); !group && m_outputMixer)
-        Log::Warning("AudioSource '" + Name() + "': the mixer '" + m_outputMixer->Name() + "' has no group '" +
+        Log::Warning(Label() + ": the mixer '" + m_outputMixer->Name() + "' has no group '" +
                      m_outputGroup + "'; playing straight to the listener");
     if (m_state != PlayState::Stopped) m_position = 0.0;
     m_state = PlayState::Playing;
@@ -120,9 +121,13 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
     m_oneShots.push_back({TheAudioState().nextVoiceId++, clip->Data(), 0.0, std::max(0.0f, scale)});
 }
 
+std::string AudioSource::Label() const {
+    return "AudioSource '" + (GetGameObject() ? GetGameObject()->Name() : Name()) + "'";
+}
+
 bool AudioSource::CanPlay(const char* operation, const AudioClip* clip) const {
     const char* problem = !IsActiveAndEnabled() ? "the source is disabled" : !clip ? "no clip" : nullptr;
-    if (problem) Log::Warning("AudioSource '" + Name() + "': cannot " + operation + ": " + problem);
+    if (problem) Log::Warning(Label() + ": cannot " + operation + ": " + problem);
     return problem == nullptr;
 }
 

@@ -94,6 +94,8 @@ private:
     void Advance(double seconds);
     void AdvanceOneShots(double seconds);
     bool CanPlay(const char* operation, const AudioClip* clip) const;
+    // How log lines name this source: by its scene object.
+    std::string Label() const;
     // The 3D gain at `distance` from the listener.
     float Attenuation(float distance) const;
     bool ClipPlaying() const { return m_state == PlayState::Playing && !m_paused && m_delay <= 0.0; }
