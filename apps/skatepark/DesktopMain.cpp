@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace Fernix::Skatepark {
+namespace Skatepark {
 
 namespace {
 
@@ -34,24 +34,24 @@ bool DisplayAvailable() {
            HasEnvironment("SDL_VIDEODRIVER");
 }
 
-int RunDesktop(const Platform::HostOptions& options, const DesktopArguments& desktop) {
-    Desktop::DesktopOptions desktopOptions;
+int RunDesktop(const Fernix::Platform::HostOptions& options, const DesktopArguments& desktop) {
+    Fernix::Desktop::DesktopOptions desktopOptions;
     desktopOptions.host = options;
     desktopOptions.screenshot = desktop.screenshot;
     if (desktop.screenshot) {
-        desktopOptions.clock = Desktop::DesktopClock::Fixed;
+        desktopOptions.clock = Fernix::Desktop::DesktopClock::Fixed;
         desktopOptions.window.size = desktopOptions.window.game;
     }
-    Desktop::DesktopHost host(std::move(desktopOptions));
+    Fernix::Desktop::DesktopHost host(std::move(desktopOptions));
     try {
         host.Start();
         host.RunToEnd();
-    } catch (const Desktop::DesktopError& error) {
-        Platform::Log::Error(std::string("Desktop: ") + error.what());
+    } catch (const Fernix::Desktop::DesktopError& error) {
+        Fernix::Platform::Log::Error(std::string("Desktop: ") + error.what());
         host.Quit();
         return 1;
     }
     return 0;
 }
 
-} // namespace Fernix::Skatepark
+} // namespace Skatepark

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Fernix::Skatepark {
+namespace Skatepark {
 
 struct DesktopArguments {
     std::optional<std::filesystem::path> screenshot; // --screenshot FILE
@@ -26,6 +26,6 @@ bool DisplayAvailable();
 // Opens the window and runs the game until the player, a limit or the game ends it; writes the
 // screenshot if asked. With a screenshot the clock is fixed (HostOptions::frameSeconds a frame)
 // so the picture repeats exactly. Returns the process exit code: 1 when no window can be opened.
-int RunDesktop(const Platform::HostOptions& options, const DesktopArguments& desktop);
+int RunDesktop(const Fernix::Platform::HostOptions& options, const DesktopArguments& desktop);
 
-} // namespace Fernix::Skatepark
+} // namespace Skatepark

@@ -1,17 +1,41 @@
+// The game: parses the command line, wires the application core into the host and runs it to the end.
+
+#include "CommandLine.h"
 #include "DesktopMain.h"
+
+#include "core/application/CoreSetup.h"
 #include "platform/context/Context.h"
+#include "platform/host/HeadlessHost.h"
 #include "platform/log/Log.h"
 
-#include <string>
-#include <vector>
+#include <cstdio>
+#include <stdexcept>
+
+using namespace Fernix;
 
 int main(int argc, char** argv) {
-    Fernix::Platform::Context context;
-    Fernix::Platform::Log::Info("Skatepark starting");
-    std::vector<std::string> args(argv + 1, argv + argc);
-    const Fernix::Skatepark::DesktopArguments desktop = Fernix::Skatepark::TakeDesktopArguments(args);
-    Fernix::Platform::HostOptions options;
-    for (std::size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--frames") options.frames = std::stoi(args[i + 1]);
-    return Fernix::Skatepark::RunDesktop(options, desktop);
+    Platform::Context context;
+    Skatepark::CommandLine line;
+    Skatepark::DesktopArguments desktop;
+    try {
+        std::vector<std::string> arguments(argv + 1, argv + argc);
+        desktop = Skatepark::TakeDesktopArguments(arguments);
+        line = Skatepark::ParseCommandLine(arguments);
+        if (line.headless && desktop.screenshot)
+            throw std::invalid_argument("--screenshot needs the window, not --headless");
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "skatepark: %s\n", error.what());
+        return 2;
+    }
+    if (line.script) {
+        std::fprintf(stderr, "skatepark: --script is not available in this build yet\n");
+        return 2;
+    }
+    Core::RegisterCoreTypes();
+    Core::RegisterStartupHooks();
+    if (!line.headless) return Skatepark::RunDesktop(line.host, desktop);
+    Platform::HeadlessHost host(line.host);
+    host.Start();
+    host.RunToEnd();
+    return 0;
 }

@@ -110,7 +110,9 @@ Platform::Routine TimeManager::RecieveDate(Platform::Ref<TimeManager> self, std:
     Platform::HttpRequest request;
     request.url = std::move(uri);
     const auto operation = State().client.PerformAsync(std::move(request));
-    co_await Platform::Wait::Until([operation] { return operation->IsDone(); });
+    // A named awaiter: g++ 12 destroys a temporary's captures twice inside a co_await expression.
+    auto finished = Platform::Wait::Until([operation] { return operation->IsDone(); });
+    co_await finished;
 
     const Platform::HttpResponse& response = operation->Response();
     if (response.IsTransportError()) {
