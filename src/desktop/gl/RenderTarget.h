@@ -16,6 +16,8 @@ public:
     // Draws go here, over the whole target, until another target is bound.
     void Bind() const;
     static void BindWindow(const Viewport& viewport);
+    // To transparent black, leaving whatever is bound bound.
+    void Clear() const;
 
     const Texture& Colour() const { return m_colour; }
     PixelSize Size() const { return m_colour.Size(); }

@@ -1,7 +1,6 @@
 #include "desktop/host/DesktopHost.h"
 
 #include "desktop/audio/AudioOutput.h"
-#include "desktop/capture/Screenshot.h"
 #include "desktop/host/FramePacer.h"
 #include "desktop/input/SdlInputRouter.h"
 #include "desktop/render/FrameRenderer.h"
@@ -9,10 +8,12 @@
 #include "platform/audio/AudioModel.h"
 #include "platform/content/Resources.h"
 #include "platform/host/Application.h"
+#include "platform/input/Screen.h"
 #include "platform/log/Log.h"
 #include "platform/loop/PlayerLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/math/Random.h"
+#include "platform/render/Camera.h"
 
 #include <SDL.h>
 
@@ -41,6 +42,9 @@ DesktopHost::~DesktopHost() = default;
 
 void DesktopHost::Start() {
     m_devices = std::make_unique<Devices>(m_options);
+    const PixelSize game = m_options.window.game;
+    Platform::Screen::SetSize(game.width, game.height);
+    Platform::Camera::SetDisplaySize(game.width, game.height);
     Platform::Resources::SetRoot(m_options.host.contentDir);
     if (m_options.host.seed) Platform::Random::InitState(*m_options.host.seed);
     Platform::Application::RunStartupHooks();
@@ -99,9 +103,13 @@ void DesktopHost::Quit() {
     m_quit = true;
 }
 
+Picture DesktopHost::LastFrame() const {
+    if (m_frames == 0) throw DesktopError("no frame has been drawn yet");
+    return Picture::Of(m_devices->renderer.Frame());
+}
+
 void DesktopHost::WriteScreenshot(const std::filesystem::path& file) const {
-    if (m_frames == 0) throw DesktopError("no frame has been drawn to take a screenshot of");
-    Desktop::WriteScreenshot(m_devices->renderer.Frame(), file);
+    LastFrame().WritePng(file);
     Platform::Log::Info("Screenshot written to " + file.string());
 }
 

@@ -5,6 +5,7 @@
 // out (closing the window, Escape, a limit, the game asking) goes through the quit notification,
 // so the save is written.
 
+#include "desktop/capture/Screenshot.h"
 #include "desktop/window/GameWindow.h"
 #include "platform/host/HeadlessHost.h"
 
@@ -46,7 +47,9 @@ public:
     bool HasQuit() const { return m_quit; }
     int FramesRun() const { return m_frames; }
 
-    // The last frame's picture as a PNG (DesktopError when it cannot be written).
+    // The last frame's picture (DesktopError before the first frame).
+    Picture LastFrame() const;
+    // The same as a PNG file (DesktopError when it cannot be written).
     void WriteScreenshot(const std::filesystem::path& file) const;
 
 private:

@@ -1,7 +1,12 @@
 #pragma once
-// Draws one frame of the game into the game picture, then shows it letterboxed in the window.
+// Draws one frame of the game into the game picture, then shows it letterboxed in the window:
+// first every camera that draws into a render texture, then the cameras of the display in depth
+// order, then the UI canvases on top.
 
 #include "desktop/gl/RenderTarget.h"
+#include "desktop/render/FlatBatch.h"
+#include "desktop/render/SceneRenderer.h"
+#include "desktop/render/TextureCache.h"
 
 #include <memory>
 
@@ -21,8 +26,12 @@ public:
 
 private:
     void EnsureFrameSize(PixelSize size);
+    void RenderCameras();
 
     std::unique_ptr<RenderTarget> m_frame;
+    FlatBatch m_batch;
+    TextureCache m_textures;
+    SceneRenderer m_scene;
 };
 
 } // namespace Fernix::Desktop
