@@ -65,6 +65,7 @@ std::vector<std::uint8_t> RenderTarget::ReadPixels() const {
     std::vector<std::uint8_t> bottomFirst(rowBytes * static_cast<std::size_t>(size.height));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.Get());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glFinish(); // without it Mesa's llvmpipe now and then hands back the frame before
     glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     std::vector<std::uint8_t> topFirst(bottomFirst.size());
