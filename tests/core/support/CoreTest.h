@@ -19,30 +19,52 @@
 
 namespace Fernix::Testing {
 
+inline std::filesystem::path ContentOf(const std::string& fixture) {
+    return std::filesystem::path(FERNIX_TEST_DATA_DIR) / "core" / fixture;
+}
+
+// The current context's device: the test's data folder, a fixed product name, no internet.
+inline void PrepareContext(const std::filesystem::path& dataFolder) {
+    Platform::Log::SetConsoleEnabled(false);
+    Platform::DeviceSettings& device = Platform::Device::Settings();
+    device.dataPath = dataFolder.string();
+    device.productName = "CoreTest";
+    device.reachability = Platform::InternetReachability::NotReachable;
+    Core::RegisterCoreTypes();
+    RegisterTestTypes();
+}
+
+// A host over the fixture with the start-up hooks registered in the current context.
+inline std::unique_ptr<Platform::HeadlessHost> MakeHeadlessHost(const std::string& fixture) {
+    Core::RegisterStartupHooks();
+    Platform::HostOptions options;
+    options.contentDir = ContentOf(fixture);
+    return std::make_unique<Platform::HeadlessHost>(options);
+}
+
+// A further, started run of the application in a context of its own (a restart, for example).
+struct FreshRun {
+    FreshRun(const std::filesystem::path& dataFolder, const std::string& fixture) {
+        PrepareContext(dataFolder);
+        host = MakeHeadlessHost(fixture);
+        host->Start();
+    }
+    Platform::Context context;
+    Platform::LogCapture log;
+    std::unique_ptr<Platform::HeadlessHost> host;
+};
+
 class CoreTest : public ::testing::Test {
 protected:
     CoreTest() {
-        Platform::Log::SetConsoleEnabled(false);
-        Platform::DeviceSettings& device = Platform::Device::Settings();
-        device.dataPath = data.Path().string();
-        device.productName = "CoreTest";
-        device.reachability = Platform::InternetReachability::NotReachable;
-        Core::RegisterCoreTypes();
-        RegisterTestTypes();
+        PrepareContext(data.Path());
         SetJournal(&journal);
     }
     ~CoreTest() override { SetJournal(nullptr); }
 
-    static std::filesystem::path ContentOf(const std::string& fixture) {
-        return std::filesystem::path(FERNIX_TEST_DATA_DIR) / "core" / fixture;
-    }
-
-    // A host over the fixture, its start-up hooks registered; Start has not run yet.
+    // A host over the fixture; Start has not run yet.
     Platform::HeadlessHost& MakeHost(const std::string& fixture) {
-        Core::RegisterStartupHooks();
-        Platform::HostOptions options;
-        options.contentDir = ContentOf(fixture);
-        host = std::make_unique<Platform::HeadlessHost>(options);
+        host = MakeHeadlessHost(fixture);
         return *host;
     }
     Platform::HeadlessHost& StartHost(const std::string& fixture) {
