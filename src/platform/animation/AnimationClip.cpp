@@ -133,7 +133,8 @@ void AnimationClip::Describe(TypeBuilder<AnimationClip>& t) {
 
 void AnimationClip::SetCurve(std::string path, std::string property, const AnimationCurve& curve) {
     ClipCurve entry{std::move(path), std::move(property), {}};
-    for (const Keyframe& key : curve.keys) entry.keys.push_back({key.time, key.value, key.inTangent, key.outTangent});
+    for (const Keyframe& key : curve.keys)
+        entry.keys.push_back({key.time, key.value, key.inTangent, key.outTangent});
     Bind(entry); // refuses what could not be sampled
     const auto same = std::find_if(m_curves.begin(), m_curves.end(), [&](const ClipCurve& existing) {
         return existing.path == entry.path && existing.property == entry.property;
@@ -173,11 +174,13 @@ void AnimationClip::SampleOn(Transform& root, float time) const {
     const std::vector<ClipBinding>& bindings = Bindings();
     for (std::size_t first = 0; first < bindings.size();) {
         std::size_t end = first;
-        while (end < bindings.size() && bindings[end].path == bindings[first].path) ++end;
+        while (end < bindings.size() && bindings[end].path == bindings[first].path)
+            ++end;
         Transform* target = bindings[first].path.empty() ? &root : root.Find(bindings[first].path);
         if (target) {
             Pose pose;
-            for (std::size_t i = first; i < end; ++i) Apply(bindings[i], bindings[i].curve.Evaluate(time), pose, *target);
+            for (std::size_t i = first; i < end; ++i)
+                Apply(bindings[i], bindings[i].curve.Evaluate(time), pose, *target);
             Write(pose, *target);
         }
         first = end;

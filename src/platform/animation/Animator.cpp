@@ -25,14 +25,16 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
     const AnimatorController* controller = m_controller.Get();
     const AnimatorState* state = controller ? controller->FindState(stateName) : nullptr;
     if (!state) {
-        Log::Warning("Animator on '" + GetGameObject()->Name() + "' has no state named '" + std::string(stateName) + "'");
+        Log::Warning("Animator on '" + GetGameObject()->Name() + "' has no state named '" +
+                     std::string(stateName) + "'");
         return;
     }
     float length = 0.0f;
     try {
         length = state->clip ? state->clip->Length() : 0.0f;
     } catch (const std::invalid_argument& error) {
-        Log::Error("Animator on '" + GetGameObject()->Name() + "' cannot play '" + state->name + "': " + error.what());
+        Log::Error("Animator on '" + GetGameObject()->Name() + "' cannot play '" + state->name +
+                   "': " + error.what());
         return;
     }
     m_state = state->name;
@@ -82,10 +84,15 @@ void Animator::Sample() {
 
 void Animator::OnEnable() {
     ActiveSet<Animator>::Add(this);
-    if (m_state.empty() && m_controller && !m_controller->defaultState.empty()) Play(m_controller->defaultState);
+    if (m_state.empty() && m_controller && !m_controller->defaultState.empty())
+        Play(m_controller->defaultState);
 }
 
-void Animator::OnDisable() { ActiveSet<Animator>::Remove(this); }
-void Animator::OnDestroy() { ActiveSet<Animator>::Remove(this); }
+void Animator::OnDisable() {
+    ActiveSet<Animator>::Remove(this);
+}
+void Animator::OnDestroy() {
+    ActiveSet<Animator>::Remove(this);
+}
 
 } // namespace Fernix::Platform

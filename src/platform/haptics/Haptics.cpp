@@ -15,8 +15,9 @@ struct HapticsService {
     std::unique_ptr<IHaptics> service = std::make_unique<HeadlessHaptics>();
 };
 
-constexpr std::array<const char*, 10> kNames{"pop",     "peek",    "nope",        "selection",    "success",
-                                             "warning", "failure", "lightImpact", "mediumImpact", "heavyImpact"};
+constexpr std::array<const char*, 10> kNames{"pop",          "peek",       "nope",    "selection",
+                                             "success",      "warning",    "failure", "lightImpact",
+                                             "mediumImpact", "heavyImpact"};
 
 } // namespace
 
@@ -26,9 +27,13 @@ HapticPattern ParseHapticPattern(std::string_view name) {
     throw std::invalid_argument("'" + std::string(name) + "' is not a haptic pattern");
 }
 
-const char* HapticPatternName(HapticPattern pattern) { return kNames.at(static_cast<std::size_t>(pattern)); }
+const char* HapticPatternName(HapticPattern pattern) {
+    return kNames.at(static_cast<std::size_t>(pattern));
+}
 
-IHaptics& Haptics::Current() { return *Context::Current().State<HapticsService>().service; }
+IHaptics& Haptics::Current() {
+    return *Context::Current().State<HapticsService>().service;
+}
 
 void Haptics::Set(std::unique_ptr<IHaptics> haptics) {
     if (!haptics) throw std::invalid_argument("Haptics need a service, not none");

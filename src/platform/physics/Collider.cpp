@@ -12,7 +12,9 @@ void Collider::Describe(TypeBuilder<Collider>& t) {
     t.Field("isTrigger", &Collider::m_isTrigger);
 }
 
-Collider::~Collider() { Leave(); }
+Collider::~Collider() {
+    Leave();
+}
 
 void Collider::SetEnabled(bool enabled) {
     m_enabled = enabled;
@@ -30,9 +32,13 @@ void Collider::OnHierarchyActivated() {
     if (m_enabled) Join();
 }
 
-void Collider::OnHierarchyDeactivated() { Leave(); }
+void Collider::OnHierarchyDeactivated() {
+    Leave();
+}
 
-void Collider::OnTeardown() { Leave(); }
+void Collider::OnTeardown() {
+    Leave();
+}
 
 void Collider::Join() {
     if (m_joined) return;

@@ -9,9 +9,11 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
-    const std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, layerMask);
-    if (hits.empty()) return false;
-    hit = hits.front();
+    PhysicsWorld* world = PhysicsWorld::Existing();
+    const std::optional<RaycastHit> nearest =
+        world ? world->Raycast(ray, maxDistance, layerMask) : std::nullopt;
+    if (!nearest) return false;
+    hit = *nearest;
     return true;
 }
 
@@ -25,10 +27,20 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     return world ? world->RaycastAll(ray, maxDistance, layerMask) : std::vector<RaycastHit>{};
 }
 
-Vector3 Physics::Gravity() { return PhysicsWorld::Current().Gravity(); }
-void Physics::SetGravity(Vector3 gravity) { PhysicsWorld::Current().SetGravity(gravity); }
-bool Physics::AutoSimulation() { return PhysicsWorld::Current().AutoSimulation(); }
-void Physics::SetAutoSimulation(bool on) { PhysicsWorld::Current().SetAutoSimulation(on); }
-void Physics::Simulate(float seconds) { PhysicsWorld::Current().Step(seconds); }
+Vector3 Physics::Gravity() {
+    return PhysicsWorld::Current().Gravity();
+}
+void Physics::SetGravity(Vector3 gravity) {
+    PhysicsWorld::Current().SetGravity(gravity);
+}
+bool Physics::AutoSimulation() {
+    return PhysicsWorld::Current().AutoSimulation();
+}
+void Physics::SetAutoSimulation(bool on) {
+    PhysicsWorld::Current().SetAutoSimulation(on);
+}
+void Physics::Simulate(float seconds) {
+    PhysicsWorld::Current().Step(seconds);
+}
 
 } // namespace Fernix::Platform

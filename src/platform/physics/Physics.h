@@ -25,7 +25,7 @@ public:
                         int layerMask = kDefaultRaycastLayers);
     static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
                         int layerMask = kDefaultRaycastLayers);
-    // Every hit, nearest first.
+    // The nearest hit on each collider, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
                                               int layerMask = kDefaultRaycastLayers);
 

@@ -20,10 +20,18 @@ namespace Fernix::Platform {
 
 namespace {
 
-btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
-Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion ToBullet(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-Quaternion FromBullet(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+btVector3 ToBullet(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion ToBullet(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quaternion FromBullet(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
 
 struct Pose {
     Vector3 position;
@@ -31,13 +39,21 @@ struct Pose {
     Vector3 scale = Vector3::one;
 };
 
-bool Near(Vector3 a, Vector3 b) { return (a - b).SqrMagnitude() < 1e-12f; }
-bool Near(Quaternion a, Quaternion b) { return std::abs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f; }
+bool Near(Vector3 a, Vector3 b) {
+    return (a - b).SqrMagnitude() < 1e-12f;
+}
+bool Near(Quaternion a, Quaternion b) {
+    return std::abs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f;
+}
 bool Near(const Pose& a, const Pose& b) {
     return Near(a.position, b.position) && Near(a.rotation, b.rotation) && Near(a.scale, b.scale);
 }
-bool Exactly(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-bool Exactly(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+bool Exactly(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Exactly(Quaternion a, Quaternion b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
 
 Pose WorldPose(const Transform& transform) {
     return {transform.Position(), transform.Rotation(), transform.LossyScale()};
@@ -49,7 +65,9 @@ btTransform Placement(const Pose& pose, Vector3 center) {
     return btTransform(ToBullet(pose.rotation), ToBullet(pose.position + offset));
 }
 
-Vector3 Abs(Vector3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+    return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
+}
 
 // A Bullet shape built from a collider's shape at a scale; remembers what it was built from.
 struct BuiltShape {
@@ -134,8 +152,8 @@ struct PhysicsWorld::Impl {
         btCollisionShape* shape = nullptr;         // what the body uses: one part's own shape is convex,
                                                    // which Bullet needs for continuous detection
         std::unique_ptr<btRigidBody> body;
-        std::vector<ColliderRecord*> parts;  // in compound child order
-        std::vector<Pose> partPoses;         // relative to the body, with each part's own scale
+        std::vector<ColliderRecord*> parts; // in compound child order
+        std::vector<Pose> partPoses;        // relative to the body, with each part's own scale
         Vector3 writtenPosition;
         Quaternion writtenRotation;
         Vector3 writtenVelocity;
@@ -143,9 +161,7 @@ struct PhysicsWorld::Impl {
         float builtMass = 0.0f;
     };
 
-    Impl()
-        : dispatcher(&configuration),
-          world(&dispatcher, &broadphase, &solver, &configuration) {}
+    Impl() : dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {}
 
     ~Impl() {
         for (auto& body : bodies)
@@ -165,12 +181,15 @@ struct PhysicsWorld::Impl {
         return nullptr;
     }
 
-    // The dynamic body whose shape a collider belongs to, if any.
+    // The dynamic body whose shape a collider belongs to, if any: the nearest body at or above it.
     BodyRecord* OwnerOf(const Collider& collider) {
-        if (collider.IsTrigger() || collider.Shape().kind == ColliderShape::Kind::Mesh) return nullptr;
-        Rigidbody* rigidbody = collider.GetComponentInParent<Rigidbody>(true);
-        if (!rigidbody || rigidbody->IsKinematic()) return nullptr;
-        return Find(*rigidbody);
+        if (bodies.empty() || collider.IsTrigger() || collider.Shape().kind == ColliderShape::Kind::Mesh)
+            return nullptr;
+        BodyRecord* nearest = nullptr;
+        for (const Transform* t = &collider.GetTransform(); t && !nearest; t = t->Parent())
+            for (auto& body : bodies)
+                if (&body->rigidbody->GetTransform() == t) nearest = body.get();
+        return nearest && !nearest->rigidbody->IsKinematic() ? nearest : nullptr;
     }
 
     void RemoveStandalone(ColliderRecord& record) {
@@ -233,7 +252,8 @@ struct PhysicsWorld::Impl {
         const Transform& bodyTransform = body.rigidbody->GetTransform();
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const Pose pose = PartPose(bodyTransform, parts[i]->collider->GetTransform());
-            if (!parts[i]->built.Matches(parts[i]->collider->Shape(), pose.scale) || !Near(pose, body.partPoses[i]))
+            if (!parts[i]->built.Matches(parts[i]->collider->Shape(), pose.scale) ||
+                !Near(pose, body.partPoses[i]))
                 return true;
         }
         return false;
@@ -317,7 +337,8 @@ struct PhysicsWorld::Impl {
             if (!body.body || PartsChanged(body, wanted[i])) BuildBody(body, wanted[i]);
             SyncBody(body);
         }
-        for (ColliderRecord* record : standalone) SyncStandalone(*record);
+        for (ColliderRecord* record : standalone)
+            SyncStandalone(*record);
     }
 
     void SyncBody(BodyRecord& body) {
@@ -347,12 +368,14 @@ struct PhysicsWorld::Impl {
         }
         bullet.setDamping(Damping(rigidbody.m_drag, seconds), Damping(rigidbody.m_angularDrag, seconds));
         const RigidbodyConstraints constraints = rigidbody.m_constraints;
-        bullet.setLinearFactor(btVector3(HasConstraint(constraints, RigidbodyConstraints::FreezePositionX) ? 0 : 1,
-                                         HasConstraint(constraints, RigidbodyConstraints::FreezePositionY) ? 0 : 1,
-                                         HasConstraint(constraints, RigidbodyConstraints::FreezePositionZ) ? 0 : 1));
-        bullet.setAngularFactor(btVector3(HasConstraint(constraints, RigidbodyConstraints::FreezeRotationX) ? 0 : 1,
-                                          HasConstraint(constraints, RigidbodyConstraints::FreezeRotationY) ? 0 : 1,
-                                          HasConstraint(constraints, RigidbodyConstraints::FreezeRotationZ) ? 0 : 1));
+        bullet.setLinearFactor(
+            btVector3(HasConstraint(constraints, RigidbodyConstraints::FreezePositionX) ? 0 : 1,
+                      HasConstraint(constraints, RigidbodyConstraints::FreezePositionY) ? 0 : 1,
+                      HasConstraint(constraints, RigidbodyConstraints::FreezePositionZ) ? 0 : 1));
+        bullet.setAngularFactor(
+            btVector3(HasConstraint(constraints, RigidbodyConstraints::FreezeRotationX) ? 0 : 1,
+                      HasConstraint(constraints, RigidbodyConstraints::FreezeRotationY) ? 0 : 1,
+                      HasConstraint(constraints, RigidbodyConstraints::FreezeRotationZ) ? 0 : 1));
         SetContinuous(body);
         const bool touched = !Exactly(rigidbody.m_velocity, body.writtenVelocity) ||
                              !Exactly(rigidbody.m_angularVelocity, body.writtenAngularVelocity) ||
@@ -373,7 +396,8 @@ struct PhysicsWorld::Impl {
     }
 
     static void SetContinuous(BodyRecord& body) {
-        if (body.rigidbody->m_collisionDetectionMode == CollisionDetectionMode::Discrete || body.parts.empty()) {
+        if (body.rigidbody->m_collisionDetectionMode == CollisionDetectionMode::Discrete ||
+            body.parts.empty()) {
             body.body->setCcdMotionThreshold(0);
             return;
         }
@@ -394,12 +418,13 @@ struct PhysicsWorld::Impl {
         body.writtenPosition = transform.Position();
         body.writtenRotation = transform.Rotation();
         rigidbody.m_velocity = body.writtenVelocity = FromBullet(body.body->getLinearVelocity());
-        rigidbody.m_angularVelocity = body.writtenAngularVelocity = FromBullet(body.body->getAngularVelocity());
+        rigidbody.m_angularVelocity = body.writtenAngularVelocity =
+            FromBullet(body.body->getAngularVelocity());
     }
 
     // A ray no longer than needed to leave every collider, so that the hit fraction stays precise.
     float RayLength(const Ray& ray, float maxDistance) {
-        btVector3 worldMin, worldMax;
+        btVector3 worldMin(0, 0, 0), worldMax(0, 0, 0);
         for (int i = 0; i < world.getNumCollisionObjects(); ++i) {
             const btCollisionObject* object = world.getCollisionObjectArray()[i];
             btVector3 min, max;
@@ -410,11 +435,13 @@ struct PhysicsWorld::Impl {
         }
         if (world.getNumCollisionObjects() == 0) return 0.0f;
         const btVector3 center = (worldMin + worldMax) * 0.5f;
-        const float reach = (ToBullet(ray.origin) - center).length() + (worldMax - worldMin).length() * 0.5f + 1.0f;
+        const float reach =
+            (ToBullet(ray.origin) - center).length() + (worldMax - worldMin).length() * 0.5f + 1.0f;
         return std::min(maxDistance, reach);
     }
 
-    Collider* ColliderOf(const btCollisionObject& object, const btCollisionWorld::LocalShapeInfo* info) const {
+    Collider* ColliderOf(const btCollisionObject& object,
+                         const btCollisionWorld::LocalShapeInfo* info) const {
         if (object.getUserIndex() == static_cast<int>(OwnerKind::Collider))
             return static_cast<const ColliderRecord*>(object.getUserPointer())->collider;
         const auto* body = static_cast<const BodyRecord*>(object.getUserPointer());
@@ -441,10 +468,11 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyRecord>> bodies;
 };
 
-// Collects every hit the layer mask lets through, without cutting the ray short.
+// Collects the nearest hit on each collider that the layer mask lets through; for the nearest
+// hit only, it cuts the ray short at each hit.
 struct PhysicsWorld::Impl::CollectHits final : btCollisionWorld::RayResultCallback {
-    CollectHits(const PhysicsWorld::Impl& impl, btVector3 from, btVector3 to, int layerMask)
-        : impl(impl), from(from), to(to), layerMask(layerMask) {}
+    CollectHits(const PhysicsWorld::Impl& impl, btVector3 from, btVector3 to, int layerMask, bool nearestOnly)
+        : impl(impl), from(from), to(to), layerMask(layerMask), nearestOnly(nearestOnly) {}
 
     bool needsCollision(btBroadphaseProxy*) const override { return true; }
 
@@ -453,10 +481,10 @@ struct PhysicsWorld::Impl::CollectHits final : btCollisionWorld::RayResultCallba
         if (!collider) return m_closestHitFraction;
         const int layer = collider->GetGameObject()->Layer();
         if (layer < 0 || layer > 31 || (layerMask & (1 << layer)) == 0) return m_closestHitFraction;
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_collisionObject->getWorldTransform().getBasis() *
-                                           result.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         RaycastHit hit;
         hit.point = FromBullet(from.lerp(to, result.m_hitFraction));
         hit.normal = FromBullet(normal).Normalized();
@@ -464,14 +492,29 @@ struct PhysicsWorld::Impl::CollectHits final : btCollisionWorld::RayResultCallba
         hit.collider = collider;
         if (collider->Shape().kind == ColliderShape::Kind::Mesh && result.m_localShapeInfo)
             hit.triangleIndex = result.m_localShapeInfo->m_triangleIndex;
-        hits.push_back(hit);
         m_collisionObject = result.m_collisionObject;
+        Keep(hit);
+        if (nearestOnly) m_closestHitFraction = result.m_hitFraction;
         return m_closestHitFraction;
+    }
+
+    void Keep(const RaycastHit& hit) {
+        const auto earlier = [&](const RaycastHit& a, const RaycastHit& b) {
+            if (a.distance != b.distance) return a.distance < b.distance;
+            return impl.JoinOrder(a.collider) < impl.JoinOrder(b.collider);
+        };
+        for (RaycastHit& kept : hits)
+            if (nearestOnly || kept.collider == hit.collider) {
+                if (earlier(hit, kept)) kept = hit;
+                return;
+            }
+        hits.push_back(hit);
     }
 
     const PhysicsWorld::Impl& impl;
     btVector3 from, to;
     int layerMask;
+    bool nearestOnly;
     std::vector<RaycastHit> hits;
 };
 
@@ -483,7 +526,9 @@ PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld& PhysicsWorld::Current() { return Context::Current().State<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Current() {
+    return Context::Current().State<PhysicsWorld>();
+}
 
 PhysicsWorld* PhysicsWorld::Existing() {
     return Context::HasCurrent() ? Context::Current().FindState<PhysicsWorld>() : nullptr;
@@ -532,12 +577,23 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+    return Cast(ray, maxDistance, layerMask, false);
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask) {
+    std::vector<RaycastHit> hits = Cast(ray, maxDistance, layerMask, true);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::vector<RaycastHit> PhysicsWorld::Cast(const Ray& ray, float maxDistance, int layerMask,
+                                           bool nearestOnly) {
     if (!(maxDistance > 0.0f) || !(ray.direction.SqrMagnitude() > 0.0f)) return {};
     m_impl->Sync();
     const float length = m_impl->RayLength(ray, maxDistance);
     if (!(length > 0.0f)) return {};
     const btVector3 from = ToBullet(ray.origin), to = ToBullet(ray.GetPoint(length));
-    Impl::CollectHits collect(*m_impl, from, to, layerMask);
+    Impl::CollectHits collect(*m_impl, from, to, layerMask, nearestOnly);
     m_impl->world.rayTest(from, to, collect);
     std::vector<RaycastHit>& hits = collect.hits;
     std::stable_sort(hits.begin(), hits.end(), [&](const RaycastHit& a, const RaycastHit& b) {

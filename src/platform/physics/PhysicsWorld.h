@@ -8,6 +8,7 @@
 #include "platform/physics/RaycastHit.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Fernix::Platform {
@@ -33,8 +34,9 @@ public:
     void Remove(Rigidbody& rigidbody);
 
     void Step(float seconds);
-    // Hits nearest first, ties in the order the colliders joined.
+    // The nearest hit on each collider, nearest first; ties in the order the colliders joined.
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask);
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, int layerMask);
 
     Vector3 Gravity() const { return m_gravity; }
     void SetGravity(Vector3 gravity) { m_gravity = gravity; }
@@ -42,6 +44,8 @@ public:
     void SetAutoSimulation(bool on) { m_autoSimulation = on; }
 
 private:
+    std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, int layerMask, bool nearestOnly);
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
     Vector3 m_gravity{0.0f, -9.81f, 0.0f};

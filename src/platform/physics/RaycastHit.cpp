@@ -5,8 +5,12 @@
 
 namespace Fernix::Platform {
 
-Transform* RaycastHit::GetTransform() const { return collider ? &collider->GetTransform() : nullptr; }
+Transform* RaycastHit::GetTransform() const {
+    return collider ? &collider->GetTransform() : nullptr;
+}
 
-Rigidbody* RaycastHit::GetRigidbody() const { return collider ? collider->AttachedRigidbody() : nullptr; }
+Rigidbody* RaycastHit::GetRigidbody() const {
+    return collider ? collider->AttachedRigidbody() : nullptr;
+}
 
 } // namespace Fernix::Platform

@@ -11,7 +11,8 @@ namespace Fernix::Platform {
 
 void Describe(TypeBuilder<CollisionDetectionMode>& t) {
     t.Name("CollisionDetectionMode");
-    t.Value("Discrete", CollisionDetectionMode::Discrete).Value("Continuous", CollisionDetectionMode::Continuous);
+    t.Value("Discrete", CollisionDetectionMode::Discrete)
+        .Value("Continuous", CollisionDetectionMode::Continuous);
     t.Value("ContinuousDynamic", CollisionDetectionMode::ContinuousDynamic);
     t.Value("ContinuousSpeculative", CollisionDetectionMode::ContinuousSpeculative);
 }
@@ -43,10 +44,13 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
     t.Field("angularVelocity", &Rigidbody::m_angularVelocity);
 }
 
-Rigidbody::~Rigidbody() { Leave(); }
+Rigidbody::~Rigidbody() {
+    Leave();
+}
 
 void Rigidbody::SetMass(float mass) {
-    if (!(mass > 0.0f)) throw std::invalid_argument("A rigid body's mass must be above zero, not " + std::to_string(mass));
+    if (!(mass > 0.0f))
+        throw std::invalid_argument("A rigid body's mass must be above zero, not " + std::to_string(mass));
     m_mass = mass;
 }
 
@@ -61,10 +65,18 @@ void Rigidbody::SetAngularDrag(float angularDrag) {
     m_angularDrag = angularDrag;
 }
 
-Vector3 Rigidbody::Position() const { return GetTransform().Position(); }
-Quaternion Rigidbody::Rotation() const { return GetTransform().Rotation(); }
-void Rigidbody::MovePosition(Vector3 position) { GetTransform().SetPosition(position); }
-void Rigidbody::MoveRotation(Quaternion rotation) { GetTransform().SetRotation(rotation); }
+Vector3 Rigidbody::Position() const {
+    return GetTransform().Position();
+}
+Quaternion Rigidbody::Rotation() const {
+    return GetTransform().Rotation();
+}
+void Rigidbody::MovePosition(Vector3 position) {
+    GetTransform().SetPosition(position);
+}
+void Rigidbody::MoveRotation(Quaternion rotation) {
+    GetTransform().SetRotation(rotation);
+}
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     switch (mode) {
@@ -102,8 +114,12 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     }
 }
 
-void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) { AddForce(Rotation() * force, mode); }
-void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) { AddTorque(Rotation() * torque, mode); }
+void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
+    AddForce(Rotation() * force, mode);
+}
+void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) {
+    AddTorque(Rotation() * torque, mode);
+}
 
 Vector3 Rigidbody::AngularVelocityChange(Vector3 angularImpulse) const {
     const Quaternion rotation = Rotation();
@@ -114,9 +130,15 @@ Vector3 Rigidbody::AngularVelocityChange(Vector3 angularImpulse) const {
     return rotation * change;
 }
 
-void Rigidbody::OnHierarchyActivated() { Join(); }
-void Rigidbody::OnHierarchyDeactivated() { Leave(); }
-void Rigidbody::OnTeardown() { Leave(); }
+void Rigidbody::OnHierarchyActivated() {
+    Join();
+}
+void Rigidbody::OnHierarchyDeactivated() {
+    Leave();
+}
+void Rigidbody::OnTeardown() {
+    Leave();
+}
 
 void Rigidbody::Join() {
     if (m_joined) return;

@@ -15,7 +15,12 @@ namespace Fernix::Platform {
 enum class ForceMode { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 5 };
 
 // Discrete may let fast bodies pass through thin colliders; the continuous modes sweep them.
-enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDynamic = 2, ContinuousSpeculative = 3 };
+enum class CollisionDetectionMode {
+    Discrete = 0,
+    Continuous = 1,
+    ContinuousDynamic = 2,
+    ContinuousSpeculative = 3
+};
 
 // Bit flags, as the engine numbers them.
 enum class RigidbodyConstraints {

@@ -19,12 +19,15 @@ struct World2D {
     World2D() {
         PlayerLoop::AddHook(LoopPhase::AfterFixedStep, [this] {
             const std::vector<Rigidbody2D*> stepping = bodies; // a step may not change the list
-            for (Rigidbody2D* body : stepping) body->Step(Time::FixedDeltaTime(), gravity);
+            for (Rigidbody2D* body : stepping)
+                body->Step(Time::FixedDeltaTime(), gravity);
         });
     }
 };
 
-World2D& TheWorld() { return Context::Current().State<World2D>(); }
+World2D& TheWorld() {
+    return Context::Current().State<World2D>();
+}
 
 } // namespace
 
@@ -41,9 +44,13 @@ void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
     t.Field("velocity", &Rigidbody2D::m_velocity);
 }
 
-Rigidbody2D::~Rigidbody2D() { Leave(); }
+Rigidbody2D::~Rigidbody2D() {
+    Leave();
+}
 
-Vector2 Rigidbody2D::Position() const { return GetTransform().Position(); }
+Vector2 Rigidbody2D::Position() const {
+    return GetTransform().Position();
+}
 
 void Rigidbody2D::Step(float seconds, Vector2 gravity) {
     Transform& transform = GetTransform();
@@ -64,8 +71,12 @@ void Rigidbody2D::OnHierarchyActivated() {
     TheWorld().bodies.push_back(this);
 }
 
-void Rigidbody2D::OnHierarchyDeactivated() { Leave(); }
-void Rigidbody2D::OnTeardown() { Leave(); }
+void Rigidbody2D::OnHierarchyDeactivated() {
+    Leave();
+}
+void Rigidbody2D::OnTeardown() {
+    Leave();
+}
 
 void Rigidbody2D::Leave() {
     if (!m_joined) return;
@@ -74,7 +85,11 @@ void Rigidbody2D::Leave() {
         std::erase(world->bodies, this);
 }
 
-Vector2 Physics2D::Gravity() { return TheWorld().gravity; }
-void Physics2D::SetGravity(Vector2 gravity) { TheWorld().gravity = gravity; }
+Vector2 Physics2D::Gravity() {
+    return TheWorld().gravity;
+}
+void Physics2D::SetGravity(Vector2 gravity) {
+    TheWorld().gravity = gravity;
+}
 
 } // namespace Fernix::Platform

@@ -14,8 +14,7 @@ namespace Fernix::Platform {
 template <class T> class ActiveSet {
 public:
     ActiveSet() {
-        if constexpr (requires { T::kTickPhase; })
-            PlayerLoop::AddHook(T::kTickPhase, [this] { TickAll(); });
+        if constexpr (requires { T::kTickPhase; }) PlayerLoop::AddHook(T::kTickPhase, [this] { TickAll(); });
     }
 
     static const std::vector<T*>& Items() { return Context::Current().State<ActiveSet>().m_items; }

@@ -7,7 +7,9 @@ void Bounds::SetMinMax(Vector3 min, Vector3 max) {
     center = min + extents;
 }
 
-void Bounds::Encapsulate(Vector3 point) { SetMinMax(Vector3::Min(Min(), point), Vector3::Max(Max(), point)); }
+void Bounds::Encapsulate(Vector3 point) {
+    SetMinMax(Vector3::Min(Min(), point), Vector3::Max(Max(), point));
+}
 
 bool Bounds::Contains(Vector3 point) const {
     const Vector3 min = Min(), max = Max();

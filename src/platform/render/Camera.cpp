@@ -19,7 +19,9 @@ struct DisplaySize {
     int height = 1280;
 };
 
-DisplaySize& Display() { return Context::Current().State<DisplaySize>(); }
+DisplaySize& Display() {
+    return Context::Current().State<DisplaySize>();
+}
 
 // Half the view's width and height at a distance in front of the camera.
 Vector2 HalfExtent(const Camera& camera, float distance) {
@@ -73,7 +75,8 @@ float Camera::Aspect() const {
 }
 
 Matrix4x4 Camera::ProjectionMatrix() const {
-    if (!m_orthographic) return Matrix4x4::Perspective(m_fieldOfView, Aspect(), m_nearClipPlane, m_farClipPlane);
+    if (!m_orthographic)
+        return Matrix4x4::Perspective(m_fieldOfView, Aspect(), m_nearClipPlane, m_farClipPlane);
     const Vector2 half = HalfExtent(*this, 0.0f);
     return Matrix4x4::Ortho(-half.x, half.x, -half.y, half.y, m_nearClipPlane, m_farClipPlane);
 }
@@ -89,7 +92,9 @@ Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
     const Transform& transform = GetTransform();
     const Vector3 local = Quaternion::Inverse(transform.Rotation()) * (position - transform.Position());
     const Vector2 half = HalfExtent(*this, local.z);
-    const auto toViewport = [](float value, float extent) { return extent != 0 ? 0.5f + 0.5f * value / extent : 0.5f; };
+    const auto toViewport = [](float value, float extent) {
+        return extent != 0 ? 0.5f + 0.5f * value / extent : 0.5f;
+    };
     return {toViewport(local.x, half.x), toViewport(local.y, half.y), local.z};
 }
 
@@ -121,8 +126,10 @@ Ray Camera::ViewportPointToRay(Vector3 position) const {
 
 Ray Camera::ScreenPointToRay(Vector3 position) const {
     const Rect pixels = PixelRect();
-    if (pixels.width <= 0 || pixels.height <= 0) return Ray(GetTransform().Position(), GetTransform().Forward());
-    return ViewportPointToRay({(position.x - pixels.x) / pixels.width, (position.y - pixels.y) / pixels.height, 0});
+    if (pixels.width <= 0 || pixels.height <= 0)
+        return Ray(GetTransform().Position(), GetTransform().Forward());
+    return ViewportPointToRay(
+        {(position.x - pixels.x) / pixels.width, (position.y - pixels.y) / pixels.height, 0});
 }
 
 Camera* Camera::Main() {
@@ -138,8 +145,12 @@ std::vector<Camera*> Camera::AllCameras() {
     return cameras;
 }
 
-int Camera::DisplayWidth() { return Display().width; }
-int Camera::DisplayHeight() { return Display().height; }
+int Camera::DisplayWidth() {
+    return Display().width;
+}
+int Camera::DisplayHeight() {
+    return Display().height;
+}
 
 void Camera::SetDisplaySize(int width, int height) {
     if (width < 1 || height < 1)
@@ -148,8 +159,14 @@ void Camera::SetDisplaySize(int width, int height) {
     Display() = {width, height};
 }
 
-void Camera::OnEnable() { ActiveSet<Camera>::Add(this); }
-void Camera::OnDisable() { ActiveSet<Camera>::Remove(this); }
-void Camera::OnDestroy() { ActiveSet<Camera>::Remove(this); }
+void Camera::OnEnable() {
+    ActiveSet<Camera>::Add(this);
+}
+void Camera::OnDisable() {
+    ActiveSet<Camera>::Remove(this);
+}
+void Camera::OnDestroy() {
+    ActiveSet<Camera>::Remove(this);
+}
 
 } // namespace Fernix::Platform

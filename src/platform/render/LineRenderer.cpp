@@ -34,13 +34,15 @@ std::vector<Vector3> LineRenderer::WorldPositions() const {
     std::vector<Vector3> world;
     world.reserve(m_positions.size());
     const Transform& transform = GetTransform();
-    for (Vector3 position : m_positions) world.push_back(transform.TransformPoint(position));
+    for (Vector3 position : m_positions)
+        world.push_back(transform.TransformPoint(position));
     return world;
 }
 
 void LineRenderer::CheckIndex(int index) const {
     if (index < 0 || index >= PositionCount())
-        throw std::out_of_range("Line point " + std::to_string(index) + " of " + std::to_string(PositionCount()));
+        throw std::out_of_range("Line point " + std::to_string(index) + " of " +
+                                std::to_string(PositionCount()));
 }
 
 } // namespace Fernix::Platform

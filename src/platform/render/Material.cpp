@@ -40,18 +40,32 @@ Material* Material::Create(std::string shader) {
     return material;
 }
 
-Color Material::GetColor(std::string_view name) const { return Lookup(m_colors, name, Color::clear); }
-void Material::SetColor(std::string_view name, Color color) { Store(m_colors, name, color); }
-float Material::GetFloat(std::string_view name) const { return Lookup(m_floats, name, 0.0f); }
-void Material::SetFloat(std::string_view name, float value) { Store(m_floats, name, value); }
-int Material::GetInt(std::string_view name) const { return static_cast<int>(Mathf::Round(GetFloat(name))); }
-void Material::SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+Color Material::GetColor(std::string_view name) const {
+    return Lookup(m_colors, name, Color::clear);
+}
+void Material::SetColor(std::string_view name, Color color) {
+    Store(m_colors, name, color);
+}
+float Material::GetFloat(std::string_view name) const {
+    return Lookup(m_floats, name, 0.0f);
+}
+void Material::SetFloat(std::string_view name, float value) {
+    Store(m_floats, name, value);
+}
+int Material::GetInt(std::string_view name) const {
+    return static_cast<int>(Mathf::Round(GetFloat(name)));
+}
+void Material::SetInt(std::string_view name, int value) {
+    SetFloat(name, static_cast<float>(value));
+}
 
 Texture* Material::GetTexture(std::string_view name) const {
     return Lookup(m_textures, name, Ref<Texture>()).Get();
 }
 
-void Material::SetTexture(std::string_view name, Texture* texture) { Store(m_textures, name, Ref<Texture>(texture)); }
+void Material::SetTexture(std::string_view name, Texture* texture) {
+    Store(m_textures, name, Ref<Texture>(texture));
+}
 
 bool Material::HasProperty(std::string_view name) const {
     return m_colors.contains(name) || m_floats.contains(name) || m_textures.contains(name);
@@ -61,7 +75,9 @@ void Material::EnableKeyword(std::string_view keyword) {
     if (!IsKeywordEnabled(keyword)) m_keywords.emplace_back(keyword);
 }
 
-void Material::DisableKeyword(std::string_view keyword) { std::erase(m_keywords, keyword); }
+void Material::DisableKeyword(std::string_view keyword) {
+    std::erase(m_keywords, keyword);
+}
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {
     return std::find(m_keywords.begin(), m_keywords.end(), keyword) != m_keywords.end();

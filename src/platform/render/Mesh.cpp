@@ -7,10 +7,11 @@ namespace Fernix::Platform {
 
 namespace {
 
-template <class T> void CheckPerVertex(const std::vector<T>& values, std::size_t vertexCount, const char* what) {
+template <class T>
+void CheckPerVertex(const std::vector<T>& values, std::size_t vertexCount, const char* what) {
     if (!values.empty() && values.size() != vertexCount)
-        throw std::invalid_argument(std::string("Mesh: ") + std::to_string(values.size()) + " " + what + " for " +
-                                    std::to_string(vertexCount) + " vertices");
+        throw std::invalid_argument(std::string("Mesh: ") + std::to_string(values.size()) + " " + what +
+                                    " for " + std::to_string(vertexCount) + " vertices");
 }
 
 void CheckTriangles(const std::vector<int>& triangles, std::size_t vertexCount) {
@@ -82,7 +83,8 @@ void Mesh::RecalculateNormals() {
         normals[b] += face;
         normals[c] += face;
     }
-    for (Vector3& normal : normals) normal = normal.Normalized();
+    for (Vector3& normal : normals)
+        normal = normal.Normalized();
     m_normals = std::move(normals);
     Changed();
 }

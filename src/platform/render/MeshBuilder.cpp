@@ -54,14 +54,17 @@ void RequireAtLeast(int value, int least, const char* what) {
 }
 
 // Round the Y axis, angle growing from +X towards +Z.
-Vector3 Around(float angle) { return {std::cos(angle), 0.0f, std::sin(angle)}; }
+Vector3 Around(float angle) {
+    return {std::cos(angle), 0.0f, std::sin(angle)};
+}
 
 void CylinderCap(Geometry& geometry, float radius, float y, int segments) {
     const Vector3 normal = y > 0 ? Vector3::up : Vector3::down;
     const int center = geometry.Add({0, y, 0}, normal, {0.5f, 0.5f});
     const int first = center + 1;
     for (int i = 0; i <= segments; ++i) {
-        const Vector3 direction = Around(2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments));
+        const Vector3 direction =
+            Around(2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments));
         geometry.Add(direction * radius + Vector3(0, y, 0), normal,
                      {0.5f + 0.5f * direction.x, 0.5f + 0.5f * direction.z});
     }
@@ -78,12 +81,12 @@ void CylinderCap(Geometry& geometry, float radius, float y, int segments) {
 Mesh* MeshBuilder::Box(Vector3 size) {
     const Vector3 h = size * 0.5f;
     Geometry geometry;
-    geometry.Face({0, h.y, 0}, {h.x, 0, 0}, {0, 0, h.z});   // top
-    geometry.Face({0, -h.y, 0}, {0, 0, h.z}, {h.x, 0, 0});  // bottom
-    geometry.Face({h.x, 0, 0}, {0, h.y, 0}, {0, 0, h.z});   // right
-    geometry.Face({-h.x, 0, 0}, {0, 0, h.z}, {0, h.y, 0});  // left
-    geometry.Face({0, 0, h.z}, {-h.x, 0, 0}, {0, h.y, 0});  // front
-    geometry.Face({0, 0, -h.z}, {h.x, 0, 0}, {0, h.y, 0});  // back
+    geometry.Face({0, h.y, 0}, {h.x, 0, 0}, {0, 0, h.z});  // top
+    geometry.Face({0, -h.y, 0}, {0, 0, h.z}, {h.x, 0, 0}); // bottom
+    geometry.Face({h.x, 0, 0}, {0, h.y, 0}, {0, 0, h.z});  // right
+    geometry.Face({-h.x, 0, 0}, {0, 0, h.z}, {0, h.y, 0}); // left
+    geometry.Face({0, 0, h.z}, {-h.x, 0, 0}, {0, h.y, 0}); // front
+    geometry.Face({0, 0, -h.z}, {h.x, 0, 0}, {0, h.y, 0}); // back
     return geometry.Build();
 }
 

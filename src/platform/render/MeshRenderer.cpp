@@ -9,7 +9,9 @@ void MeshFilter::Describe(TypeBuilder<MeshFilter>& t) {
     t.Field("sharedMesh", &MeshFilter::m_sharedMesh);
 }
 
-void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) { t.Name("MeshRenderer").Base<Renderer>(); }
+void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
+    t.Name("MeshRenderer").Base<Renderer>();
+}
 
 Mesh* MeshRenderer::GetMesh() const {
     const MeshFilter* filter = GetComponent<MeshFilter>();

@@ -13,7 +13,8 @@ namespace Fernix::Platform {
 
 void Describe(TypeBuilder<ParticleSystemSimulationSpace>& t) {
     t.Name("ParticleSystemSimulationSpace");
-    t.Value("Local", ParticleSystemSimulationSpace::Local).Value("World", ParticleSystemSimulationSpace::World);
+    t.Value("Local", ParticleSystemSimulationSpace::Local)
+        .Value("World", ParticleSystemSimulationSpace::World);
 }
 
 void Describe(TypeBuilder<ParticleSystemShapeType>& t) {
@@ -86,7 +87,8 @@ bool ParticleSystem::IsEmitting() const {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && ParticleCount() < main.maxParticles; ++i) EmitOne();
+    for (int i = 0; i < count && ParticleCount() < main.maxParticles; ++i)
+        EmitOne();
 }
 
 void ParticleSystem::EmitOne() {
@@ -120,7 +122,8 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::Advance(float seconds) {
-    const Vector3 gravity = main.gravityModifier != 0 ? Physics::Gravity() * main.gravityModifier : Vector3::zero;
+    const Vector3 gravity =
+        main.gravityModifier != 0 ? Physics::Gravity() * main.gravityModifier : Vector3::zero;
     for (Particle& particle : m_particles) {
         particle.remainingLifetime -= seconds;
         particle.velocity += gravity * seconds;
@@ -141,7 +144,9 @@ void ParticleSystem::Advance(float seconds) {
     if (!main.loop && m_time >= main.duration && m_particles.empty()) m_playing = false;
 }
 
-void ParticleSystem::Tick() { Simulate(Platform::Time::DeltaTime()); }
+void ParticleSystem::Tick() {
+    Simulate(Platform::Time::DeltaTime());
+}
 
 void ParticleSystem::OnHierarchyActivated() {
     ActiveSet<ParticleSystem>::Add(this);
@@ -149,7 +154,11 @@ void ParticleSystem::OnHierarchyActivated() {
     m_woken = true;
 }
 
-void ParticleSystem::OnHierarchyDeactivated() { ActiveSet<ParticleSystem>::Remove(this); }
-void ParticleSystem::OnTeardown() { ActiveSet<ParticleSystem>::Remove(this); }
+void ParticleSystem::OnHierarchyDeactivated() {
+    ActiveSet<ParticleSystem>::Remove(this);
+}
+void ParticleSystem::OnTeardown() {
+    ActiveSet<ParticleSystem>::Remove(this);
+}
 
 } // namespace Fernix::Platform

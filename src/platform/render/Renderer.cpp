@@ -13,11 +13,17 @@ void Renderer::Describe(TypeBuilder<Renderer>& t) {
     t.Field("sortingOrder", &Renderer::m_sortingOrder);
 }
 
-Renderer::~Renderer() { ActiveSet<Renderer>::Remove(this); }
+Renderer::~Renderer() {
+    ActiveSet<Renderer>::Remove(this);
+}
 
-bool Renderer::IsVisible() const { return m_enabled && GetGameObject() && GetGameObject()->ActiveInHierarchy(); }
+bool Renderer::IsVisible() const {
+    return m_enabled && GetGameObject() && GetGameObject()->ActiveInHierarchy();
+}
 
-Material* Renderer::SharedMaterial() const { return m_materials.empty() ? nullptr : m_materials.front().Get(); }
+Material* Renderer::SharedMaterial() const {
+    return m_materials.empty() ? nullptr : m_materials.front().Get();
+}
 
 void Renderer::SetSharedMaterial(Material* material) {
     DropInstance();
@@ -43,10 +49,16 @@ void Renderer::SetSharedMaterials(std::vector<Ref<Material>> materials) {
     m_materials = std::move(materials);
 }
 
-const std::vector<Renderer*>& Renderer::All() { return ActiveSet<Renderer>::Items(); }
+const std::vector<Renderer*>& Renderer::All() {
+    return ActiveSet<Renderer>::Items();
+}
 
-void Renderer::OnHierarchyActivated() { ActiveSet<Renderer>::Add(this); }
-void Renderer::OnHierarchyDeactivated() { ActiveSet<Renderer>::Remove(this); }
+void Renderer::OnHierarchyActivated() {
+    ActiveSet<Renderer>::Add(this);
+}
+void Renderer::OnHierarchyDeactivated() {
+    ActiveSet<Renderer>::Remove(this);
+}
 
 void Renderer::OnTeardown() {
     ActiveSet<Renderer>::Remove(this);

@@ -21,7 +21,8 @@ float TrailRenderer::PlaceOf(const TrailPoint& point) const {
 
 void TrailRenderer::Tick() {
     const double now = Platform::Time::GameTime();
-    while (!m_points.empty() && now - m_points.front().time >= m_time) m_points.pop_front();
+    while (!m_points.empty() && now - m_points.front().time >= m_time)
+        m_points.pop_front();
     if (!m_emitting || !Enabled()) return;
     const Vector3 position = GetTransform().Position();
     if (m_points.empty() || Vector3::Distance(position, m_points.back().position) >= m_minVertexDistance)

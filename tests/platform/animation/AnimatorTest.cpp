@@ -19,11 +19,13 @@ namespace {
 class AnimatorTest : public EngineFixture {
 protected:
     AnimatorTest() {
-        Files::WriteAllText(folder / "Flip.json", R"({"type": "AnimationClip", "name": "Flip", "fields": {"curves": [
+        Files::WriteAllText(folder / "Flip.json",
+                            R"({"type": "AnimationClip", "name": "Flip", "fields": {"curves": [
             {"path": "Body", "property": "localPosition.y", "keys": [[0, 0], [0.5, 1], [1, 0]]},
             {"path": "Body", "property": "localEulerAngles.z", "keys": [[0, 0], [1, 360]]},
             {"path": "", "property": "localScale.x", "keys": [[0, 1, 0, 0], [1, 2, 0, 0]]}]}})");
-        Files::WriteAllText(folder / "Board.json", R"({"type": "AnimatorController", "name": "Board", "fields": {
+        Files::WriteAllText(folder / "Board.json",
+                            R"({"type": "AnimatorController", "name": "Board", "fields": {
             "states": [{"name": "Flip", "clip": "Flip"}, {"name": "Spin", "clip": "Flip", "speed": 2, "loop": true}]}})");
         Resources::SetRoot(folder.Path());
         board = GameObject::Create("Board");
@@ -55,16 +57,18 @@ TEST_F(AnimatorTest, PlaysANamedStateAndSamplesItsCurvesOnTheGameClock) {
         float scaleX; // ease in and out from 1 to 2: 3t² - 2t³
     };
     const Row rows[] = {
-        {0.0f, 0.0f, 0.0f, 1.0f},      {0.125f, 0.25f, 45.0f, 1.04297f}, {0.25f, 0.5f, 90.0f, 1.15625f},
-        {0.5f, 1.0f, 180.0f, 1.5f},    {0.75f, 0.5f, 270.0f, 1.84375f},  {1.0f, 0.0f, 0.0f, 2.0f},
+        {0.0f, 0.0f, 0.0f, 1.0f},   {0.125f, 0.25f, 45.0f, 1.04297f}, {0.25f, 0.5f, 90.0f, 1.15625f},
+        {0.5f, 1.0f, 180.0f, 1.5f}, {0.75f, 0.5f, 270.0f, 1.84375f},  {1.0f, 0.0f, 0.0f, 2.0f},
         {1.25f, 0.0f, 0.0f, 2.0f}, // past the end the last pose holds
     };
     float clock = 0.0f;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.time);
         // The frame on which Play is called shows the start; each later frame moves on.
-        if (row.time > clock) Frames(1, row.time - clock);
-        else Frames(1, 0.0f);
+        if (row.time > clock)
+            Frames(1, row.time - clock);
+        else
+            Frames(1, 0.0f);
         clock = row.time;
         EXPECT_NEAR(Body().LocalPosition().y, row.height, 1e-4f);
         EXPECT_NEAR(std::remainder(Body().LocalEulerAngles().z - row.roll, 360.0f), 0.0f, 1e-2f);
@@ -105,9 +109,11 @@ TEST_F(AnimatorTest, UnknownStatesAndBadCurvesAreReported) {
     EXPECT_THROW(animator->GetCurrentAnimatorStateInfo(1), std::out_of_range);
 
     auto* clip = Asset::Create<AnimationClip>();
-    EXPECT_THROW(clip->SetCurve("", "localPosition.w", AnimationCurve::Linear(0, 0, 1, 1)), std::invalid_argument);
+    EXPECT_THROW(clip->SetCurve("", "localPosition.w", AnimationCurve::Linear(0, 0, 1, 1)),
+                 std::invalid_argument);
     EXPECT_THROW(clip->SetCurve("", "position.x", AnimationCurve::Linear(0, 0, 1, 1)), std::invalid_argument);
-    Files::WriteAllText(folder / "Broken.json", R"({"type": "AnimationClip", "name": "Broken", "fields": {"curves": [
+    Files::WriteAllText(folder / "Broken.json",
+                        R"({"type": "AnimationClip", "name": "Broken", "fields": {"curves": [
         {"path": "", "property": "localPosition.x", "keys": [[0, 0], [1, 1, 2]]}]}})");
     animator->Controller()->AddState("Broken", Resources::Load<AnimationClip>("Broken"));
     animator->Play("Broken");

@@ -38,7 +38,14 @@ TEST_F(RaycastTest, RayMeetsATriangleMeshWhereItsTransformPutsIt) {
     const float n2 = 1.0f / std::sqrt(5.0f);
     const RampCase cases[] = {
         {"plain", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {1, 5, 0}, {0, -1, 0}, {1, 1, 0}, {-s, s, 0}},
-        {"second triangle", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {1.5f, 5, -0.5f}, {0, -1, 0}, {1.5f, 1.5f, -0.5f}, {-s, s, 0}},
+        {"second triangle",
+         {0, 0, 0},
+         {0, 0, 0},
+         {1, 1, 1},
+         {1.5f, 5, -0.5f},
+         {0, -1, 0},
+         {1.5f, 1.5f, -0.5f},
+         {-s, s, 0}},
         {"moved", {10, 1, 0}, {0, 0, 0}, {1, 1, 1}, {11, 5, 0}, {0, -1, 0}, {11, 2, 0}, {-s, s, 0}},
         {"stretched", {10, 0, 0}, {0, 0, 0}, {1, 2, 1}, {11, 5, 0}, {0, -1, 0}, {11, 2, 0}, {-2 * n2, n2, 0}},
         // Turned 180° about Y the ramp rises towards -X.
@@ -74,6 +81,8 @@ TEST_F(RaycastTest, MaxDistanceAndMissesLeaveTheHitAlone) {
     EXPECT_EQ(hit.distance, -7);
     EXPECT_TRUE(Physics::Raycast({1, 5, 0}, Vector3::down, hit, 4.1f));
     EXPECT_TRUE(Physics::Raycast({1, 5, 0}, Vector3::down)); // no limit
+    // Straight down the edge between the two triangles: still one hit for the collider.
+    EXPECT_EQ(Physics::RaycastAll(Ray({1, 5, 0}, Vector3::down)).size(), 1u);
 }
 
 TEST_F(RaycastTest, LayerMasksChooseWhatIsHit) {

@@ -17,8 +17,8 @@ TEST_F(HapticsTest, TheHeadlessServiceRecordsWhatWasPlayed) {
     Haptics::Play("nope");
     Haptics::Play("LightImpact");
     EXPECT_EQ(headless->InitializeCount(), 1);
-    EXPECT_EQ(headless->Played(),
-              (std::vector<HapticPattern>{HapticPattern::Pop, HapticPattern::Nope, HapticPattern::LightImpact}));
+    EXPECT_EQ(headless->Played(), (std::vector<HapticPattern>{HapticPattern::Pop, HapticPattern::Nope,
+                                                              HapticPattern::LightImpact}));
     EXPECT_STREQ(HapticPatternName(HapticPattern::Nope), "nope");
     EXPECT_THROW(Haptics::Play("buzz"), std::invalid_argument);
     EXPECT_EQ(headless->Played().size(), 3u);

@@ -27,7 +27,13 @@ TEST_F(MeshTest, ProceduralMeshesHaveTheirCountsBoundsAndOutwardFaces) {
         Vector3 size;
     };
     const Case cases[] = {
-        {"box", [] { return MeshBuilder::Box({2, 4, 6}); }, 24, 12, {2, 4, 6}},
+        {"box",
+         [] {
+             return MeshBuilder::Box({2, 4, 6});
+         },
+         24,
+         12,
+         {2, 4, 6}},
         {"quad", [] { return MeshBuilder::Quad(3, 1); }, 4, 2, {3, 1, 0}},
         {"cylinder", [] { return MeshBuilder::Cylinder(1, 2, 8); }, 2 * 9 + 2 * 10, 4 * 8, {2, 2, 2}},
         {"sphere", [] { return MeshBuilder::Sphere(1, 8, 4); }, 5 * 9, 8 + 16 + 16 + 8, {2, 2, 2}},

@@ -109,7 +109,8 @@ TEST_F(ParticleSystemTest, ShapesAndGravityShapeTheFlight) {
 TEST_F(ParticleSystemTest, TheSameSeedRepeatsTheSameParticles) {
     const auto positions = [](ParticleSystem* system) {
         std::vector<Vector3> result;
-        for (const Particle& particle : system->Particles()) result.push_back(particle.position);
+        for (const Particle& particle : system->Particles())
+            result.push_back(particle.position);
         return result;
     };
     ParticleSystem* a = Make(20, 3);
