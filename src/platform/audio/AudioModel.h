@@ -1,7 +1,8 @@
 #pragma once
 // The audio model as an output sees it. Every enabled source's play position advances after each
 // frame's update by the unscaled frame time (sound keeps real time when the game is slowed or
-// paused); the model works out each voice's gain, so an output only mixes.
+// paused); the model works out each voice's gain, so an output only mixes. Main thread only: a
+// device thread mixes a snapshot of ActiveVoices with MixVoices, following voices by their id.
 
 #include "platform/audio/SoftwareMixer.h"
 

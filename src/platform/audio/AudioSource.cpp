@@ -84,7 +84,7 @@ bool AudioSource::IsPlaying() const { return m_state == PlayState::Playing && !m
 
 void AudioSource::Play() {
     if (!CanPlay("Play", Clip())) return;
-    if (AudioMixerGroup* group = OutputAudioMixerGroup(); !group && m_outputMixer)
+    if (m_outputMixer && !OutputAudioMixerGroup())
         Log::Warning(Label() + ": the mixer '" + m_outputMixer->Name() + "' has no group '" +
                      m_outputGroup + "'; playing straight to the listener");
     if (m_state != PlayState::Stopped) m_position = 0.0;

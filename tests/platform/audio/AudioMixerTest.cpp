@@ -122,9 +122,13 @@ TEST_F(AudioMixerTest, MixersMadeInCodeGrowAsGroupsAreAdded) {
 
 TEST_F(AudioMixerTest, ContentRoutesASourceThroughItsGroup) {
     Document("sounds/Blip", R"({"type": "AudioClip", "fields": {"file": "Blip.wav"}})");
-    Document("scenes/Park", R"({"objects": [{"name": "Speaker", "components": [{"type": "AudioSource", "fields": {
-        "clip": "sounds/Blip", "outputAudioMixer": "sounds/Mixer", "outputAudioMixerGroup": "UI",
-        "volume": 0.5, "loop": true, "playOnAwake": false}}]}]})");
+    Document("scenes/Park", R"({"objects": [
+        {"name": "Speaker", "components": [{"type": "AudioSource", "fields": {
+            "clip": "sounds/Blip", "outputAudioMixer": "sounds/Mixer", "outputAudioMixerGroup": "UI",
+            "volume": 0.5, "loop": true, "playOnAwake": false}}]},
+        {"name": "Lost", "components": [{"type": "AudioSource", "fields": {
+            "clip": "sounds/Blip", "outputAudioMixer": "sounds/Mixer", "outputAudioMixerGroup": "Missing",
+            "playOnAwake": false}}]}]})");
     Scene& scene = SceneManager::CreateScene("Park");
     SceneDocument::Load("Park", scene);
     auto* source = GameObject::Find("Speaker")->GetComponent<AudioSource>();
@@ -136,4 +140,11 @@ TEST_F(AudioMixerTest, ContentRoutesASourceThroughItsGroup) {
 
     GameObject* copy = GameObject::Instantiate(*source->GetGameObject());
     EXPECT_EQ(copy->GetComponent<AudioSource>()->OutputAudioMixerGroup(), Mixer().FindGroup("UI"));
+
+    auto* lost = GameObject::Find("Lost")->GetComponent<AudioSource>();
+    EXPECT_EQ(lost->OutputAudioMixerGroup(), nullptr);
+    lost->Play();
+    EXPECT_TRUE(lost->IsPlaying());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "AudioSource 'Lost': the mixer 'Mixer' has no group 'Missing'; "
+                                                "playing straight to the listener"));
 }
