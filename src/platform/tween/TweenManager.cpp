@@ -37,8 +37,8 @@ TweenRecord& TweenManager::Create(ValueKind kind, float duration) {
         slot = m_free.back();
         m_free.pop_back();
     } else {
-        slot = static_cast<std::uint32_t>(m_records.size());
-        m_records.emplace_back().slot = slot;
+        slot = m_records.Size();
+        m_records.Add().slot = slot;
     }
     TweenRecord& record = m_records[slot];
     const TweenDefaults& defaults = TweenSettings::Defaults();
@@ -54,7 +54,7 @@ TweenRecord& TweenManager::Create(ValueKind kind, float duration) {
 }
 
 TweenRecord* TweenManager::Resolve(std::uint32_t slot, std::uint32_t generation, std::uint32_t epoch) {
-    if (epoch != m_epoch || slot >= m_records.size()) return nullptr;
+    if (epoch != m_epoch || slot >= m_records.Size()) return nullptr;
     TweenRecord& record = m_records[slot];
     return record.alive && record.generation == generation ? &record : nullptr;
 }
@@ -78,22 +78,15 @@ void TweenManager::Nest(TweenRecord& child, const TweenRecord& sequence) {
 }
 
 std::size_t TweenManager::LiveCount() const {
-    return static_cast<std::size_t>(std::count_if(m_records.begin(), m_records.end(),
-                                                  [](const TweenRecord& record) { return record.alive; }));
+    std::size_t count = 0;
+    for (std::uint32_t slot = 0; slot < m_records.Size(); ++slot) count += m_records[slot].alive ? 1 : 0;
+    return count;
 }
 
 void TweenManager::AdvanceFrame() {
     if (m_active.empty()) return;
     Scope scope(*this);
-    const float scaled = Time::DeltaTime();
-    const float unscaled = Time::UnscaledDeltaTime();
-    // Tweens made by callbacks during the pass are appended past `count` and first move next frame.
-    const std::size_t count = m_active.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        TweenRecord& record = m_records[m_active[i]];
-        if (record.alive && record.playing && !record.IsNested())
-            Timeline::Step(*this, record, record.ignoreTimeScale ? unscaled : scaled);
-    }
+    Timeline::StepAll(*this, Time::DeltaTime(), Time::UnscaledDeltaTime());
 }
 
 void TweenManager::Flush() {

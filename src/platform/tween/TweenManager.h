@@ -4,10 +4,10 @@
 // running, so callbacks may make and kill tweens at any point without invalidating anything.
 
 #include "platform/tween/TweenRecord.h"
+#include "platform/tween/TweenRecordStore.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 namespace Fernix::Platform::TweenDetail {
@@ -45,6 +45,10 @@ public:
     }
     std::size_t LiveCount() const;
 
+    // The top-level records in creation order; the list may grow (never shrink) during a pass.
+    std::size_t ActiveCount() const { return m_active.size(); }
+    TweenRecord& ActiveAt(std::size_t index) { return m_records[m_active[index]]; }
+
     // Every facility call that can run callbacks holds one, so recycling waits for the outermost.
     class Scope {
     public:
@@ -63,7 +67,7 @@ private:
     void AdvanceFrame();
     void Flush();
 
-    std::deque<TweenRecord> m_records; // references stay valid while it grows
+    TweenRecordStore m_records;
     std::vector<std::uint32_t> m_free;
     std::vector<std::uint32_t> m_active; // top-level records in creation order
     std::vector<std::uint32_t> m_retired;

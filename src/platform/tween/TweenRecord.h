@@ -24,42 +24,44 @@ struct SequenceItem {
     std::size_t callback = 0; // index into TweenRecord::itemCallbacks
 };
 
-struct TweenRecord {
+// What a frame reads comes first and packed: timing in the first cache line, then the values,
+// the accessor and the update callback.
+struct alignas(64) TweenRecord {
     // Timing: position runs over every loop, delay excluded.
     double position = 0.0;
+    double delayElapsed = 0.0;
     float duration = 0.0f;
     float delay = 0.0f;
-    double delayElapsed = 0.0;
     int loops = 1; // -1: endless
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     float overshootOrAmplitude = kDefaultEaseOvershoot;
     float period = 0.0f;
-
+    std::uint32_t generation = 0;
+    std::uint32_t parent = kNoSlot; // the sequence it is nested in
+    ValueKind kind = ValueKind::None;
     bool alive = false;
     bool playing = false;
     bool backwards = false;
     bool started = false;  // start values captured, OnStart raised
     bool complete = false; // at the end of its last loop
-    bool autoKill = true;
-    bool ignoreTimeScale = false;
-    bool relative = false;
-    bool resolved = false; // values fixed early by From
     bool isSequence = false;
-    bool atLoopStart = true; // a sequence's callbacks at time 0 are still due
     bool targetBound = false;
-
-    ValueKind kind = ValueKind::None;
-    std::uint32_t slot = kNoSlot;
-    std::uint32_t generation = 0;
-    std::uint32_t parent = kNoSlot; // the sequence it is nested in
+    bool ignoreTimeScale = false;
 
     ValueState values;
     ValueAccessor accessor;
+    TweenCallback onUpdate;
     Ref<Object> target;
+
+    bool autoKill = true;
+    bool relative = false;
+    bool resolved = false;   // values fixed early by From
+    bool atLoopStart = true; // a sequence's callbacks at time 0 are still due
+    std::uint32_t slot = kNoSlot;
     std::optional<int> id;
 
-    TweenCallback onStart, onPlay, onUpdate, onComplete, onPause, onKill;
+    TweenCallback onStart, onPlay, onComplete, onPause, onKill;
 
     std::vector<SequenceItem> items; // ordered by time, ties in insertion order
     std::vector<TweenCallback> itemCallbacks;

@@ -11,6 +11,25 @@ namespace Fernix::Platform::TweenDetail::Timeline {
 
 namespace {
 
+inline LoopPoint Locate(const TweenRecord& record, double position) {
+    if (record.loops == 1) return {0, static_cast<float>(position)};
+    if (record.duration <= 0.0f) return {record.IsEndless() ? 0 : record.loops - 1, 0.0f};
+    const double duration = record.duration;
+    const double loop = std::floor(position / duration);
+    if (!record.IsEndless() && loop >= record.loops) return {record.loops - 1, record.duration};
+    const double capped = std::min(loop, static_cast<double>(std::numeric_limits<int>::max()));
+    const float local = static_cast<float>(position - capped * duration);
+    return {static_cast<int>(capped), std::clamp(local, 0.0f, record.duration)};
+}
+
+constexpr std::size_t kPrefetchDistance = 8;
+
+// The cache lines a frame reads: timing, values, accessor and update callback.
+void Prefetch(const TweenRecord& record) {
+    const char* bytes = reinterpret_cast<const char*>(&record);
+    for (std::size_t line = 0; line < 4; ++line) __builtin_prefetch(bytes + line * 64);
+}
+
 bool Same(const TweenRecord& record, std::uint32_t generation) {
     return record.alive && record.generation == generation;
 }
@@ -22,35 +41,24 @@ void LoseTarget(TweenManager& manager, TweenRecord& record) {
     manager.Retire(*root);
 }
 
-bool Start(TweenManager& manager, TweenRecord& record) {
+bool Start(TweenRecord& record) {
     const std::uint32_t generation = record.generation;
     record.started = true;
-    if (record.kind != ValueKind::None && !record.resolved) {
-        if (!record.TargetAvailable()) {
-            LoseTarget(manager, record);
-            return false;
-        }
-        ResolveNow(record, false);
-    }
+    if (record.kind != ValueKind::None && !record.resolved) ResolveNow(record, false);
     Raise(record, &TweenRecord::onStart);
     if (!Same(record, generation)) return false;
     Raise(record, &TweenRecord::onPlay);
     return Same(record, generation);
 }
 
-bool RenderValue(TweenManager& manager, TweenRecord& record) {
-    if (record.kind == ValueKind::None) return true;
-    if (!record.TargetAvailable()) {
-        LoseTarget(manager, record);
-        return false;
-    }
-    const LoopPoint point = PointAt(record, record.position);
+void RenderValue(TweenRecord& record) {
+    if (record.kind == ValueKind::None) return;
+    const LoopPoint point = Locate(record, record.position);
     float t = record.duration > 0.0f ? point.local / record.duration : 1.0f;
     if (record.loopType == LoopType::Yoyo && point.loop % 2 == 1) t = 1.0f - t;
     const float eased = Evaluate(record.ease, t, record.overshootOrAmplitude, record.period);
     const int loopOffset = record.loopType == LoopType::Incremental ? point.loop : 0;
     record.accessor.Write(EvaluateValue(record.kind, record.values, eased, loopOffset));
-    return true;
 }
 
 bool RenderSequence(TweenManager& manager, TweenRecord& sequence, double from, double to, bool forward);
@@ -58,15 +66,22 @@ bool RenderSequence(TweenManager& manager, TweenRecord& sequence, double from, d
 // Puts the tween at `to` along its loops and shows it there; false if it died on the way.
 bool MoveTo(TweenManager& manager, TweenRecord& record, double to, bool forward) {
     const std::uint32_t generation = record.generation;
-    if (!record.started && !Start(manager, record)) return false;
+    if (!record.TargetAvailable()) {
+        LoseTarget(manager, record);
+        return false;
+    }
+    if (!record.started && !Start(record)) return false;
     const double total = record.TotalDuration();
     to = std::clamp(to, 0.0, total);
     const double from = record.position;
     record.position = to;
     if (to < total) record.complete = false;
-    const bool shown =
-        record.isSequence ? RenderSequence(manager, record, from, to, forward) : RenderValue(manager, record);
-    if (!shown || !Same(record, generation)) return false;
+    if (record.isSequence) {
+        if (!RenderSequence(manager, record, from, to, forward)) return false;
+    } else {
+        RenderValue(record);
+    }
+    if (!Same(record, generation)) return false;
     Raise(record, &TweenRecord::onUpdate);
     return Same(record, generation);
 }
@@ -150,7 +165,7 @@ bool RenderSequence(TweenManager& manager, TweenRecord& sequence, double from, d
         if (!DriveItems(manager, sequence, 0.0f, 0.0f, false, false)) return false;
         return !forward || DriveItems(manager, sequence, 0.0f, 0.0f, true, true);
     }
-    const LoopPoint a = PointAt(sequence, from), b = PointAt(sequence, to);
+    const LoopPoint a = Locate(sequence, from), b = Locate(sequence, to);
     const float d = sequence.duration;
     if (forward) {
         for (int loop = a.loop; loop <= b.loop; ++loop) {
@@ -179,10 +194,22 @@ void CheckEnds(TweenManager& manager, TweenRecord& record) {
     }
 }
 
+void Step(TweenManager& manager, TweenRecord& record, float deltaTime) {
+    if (deltaTime <= 0.0f) return;
+    double step = deltaTime;
+    if (!record.backwards && record.delayElapsed < record.delay) {
+        record.delayElapsed += step;
+        if (record.delayElapsed < record.delay) return;
+        step = record.delayElapsed - record.delay;
+        record.delayElapsed = record.delay;
+    }
+    if (!MoveTo(manager, record, record.position + (record.backwards ? -step : step), !record.backwards)) return;
+    CheckEnds(manager, record);
+}
+
 } // namespace
 
-void Raise(TweenRecord& record, TweenCallback TweenRecord::*callback) {
-    if (!(record.*callback)) return;
+void RaiseSet(TweenRecord& record, TweenCallback TweenRecord::*callback) {
     // Moved out while it runs, so that it may replace itself without destroying the running call.
     struct Restore {
         TweenRecord& record;
@@ -200,23 +227,21 @@ void Raise(TweenRecord& record, TweenCallback TweenRecord::*callback) {
 void ResolveNow(TweenRecord& record, bool from) {
     const ValueAccessor& accessor = record.accessor;
     const ResolveOptions options{record.relative, from, accessor.componentMask,
-                                 accessor.usesTransform ? accessor.transform.Get() : nullptr};
+                                 accessor.usesTransform ? static_cast<const Transform*>(accessor.transform.Get())
+                                                        : nullptr};
     ResolveValues(record.kind, record.values, accessor.Read(), options);
     record.resolved = true;
 }
 
-void Step(TweenManager& manager, TweenRecord& record, float deltaTime) {
-    if (deltaTime <= 0.0f) return;
-    if (!record.TargetAvailable()) return manager.Retire(record);
-    double step = deltaTime;
-    if (!record.backwards && record.delayElapsed < record.delay) {
-        record.delayElapsed += step;
-        if (record.delayElapsed < record.delay) return;
-        step = record.delayElapsed - record.delay;
-        record.delayElapsed = record.delay;
+void StepAll(TweenManager& manager, float scaledDeltaTime, float unscaledDeltaTime) {
+    const std::size_t count = manager.ActiveCount();
+    for (std::size_t i = 0; i < count; ++i) {
+        // Records lie far apart; ask for the next ones early.
+        if (i + kPrefetchDistance < count) Prefetch(manager.ActiveAt(i + kPrefetchDistance));
+        TweenRecord& record = manager.ActiveAt(i);
+        if (record.alive && record.playing && !record.IsNested())
+            Step(manager, record, record.ignoreTimeScale ? unscaledDeltaTime : scaledDeltaTime);
     }
-    if (!MoveTo(manager, record, record.position + (record.backwards ? -step : step), !record.backwards)) return;
-    CheckEnds(manager, record);
 }
 
 void Kill(TweenManager& manager, TweenRecord& record, bool complete) {
@@ -282,15 +307,6 @@ void Goto(TweenManager& manager, TweenRecord& record, double position, bool andP
     if (Same(record, generation) && !record.complete) SetPlaying(manager, record, andPlay);
 }
 
-LoopPoint PointAt(const TweenRecord& record, double position) {
-    if (record.duration <= 0.0f) return {record.IsEndless() ? 0 : record.loops - 1, 0.0f};
-    if (record.loops == 1) return {0, static_cast<float>(position)};
-    const double duration = record.duration;
-    const double loop = std::floor(position / duration);
-    if (!record.IsEndless() && loop >= record.loops) return {record.loops - 1, record.duration};
-    const double capped = std::min(loop, static_cast<double>(std::numeric_limits<int>::max()));
-    const float local = static_cast<float>(position - capped * duration);
-    return {static_cast<int>(capped), std::clamp(local, 0.0f, record.duration)};
-}
+LoopPoint PointAt(const TweenRecord& record, double position) { return Locate(record, position); }
 
 } // namespace Fernix::Platform::TweenDetail::Timeline

@@ -10,15 +10,19 @@ class TweenManager;
 
 namespace Timeline {
 
-// Runs a callback of the record; the callback may replace itself or kill the tween.
-void Raise(TweenRecord& record, TweenCallback TweenRecord::*callback);
+// Runs a set callback of the record; the callback may replace itself or kill the tween.
+void RaiseSet(TweenRecord& record, TweenCallback TweenRecord::*callback);
+inline void Raise(TweenRecord& record, TweenCallback TweenRecord::*callback) {
+    if (record.*callback) RaiseSet(record, callback);
+}
 
 // Fixes start, end and change from the current value (early, for From, or when the tween starts).
 // The target must be available.
 void ResolveNow(TweenRecord& record, bool from);
 
-// One frame of a playing top-level tween.
-void Step(TweenManager& manager, TweenRecord& record, float deltaTime);
+// One frame of every playing top-level tween, by the game or the real frame time. Tweens made
+// by callbacks during the pass first move on the next one.
+void StepAll(TweenManager& manager, float scaledDeltaTime, float unscaledDeltaTime);
 
 void Kill(TweenManager& manager, TweenRecord& record, bool complete);
 void Complete(TweenManager& manager, TweenRecord& record);

@@ -55,8 +55,6 @@ PackedValue ShortestTurn(const PackedValue& from, const PackedValue& to) {
              Mathf::DeltaAngle(from.c[2], to.c[2]), 0.0f}};
 }
 
-bool IsSpherical(ValueKind kind) { return kind == ValueKind::Quaternion || kind == ValueKind::LookAt; }
-
 void ResolveLinear(ValueKind kind, ValueState& values, const PackedValue& current, const ResolveOptions& options) {
     const PackedValue given = options.relative ? Add(current, values.end) : values.end;
     const PackedValue other = Masked(given, current, options.componentMask);
@@ -86,16 +84,13 @@ void ResolveLookAt(ValueState& values, const PackedValue& current, const Resolve
 
 } // namespace
 
-bool ValueAccessor::Available() const { return !usesTransform || transform; }
-
 PackedValue ValueAccessor::Read() const {
     if (!usesTransform) return get();
-    return ReadChannel(*transform, channel);
+    return ReadChannel(static_cast<const Transform&>(*transform), channel);
 }
 
-void ValueAccessor::Write(const PackedValue& value) const {
-    if (!usesTransform) return set(value);
-    Transform& t = *transform;
+void ValueAccessor::WriteTransform(const PackedValue& value) const {
+    Transform& t = static_cast<Transform&>(*transform);
     if (componentMask == kAllComponents) return WriteChannel(t, channel, value);
     WriteChannel(t, channel, Masked(value, ReadChannel(t, channel), componentMask));
 }
@@ -114,19 +109,12 @@ void ResolveValues(ValueKind kind, ValueState& values, const PackedValue& curren
     }
 }
 
-PackedValue EvaluateValue(ValueKind kind, const ValueState& values, float t, int loopOffset) {
-    // The exact end value, whatever rounding start + change would give.
-    if (t == 1.0f && loopOffset == 0 && kind != ValueKind::Punch) return values.end;
-    if (IsSpherical(kind))
-        return Q::Pack(Quaternion::SlerpUnclamped(Q::Unpack(values.start), Q::Unpack(values.end), t));
+PackedValue EvaluateCurved(ValueKind kind, const ValueState& values, float t) {
     if (kind == ValueKind::Punch) {
         const Vector3 offset = PunchOffset(V3::Unpack(values.end), values.aux.c[0], static_cast<int>(values.aux.c[1]), t);
         return V3::Pack(V3::Unpack(values.start) + offset);
     }
-    const float k = t + static_cast<float>(loopOffset);
-    const PackedValue& s = values.start;
-    const PackedValue& d = values.change;
-    return {{s.c[0] + d.c[0] * k, s.c[1] + d.c[1] * k, s.c[2] + d.c[2] * k, s.c[3] + d.c[3] * k}};
+    return Q::Pack(Quaternion::SlerpUnclamped(Q::Unpack(values.start), Q::Unpack(values.end), t));
 }
 
 } // namespace Fernix::Platform::TweenDetail

@@ -19,7 +19,7 @@ class Transform;
 
 namespace TweenDetail {
 
-struct PackedValue {
+struct alignas(16) PackedValue {
     std::array<float, 4> c{};
 };
 
@@ -81,23 +81,32 @@ inline constexpr std::uint8_t kAllComponents = 0b1111;
 // A mask limits writes to some components and keeps the others as they are now, so that tweens
 // of different axes of one vector do not overwrite each other.
 struct ValueAccessor {
-    std::function<PackedValue()> get;
-    std::function<void(const PackedValue&)> set;
-    Ref<Transform> transform;
     bool usesTransform = false;
     TransformChannel channel = TransformChannel::Position;
     std::uint8_t componentMask = kAllComponents;
+    std::function<void(const PackedValue&)> set;
+    Ref<Object> transform; // a Transform when usesTransform
+    std::function<PackedValue()> get;
 
     // False once the transform it writes to is gone.
-    bool Available() const;
+    bool Available() const { return !usesTransform || transform; }
     PackedValue Read() const;
-    void Write(const PackedValue& value) const;
+    void Write(const PackedValue& value) const {
+        if (usesTransform)
+            WriteTransform(value);
+        else
+            set(value);
+    }
+
+private:
+    void WriteTransform(const PackedValue& value) const;
 };
 
 // The start, end and change of a tween, resolved once when it starts (or when From is asked).
 // Before that, `end` holds the caller's end value and `aux` a kind's parameters.
 struct ValueState {
-    PackedValue start, end, change, aux;
+    PackedValue start, change; // read every frame
+    PackedValue end, aux;
 };
 
 struct ResolveOptions {
@@ -109,8 +118,20 @@ struct ResolveOptions {
 
 void ResolveValues(ValueKind kind, ValueState& values, const PackedValue& current, const ResolveOptions& options);
 
+// The value at eased progress `t` of a rotation or a punch.
+PackedValue EvaluateCurved(ValueKind kind, const ValueState& values, float t);
+
 // The value at eased progress `t`; `loopOffset` whole changes are added for incremental loops.
-PackedValue EvaluateValue(ValueKind kind, const ValueState& values, float t, int loopOffset);
+inline PackedValue EvaluateValue(ValueKind kind, const ValueState& values, float t, int loopOffset) {
+    // The exact end value, whatever rounding start + change would give.
+    if (t == 1.0f && loopOffset == 0 && kind != ValueKind::Punch) return values.end;
+    if (kind == ValueKind::Quaternion || kind == ValueKind::LookAt || kind == ValueKind::Punch)
+        return EvaluateCurved(kind, values, t);
+    const float k = t + static_cast<float>(loopOffset);
+    const PackedValue& s = values.start;
+    const PackedValue& d = values.change;
+    return {{s.c[0] + d.c[0] * k, s.c[1] + d.c[1] * k, s.c[2] + d.c[2] * k, s.c[3] + d.c[3] * k}};
+}
 
 bool SupportsFrom(ValueKind kind);
 
