@@ -1,12 +1,15 @@
 #include "desktop/host/DesktopHost.h"
 
 #include "desktop/audio/AudioOutput.h"
+#include "desktop/console/ImGuiOverlay.h"
+#include "desktop/console/WindowDebugConsole.h"
 #include "desktop/host/FramePacer.h"
 #include "desktop/input/SdlInputRouter.h"
 #include "desktop/render/FrameRenderer.h"
 #include "desktop/window/DesktopError.h"
 #include "platform/audio/AudioModel.h"
 #include "platform/content/Resources.h"
+#include "platform/debugconsole/DebugConsole.h"
 #include "platform/host/Application.h"
 #include "platform/input/Screen.h"
 #include "platform/log/Log.h"
@@ -21,6 +24,14 @@ namespace Fernix::Desktop {
 
 using Platform::PlayerLoop;
 
+namespace {
+
+WindowDebugConsole* WindowConsole() {
+    return dynamic_cast<WindowDebugConsole*>(Platform::DebugConsoles::Instance());
+}
+
+} // namespace
+
 // Everything that needs the window's GL context, destroyed before it.
 struct DesktopHost::Devices {
     explicit Devices(const DesktopOptions& options)
@@ -29,6 +40,7 @@ struct DesktopHost::Devices {
     }
 
     GameWindow window;
+    ImGuiOverlay overlay{window.Handle(), window.GlContext()};
     Letterbox letterbox;
     SdlInputRouter input;
     FrameRenderer renderer;
@@ -47,6 +59,10 @@ void DesktopHost::Start() {
     Platform::Camera::SetDisplaySize(game.width, game.height);
     Platform::Resources::SetRoot(m_options.host.contentDir);
     if (m_options.host.seed) Platform::Random::InitState(*m_options.host.seed);
+    Platform::DebugConsoles::SetFactory([] { return std::make_unique<WindowDebugConsole>(); });
+    PlayerLoop::AddHook(Platform::LoopPhase::FrameStart, [] {
+        if (WindowDebugConsole* console = WindowConsole()) console->RunPressed();
+    });
     Platform::Application::RunStartupHooks();
 }
 
@@ -57,6 +73,7 @@ void DesktopHost::PumpEvents() {
             m_devices->letterbox = m_devices->window.CurrentLetterbox();
             m_devices->input.SetLetterbox(m_devices->letterbox);
         }
+        if (m_devices->overlay.Consume(event)) continue;
         if (m_devices->input.Route(event)) PlayerLoop::RequestQuit();
     }
 }
@@ -75,6 +92,7 @@ void DesktopHost::RunFrame() {
     if (m_devices->audio) m_devices->audio->Submit(Platform::AudioModel::ActiveVoices());
     m_devices->renderer.Render(m_devices->letterbox);
     m_devices->renderer.Present(m_devices->letterbox);
+    m_devices->overlay.Draw(WindowConsole());
     m_devices->window.Present();
     ++m_frames;
 }
