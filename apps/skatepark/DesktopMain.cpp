@@ -21,11 +21,15 @@ bool HasEnvironment(const char* name) {
 
 DesktopArguments TakeDesktopArguments(std::vector<std::string>& args) {
     DesktopArguments desktop;
-    const auto option = std::find(args.begin(), args.end(), "--screenshot");
-    if (option == args.end()) return desktop;
-    if (option + 1 == args.end()) throw std::invalid_argument("--screenshot needs a file name");
-    desktop.screenshot = *(option + 1);
-    args.erase(option, option + 2);
+    if (const auto stats = std::find(args.begin(), args.end(), "--stats"); stats != args.end()) {
+        desktop.stats = true;
+        args.erase(stats);
+    }
+    const auto screenshot = std::find(args.begin(), args.end(), "--screenshot");
+    if (screenshot == args.end()) return desktop;
+    if (screenshot + 1 == args.end()) throw std::invalid_argument("--screenshot needs a file name");
+    desktop.screenshot = *(screenshot + 1);
+    args.erase(screenshot, screenshot + 2);
     return desktop;
 }
 
@@ -38,6 +42,7 @@ int RunDesktop(const Fernix::Platform::HostOptions& options, const DesktopArgume
     Fernix::Desktop::DesktopOptions desktopOptions;
     desktopOptions.host = options;
     desktopOptions.screenshot = desktop.screenshot;
+    desktopOptions.stats = desktop.stats;
     if (desktop.screenshot) {
         desktopOptions.clock = Fernix::Desktop::DesktopClock::Fixed;
         desktopOptions.window.size = desktopOptions.window.game;

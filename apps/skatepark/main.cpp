@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skatepark: --script is not available in this build yet\n");
         return 2;
     }
+    if (!line.headless && !desktop.screenshot && !Skatepark::DisplayAvailable()) {
+        Platform::Log::Info("No display (DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER): running headless");
+        line.headless = true;
+    }
     Core::RegisterCoreTypes();
     Core::RegisterStartupHooks();
     if (!line.headless) return Skatepark::RunDesktop(line.host, desktop);

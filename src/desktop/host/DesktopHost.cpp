@@ -53,6 +53,7 @@ DesktopHost::DesktopHost(DesktopOptions options) : m_options(std::move(options))
 DesktopHost::~DesktopHost() = default;
 
 void DesktopHost::Start() {
+    m_stats.Started();
     m_devices = std::make_unique<Devices>(m_options);
     const PixelSize game = m_options.window.game;
     Platform::Screen::SetSize(game.width, game.height);
@@ -85,8 +86,9 @@ double DesktopHost::NextFrameSeconds() {
 
 void DesktopHost::RunFrame() {
     if (m_quit) return;
-    PumpEvents();
     const double seconds = NextFrameSeconds();
+    m_stats.FrameBegins();
+    PumpEvents();
     PlayerLoop::AdvanceRealtime(seconds);
     PlayerLoop::RunFrame(static_cast<float>(seconds));
     if (m_devices->audio) m_devices->audio->Submit(Platform::AudioModel::ActiveVoices());
@@ -94,6 +96,7 @@ void DesktopHost::RunFrame() {
     m_devices->renderer.Present(m_devices->letterbox);
     m_devices->overlay.Draw(WindowConsole());
     m_devices->window.Present();
+    m_stats.FrameShown();
     ++m_frames;
 }
 
@@ -119,6 +122,7 @@ void DesktopHost::Quit() {
     Platform::Application::SetQuitting();
     PlayerLoop::NotifyQuit();
     m_quit = true;
+    if (m_options.stats) Platform::Log::Info(m_stats.Summary());
 }
 
 Picture DesktopHost::LastFrame() const {

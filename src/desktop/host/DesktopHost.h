@@ -6,6 +6,7 @@
 // so the save is written.
 
 #include "desktop/capture/Screenshot.h"
+#include "desktop/host/FrameStats.h"
 #include "desktop/window/GameWindow.h"
 #include "platform/host/HeadlessHost.h"
 
@@ -27,6 +28,8 @@ struct DesktopOptions {
     // Written from the final frame when the run ends.
     std::optional<std::filesystem::path> screenshot;
     bool sound = true;
+    // Logs frame times, start-up time and peak memory when the run ends.
+    bool stats = false;
 };
 
 class DesktopHost {
@@ -46,6 +49,7 @@ public:
     void Quit();
     bool HasQuit() const { return m_quit; }
     int FramesRun() const { return m_frames; }
+    const FrameStats& Stats() const { return m_stats; }
 
     // The last frame's picture (DesktopError before the first frame).
     Picture LastFrame() const;
@@ -60,6 +64,7 @@ private:
 
     DesktopOptions m_options;
     std::unique_ptr<Devices> m_devices;
+    FrameStats m_stats;
     int m_frames = 0;
     bool m_quit = false;
 };
