@@ -44,6 +44,7 @@ int RunDesktop(const Fernix::Platform::HostOptions& options, const DesktopArgume
     desktopOptions.screenshot = desktop.screenshot;
     desktopOptions.stats = desktop.stats;
     if (desktop.screenshot) {
+        if (!DisplayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 1); // a picture needs no screen
         desktopOptions.clock = Fernix::Desktop::DesktopClock::Fixed;
         desktopOptions.window.size = desktopOptions.window.game;
     }
