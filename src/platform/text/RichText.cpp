@@ -94,7 +94,9 @@ public:
     std::vector<RichTextRun> Take() { return std::move(m_runs); }
 
 private:
-    TextStyle Current() const { return {m_bold > 0 || m_base.bold, m_sizes.back(), m_colors.back()}; }
+    TextStyle Current() const {
+        return {m_bold > 0 || m_base.bold, m_sizes.back(), m_colors.back(), m_colors.size() > 1 || m_base.hasColor};
+    }
 
     template <class T> static void Pop(std::vector<T>& stack) {
         if (stack.size() > 1) stack.pop_back();

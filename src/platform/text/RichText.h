@@ -16,6 +16,7 @@ struct TextStyle {
     bool bold = false;
     float size = 36.0f; // pixels per em
     Color color = Color::white;
+    bool hasColor = false; // set by a <color> tag, not the base colour
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

@@ -240,7 +240,8 @@ void Emit(const Item& item, Vector2 pen, int lineIndex, TextLayoutResult& result
     const GlyphMetrics& m = *item.metrics;
     const Rect quad = Rect::MinMaxRect(pen.x + static_cast<float>(m.x0) * item.scale, pen.y + static_cast<float>(m.y0) * item.scale,
                                        pen.x + static_cast<float>(m.x1) * item.scale, pen.y + static_cast<float>(m.y1) * item.scale);
-    result.glyphs.push_back({item.codepoint, m.glyphIndex, item.style.bold, item.style.size, item.style.color, pen, quad, lineIndex});
+    result.glyphs.push_back({item.codepoint, m.glyphIndex, item.style.bold, item.style.size, item.style.color,
+                             item.style.hasColor, pen, quad, lineIndex});
 }
 
 } // namespace

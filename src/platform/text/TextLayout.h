@@ -44,6 +44,7 @@ struct LaidOutGlyph {
     bool bold = false;
     float fontSize = 0.0f;
     Color color;
+    bool hasColor = false; // from a <color> tag rather than the base colour
     Vector2 pen; // on the baseline
     Rect quad;   // the glyph's ink box
     int line = 0;
