@@ -11,8 +11,11 @@
 #include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/threading/MainThreadDispatcher.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 using namespace Fernix;
 using namespace Fernix::Testing;
@@ -26,7 +29,9 @@ namespace {
 class LaterSave : public Serialization::SerializationComponent {
     FERNIX_REFLECTED(LaterSave)
 public:
-    static void Describe(Platform::TypeBuilder<LaterSave>& t) { t.Name("CoreTest.LaterSave").Base<SerializationComponent>(); }
+    static void Describe(Platform::TypeBuilder<LaterSave>& t) {
+        t.Name("CoreTest.LaterSave").Base<SerializationComponent>();
+    }
 };
 
 // Two methods of one name: the lookup is ambiguous, so the attribute does not count.
@@ -44,7 +49,8 @@ class BootstrapTest : public CoreTest {
 protected:
     std::vector<std::string> ActiveNames() const {
         std::vector<std::string> names;
-        for (const auto& component : *GameManager::ActiveComponents()) names.push_back(component->Name());
+        for (const auto& component : *GameManager::ActiveComponents())
+            names.push_back(component->Name());
         return names;
     }
     Journal Steps(const std::string& step) const {
@@ -112,8 +118,10 @@ TEST_F(BootstrapTest, QuitRunsInListOrderWithTheSaveDataComponentLastAndSavesWha
     EXPECT_THAT(Steps("Quit"), ElementsAre("A.Quit", "B.Quit", "C.Quit"));
     EXPECT_FALSE(GameManager::GameAlive());
     // C wrote its record in its Quit; the save-data component quit after it and wrote the file.
-    EXPECT_THAT(Platform::Files::ReadAllText(SaveFile()), HasSubstr(R"("CoreTest.Recorder":{"$type":"CoreTest.RecorderData","value":7})"));
-    EXPECT_GT(log.IndexOf("Succesfully saved data to: " + SavePath()), log.IndexOf("Succesfully loaded data from: "));
+    EXPECT_THAT(Platform::Files::ReadAllText(SaveFile()),
+                HasSubstr(R"("CoreTest.Recorder":{"$type":"CoreTest.RecorderData","value":7})"));
+    EXPECT_GT(log.IndexOf("Succesfully saved data to: " + SavePath()),
+              log.IndexOf("Succesfully loaded data from: "));
     EXPECT_EQ(Recorder::Instance(), nullptr) << "singletons yield none once the application has quit";
 }
 
@@ -127,8 +135,24 @@ TEST_F(BootstrapTest, WithoutItsGameplaySceneTheGameNeverBecomesReady) {
     EXPECT_THAT(Steps("Update"), ::testing::SizeIs(5)) << "the frame is still relayed";
 }
 
+TEST_F(BootstrapTest, WorkHandedOverFromAnotherThreadRunsInTheNextFrame) {
+    Platform::HeadlessHost& started = StartHost("app");
+    Platform::GameObject* dispatcher = Platform::GameObject::Find("MainThreadDispatcher");
+    ASSERT_NE(dispatcher, nullptr);
+    EXPECT_EQ(dispatcher->GetScene(), &Platform::SceneManager::PersistentScene());
+    bool ran = false;
+    std::thread worker([queue = Platform::MainThreadDispatcher::Current(), &ran] {
+        queue->Enqueue([&ran] { ran = true; });
+    });
+    worker.join();
+    EXPECT_FALSE(ran);
+    started.RunFrames(1);
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(BootstrapTest, QuitImportanceComesFromTheMethodIndexAttribute) {
-    EXPECT_EQ(GameManager::GetMethodIndex(Platform::TypeOf<Serialization::SerializationComponent>(), "Quit"), 100);
+    EXPECT_EQ(GameManager::GetMethodIndex(Platform::TypeOf<Serialization::SerializationComponent>(), "Quit"),
+              100);
     EXPECT_EQ(GameManager::GetMethodIndex(Platform::TypeOf<Recorder>(), "Quit"), 50);
     EXPECT_EQ(GameManager::GetMethodIndex(Platform::TypeOf<Recorder>(), "Update"), 50);
     EXPECT_EQ(GameManager::GetMethodIndex(Platform::TypeOf<Recorder>(), "NoSuchMethod"), 50);

@@ -21,7 +21,9 @@ struct Counter {
     int Twice(int value) { return 2 * value; }
 };
 
-int Increment(int value) { return value + 1; }
+int Increment(int value) {
+    return value + 1;
+}
 
 } // namespace
 
@@ -85,7 +87,9 @@ public:
     int plain = 0;
     static void Describe(Platform::TypeBuilder<Announcer>& t) {
         t.Name("CoreTest.Announcer").Base<Asset>();
-        t.Field("onShown", &Announcer::onShown).Field("onScore", &Announcer::onScore).Field("plain", &Announcer::plain);
+        t.Field("onShown", &Announcer::onShown)
+            .Field("onScore", &Announcer::onScore)
+            .Field("plain", &Announcer::plain);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/serialization/SerializationComponent.h"
 #include "core/serialization/UserSettings.h"
 #include "core/settings/ApplicationData.h"
+#include "core/settings/ApplicationSettings.h"
 #include "platform/debugconsole/DebugConsole.h"
 #include "platform/files/Files.h"
 #include "platform/scene/GameObject.h"
@@ -43,7 +44,9 @@ private:
 class Absent : public Core::Component<IDataStruct, Absent> {
     FERNIX_REFLECTED(Absent)
 public:
-    static void Describe(Platform::TypeBuilder<Absent>& t) { t.Name("CoreTest.Absent").Base<Component<IDataStruct, Absent>>(); }
+    static void Describe(Platform::TypeBuilder<Absent>& t) {
+        t.Name("CoreTest.Absent").Base<Component<IDataStruct, Absent>>();
+    }
 };
 
 class ComponentTest : public CoreTest {
@@ -60,9 +63,11 @@ protected:
     Journal ConsoleSteps() const { return StepsOf("console"); }
     void StoreDebugFlag(bool enabled) {
         Platform::Files::CreateFolder(SaveFile().parent_path());
-        Platform::Files::WriteAllText(SaveFile(),
-                                      std::string(R"({"DEBUGGING":{"$type":"Fernix.GameSettings.ApplicationData+BoolHolder","hasDebugging":)") +
-                                          (enabled ? "true" : "false") + "}}");
+        Platform::Files::WriteAllText(
+            SaveFile(),
+            std::string(
+                R"({"DEBUGGING":{"$type":"Fernix.GameSettings.ApplicationData+BoolHolder","hasDebugging":)") +
+                (enabled ? "true" : "false") + "}}");
     }
 };
 
@@ -166,8 +171,8 @@ TEST_F(ComponentTest, WithTheFlagOnTheConsoleIsShownAndSwitchingFollowsTheFlag) 
     started.RunFrames(1);
     ApplicationData::SetDebuggingEnabled(true);
     GameManager::SetupDebug();
-    EXPECT_THAT(ConsoleSteps(), ElementsAre("console.Create", "console.Show", "console.Hide", "console.Destroy",
-                                            "console.Create", "console.Show"));
+    EXPECT_THAT(ConsoleSteps(), ElementsAre("console.Create", "console.Show", "console.Hide",
+                                            "console.Destroy", "console.Create", "console.Show"));
     EXPECT_NE(Platform::DebugConsoles::Instance(), nullptr);
 }
 
@@ -184,4 +189,22 @@ TEST_F(ComponentTest, UserSettingsStartAtFullVolumeAndStayInTheStore) {
     EXPECT_EQ(UserSettings::Serialized()->musicVolume, 0.25f);
     (*SerializationComponent::Data())["UserSettings"] = std::make_shared<ApplicationData::BoolHolder>();
     EXPECT_THROW(UserSettings::Serialized(), std::runtime_error);
+}
+
+TEST_F(ComponentTest, TheProductNameOfTheContentNamesTheSaveFile) {
+    StartHost("derived");
+    EXPECT_EQ(Platform::Device::ProductName(), "Derived");
+    EXPECT_TRUE(Platform::Files::FileExists(data.Path() / "Fernix_Data" / "Derived.data"));
+}
+
+TEST_F(ComponentTest, EverySettingsAssetOfTheContentCanBeListed) {
+    StartHost("derived");
+    GameSettings::ApplicationSettings::GetData();
+    std::vector<std::string> names;
+    for (const auto& holder : GameSettings::ApplicationSettings::DataHolders())
+        names.push_back(holder->Type().name);
+    EXPECT_THAT(names,
+                ElementsAre("Fernix.GameSettings.ApplicationData", "Fernix.GameSettings.PlayerSettings"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Info, "Fernix.GameSettings.PlayerSettings"));
+    EXPECT_EQ(GameSettings::ApplicationSettings::DataHolders().front().Get(), ApplicationData::Data());
 }

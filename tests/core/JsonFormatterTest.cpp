@@ -24,7 +24,10 @@ namespace {
 
 enum class Rarity { Common = 0, Rare = 1, Epic = 2 };
 void Describe(Platform::TypeBuilder<Rarity>& t) {
-    t.Name("CoreTest.Rarity").Value("Common", Rarity::Common).Value("Rare", Rarity::Rare).Value("Epic", Rarity::Epic);
+    t.Name("CoreTest.Rarity")
+        .Value("Common", Rarity::Common)
+        .Value("Rare", Rarity::Rare)
+        .Value("Epic", Rarity::Epic);
 }
 
 class RichRecord : public IDataStruct {
@@ -40,7 +43,9 @@ public:
     static void Describe(Platform::TypeBuilder<RichRecord>& t) {
         t.Name("CoreTest.RichRecord").Base<IDataStruct>();
         t.Field("big", &RichRecord::big).Field("exact", &RichRecord::exact).Field("text", &RichRecord::text);
-        t.Field("names", &RichRecord::names).Field("amounts", &RichRecord::amounts).Field("rarity", &RichRecord::rarity);
+        t.Field("names", &RichRecord::names)
+            .Field("amounts", &RichRecord::amounts)
+            .Field("rarity", &RichRecord::rarity);
         t.Field("inner", &RichRecord::inner);
     }
 };
@@ -58,7 +63,8 @@ protected:
         return {bytes.begin(), bytes.end()};
     }
     static DataStore Read(const std::string& text) {
-        return JsonFormatter().Deserialize(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        return JsonFormatter().Deserialize(
+            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     }
     Platform::Context context;
 };
@@ -77,7 +83,8 @@ TEST_F(JsonFormatterTest, EveryRecordComesBackWithItsClassAndValues) {
     auto flag = std::make_shared<GameSettings::ApplicationData::BoolHolder>();
     flag->hasDebugging = true;
     auto times = std::make_shared<Timekeeping::TimeManagerData>();
-    times->appStartups = {DateTime(2026, 12, 18, 1, 30, 0, 250, DateTimeKind::Utc), DateTime(2027, 1, 2, 3, 4, 5)};
+    times->appStartups = {DateTime(2026, 12, 18, 1, 30, 0, 250, DateTimeKind::Utc),
+                          DateTime(2027, 1, 2, 3, 4, 5)};
     auto rich = std::make_shared<RichRecord>();
     rich->big = 1LL << 40;
     rich->exact = 0.1;
@@ -86,15 +93,19 @@ TEST_F(JsonFormatterTest, EveryRecordComesBackWithItsClassAndValues) {
     rich->amounts = {{"coins", 5}, {"gems", -2}};
     rich->rarity = Rarity::Epic;
     rich->inner = flag;
-    const DataStore store{{"UserSettings", settings}, {"DEBUGGING", flag}, {"Fernix.Timekeeping.TimeManager", times},
-                          {"rich", rich}, {"nothing", nullptr}};
+    const DataStore store{{"UserSettings", settings},
+                          {"DEBUGGING", flag},
+                          {"Fernix.Timekeeping.TimeManager", times},
+                          {"rich", rich},
+                          {"nothing", nullptr}};
 
     const DataStore read = Read(Text(store));
 
     EXPECT_EQ(As<UserSettings>(read, "UserSettings").musicVolume, 0.1f);
     EXPECT_EQ(As<UserSettings>(read, "UserSettings").sfxVolume, 1.0f);
     EXPECT_TRUE(As<GameSettings::ApplicationData::BoolHolder>(read, "DEBUGGING").hasDebugging);
-    EXPECT_EQ(As<Timekeeping::TimeManagerData>(read, "Fernix.Timekeeping.TimeManager").appStartups, times->appStartups);
+    EXPECT_EQ(As<Timekeeping::TimeManagerData>(read, "Fernix.Timekeeping.TimeManager").appStartups,
+              times->appStartups);
     EXPECT_EQ(As<Timekeeping::TimeManagerData>(read, "Fernix.Timekeeping.TimeManager").appStartups[0].Kind(),
               DateTimeKind::Utc);
     const auto& back = As<RichRecord>(read, "rich");
@@ -116,7 +127,8 @@ TEST_F(JsonFormatterTest, EachRecordNamesItsClassAndFloatsKeepTheirShortForm) {
 }
 
 TEST_F(JsonFormatterTest, FieldsARecordNoLongerHasAreIgnored) {
-    const DataStore read = Read(R"({"UserSettings": {"$type": "Fernix.UserSettings", "sfxVolume": 0.5, "gone": [1]}})");
+    const DataStore read =
+        Read(R"({"UserSettings": {"$type": "Fernix.UserSettings", "sfxVolume": 0.5, "gone": [1]}})");
     EXPECT_EQ(As<UserSettings>(read, "UserSettings").sfxVolume, 0.5f);
 }
 

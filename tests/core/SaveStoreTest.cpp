@@ -27,7 +27,9 @@ public:
         if (failing) throw std::runtime_error("disk full");
         return json.Serialize(store);
     }
-    DataStore Deserialize(std::span<const std::uint8_t> bytes) const override { return json.Deserialize(bytes); }
+    DataStore Deserialize(std::span<const std::uint8_t> bytes) const override {
+        return json.Deserialize(bytes);
+    }
     bool failing = false;
 
 private:
@@ -38,14 +40,17 @@ class SaveStoreTest : public CoreTest {
 protected:
     int CountLines(const std::string& text) const {
         int count = 0;
-        for (int at = log.IndexOf(text); at >= 0; at = log.IndexOf(text, at + 1)) ++count;
+        for (int at = log.IndexOf(text); at >= 0; at = log.IndexOf(text, at + 1))
+            ++count;
         return count;
     }
     void WriteSaveFile(const std::string& content) {
         Files::CreateFolder(SaveFile().parent_path());
         Files::WriteAllText(SaveFile(), content);
     }
-    DataStore ReadSaveFile() const { return Serialization::JsonFormatter().Deserialize(Files::ReadAllBytes(SaveFile())); }
+    DataStore ReadSaveFile() const {
+        return Serialization::JsonFormatter().Deserialize(Files::ReadAllBytes(SaveFile()));
+    }
     // Starts the app fixture and runs its ready frame.
     void StartAndReady() { StartHost("app").RunFrames(1); }
 };
@@ -53,7 +58,8 @@ protected:
 std::string RandomBytes() {
     Platform::RandomGenerator generator(7);
     std::string bytes(256, '\0');
-    for (char& byte : bytes) byte = static_cast<char>(generator.NextUInt());
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator.NextUInt());
     return bytes;
 }
 
@@ -78,11 +84,13 @@ TEST_F(SaveStoreTest, AZeroByteFileLoadsAsAnEmptyStore) {
 }
 
 TEST_F(SaveStoreTest, AnUnreadableFileIsReportedAndOverwrittenOneSecondAfterReady) {
-    const std::string unreadable[] = {RandomBytes(), "[1, 2]", R"({"key": 5})", R"({"key": {"$type": "No.Such.Record"}})"};
+    const std::string unreadable[] = {RandomBytes(), "[1, 2]", R"({"key": 5})",
+                                      R"({"key": {"$type": "No.Such.Record"}})"};
     for (const std::string& content : unreadable) {
         WriteSaveFile(content);
         FreshRun run(data.Path(), "app");
-        EXPECT_TRUE(run.log.Contains(Platform::LogLevel::Error, "Failed reading from: " + SavePath() + ": ")) << content;
+        EXPECT_TRUE(run.log.Contains(Platform::LogLevel::Error, "Failed reading from: " + SavePath() + ": "))
+            << content;
         EXPECT_TRUE(SerializationComponent::Data()->empty());
         run.host->RunFrames(1);
         run.host->RunSeconds(0.9);
@@ -113,7 +121,8 @@ TEST_F(SaveStoreTest, EveryFourthFailedWriteDeletesTheFileAndTheNextSaveWritesIt
         host->RunSeconds(1.0);
     }
     EXPECT_EQ(store->SaveFailsAmount(), 3);
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Failed writing to: " + SavePath() + ": std::runtime_error: disk full"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error,
+                             "Failed writing to: " + SavePath() + ": std::runtime_error: disk full"));
     const std::string lastGood = Files::ReadAllText(SaveFile());
     formatter->failing = true;
     host->RunSeconds(1.0);

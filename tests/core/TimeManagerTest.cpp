@@ -18,9 +18,9 @@
 using namespace Fernix;
 using namespace Fernix::Testing;
 using Platform::DateTime;
+using ::testing::ElementsAre;
 using Timekeeping::TimedEvent;
 using Timekeeping::TimeManager;
-using ::testing::ElementsAre;
 
 namespace {
 
@@ -94,10 +94,11 @@ TEST_F(TimedEventTest, WaitsArePolledEachPassNewestFirstAndRunOnce) {
     bool open = false;
     TimeManager::WaitUntil([] { return true; }, Note("older"));
     TimeManager::WaitUntil([&open] { return open; }, Note("gated"));
-    TimeManager::WaitUntil([] { return true; }, [this] {
-        journal.push_back("newest");
-        TimeManager::WaitUntil([] { return true; }, Note("added"));
-    });
+    TimeManager::WaitUntil([] { return true; },
+                           [this] {
+                               journal.push_back("newest");
+                               TimeManager::WaitUntil([] { return true; }, Note("added"));
+                           });
     PassAt(0.0);
     EXPECT_THAT(journal, ElementsAre("newest", "older"));
     open = true;
@@ -117,7 +118,8 @@ struct DateCase {
 class NetworkDateTest : public CoreTest, public ::testing::WithParamInterface<DateCase> {
 protected:
     NetworkDateTest() {
-        Platform::Device::Settings().reachability = Platform::InternetReachability::ReachableViaLocalAreaNetwork;
+        Platform::Device::Settings().reachability =
+            Platform::InternetReachability::ReachableViaLocalAreaNetwork;
     }
 
     void Serve(std::optional<std::string> date) {
@@ -140,7 +142,8 @@ protected:
         do {
             host->RunFrame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        } while (Platform::BackgroundWorkers::RunningCount() > 0 && std::chrono::steady_clock::now() < deadline);
+        } while (Platform::BackgroundWorkers::RunningCount() > 0 &&
+                 std::chrono::steady_clock::now() < deadline);
         host->RunFrame();
     }
     std::vector<DateTime> Startups() const {

@@ -24,9 +24,9 @@
 using namespace Fernix;
 using Platform::DateTime;
 using Platform::DateTimeKind;
-using Timekeeping::Extensions::DateTimeHelper;
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
+using Timekeeping::Extensions::DateTimeHelper;
 using Direction = EnumerableExtension::MoveDirection;
 
 namespace {
@@ -46,7 +46,8 @@ TEST_F(UtilitiesTest, PickRandomTakesDistinctPositionsAndNeverMoreThanThereAre) 
 
     const std::vector<int> many{1, 2, 3, 4, 5, 6};
     std::set<int> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(EnumerableExtension::PickRandom(many));
+    for (int i = 0; i < 200; ++i)
+        seen.insert(EnumerableExtension::PickRandom(many));
     EXPECT_EQ(seen.size(), many.size());
     const std::vector<int> three = EnumerableExtension::PickRandom(many, 3);
     EXPECT_EQ(std::set<int>(three.begin(), three.end()).size(), 3u);
@@ -54,7 +55,8 @@ TEST_F(UtilitiesTest, PickRandomTakesDistinctPositionsAndNeverMoreThanThereAre) 
 
 TEST_F(UtilitiesTest, ShuffleIsAPermutationThatASeedRepeats) {
     std::vector<int> numbers(20);
-    for (int i = 0; i < 20; ++i) numbers[static_cast<std::size_t>(i)] = i;
+    for (int i = 0; i < 20; ++i)
+        numbers[static_cast<std::size_t>(i)] = i;
     Platform::Random::InitState(5);
     const std::vector<int> first = EnumerableExtension::Shuffle(numbers);
     Platform::Random::InitState(5);
@@ -89,7 +91,8 @@ TEST_F(UtilitiesTest, UnixTimestampsCountWholeSecondsFromTheEpochInUtc) {
     EXPECT_EQ(DateTimeHelper::ToUnixTimestamp(DateTime(1969, 12, 31, 23, 59, 59, 500, DateTimeKind::Utc)), 0);
     const DateTime local = DateTime(2024, 5, 1, 12, 0, 0, 0, DateTimeKind::Utc).ToLocalTime();
     EXPECT_EQ(DateTimeHelper::ToUnixTimestamp(local), 1714564800);
-    EXPECT_THROW(DateTimeHelper::ToUnixTimestamp(DateTime(2100, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc)), std::out_of_range);
+    EXPECT_THROW(DateTimeHelper::ToUnixTimestamp(DateTime(2100, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc)),
+                 std::out_of_range);
 
     const DateTime epoch = DateTimeHelper::ParseUnixTimestamp(0);
     EXPECT_EQ(epoch.Kind(), DateTimeKind::Local);
@@ -108,7 +111,9 @@ public:
 class SpecialPart : public Part {
     FERNIX_REFLECTED(SpecialPart)
 public:
-    static void Describe(Platform::TypeBuilder<SpecialPart>& t) { t.Name("CoreTest.SpecialPart").Base<Part>(); }
+    static void Describe(Platform::TypeBuilder<SpecialPart>& t) {
+        t.Name("CoreTest.SpecialPart").Base<Part>();
+    }
 };
 
 class PrefabTest : public UtilitiesTest {
@@ -118,7 +123,8 @@ protected:
         Platform::TypeOf<PrefabComponentIndexer>();
         Platform::TypeOf<SpecialPart>();
         Platform::Resources::SetRoot(std::string(FERNIX_TEST_DATA_DIR) + "/core/prefab");
-        const auto* widget = Platform::Resources::LoadOrThrow("templates/Widget", Platform::TypeOf<Platform::GameObject>());
+        const auto* widget =
+            Platform::Resources::LoadOrThrow("templates/Widget", Platform::TypeOf<Platform::GameObject>());
         copy = Platform::GameObject::Instantiate(*dynamic_cast<const Platform::GameObject*>(widget));
     }
     template <class T> static PrefabComponent<T> Named(std::string id) {
@@ -134,7 +140,8 @@ protected:
 TEST_F(PrefabTest, AReferenceFindsThePartOfTheCopyWhenItsClassMatchesExactly) {
     Part* title = Named<Part>("title").Reflect(*copy);
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->GetGameObject()->GetTransform().Parent(), &copy->GetTransform()) << "the copy's, not the template's";
+    EXPECT_EQ(title->GetGameObject()->GetTransform().Parent(), &copy->GetTransform())
+        << "the copy's, not the template's";
     EXPECT_EQ(Named<Part>("icon").Reflect(*copy), nullptr) << "a SpecialPart is not a Part here";
     EXPECT_NE(Named<SpecialPart>("icon").Reflect(*copy), nullptr);
     const PrefabComponent<> untyped{"", "icon"};
@@ -196,10 +203,11 @@ TEST_F(UtilitiesTest, TheXmlDictionaryWritesItemsOfKeyAndValueAndReadsThemBack) 
     read.ReadXml("<scores/>");
     EXPECT_EQ(read, scores) << "an empty element adds nothing";
 
-    for (const char* bad : {"<scores><item>", "<scores><item><key><string>x</string></key></item></scores>",
-                            "<scores><item><key><string>x</string></key><value><float>1</float></value></item></scores>",
-                            "<scores><item><key><string>ann</string></key><value><int>1</int></value></item></scores>",
-                            "<scores><item><key><string>x</string></key><value><int>one</int></value></item></scores>"})
+    for (const char* bad :
+         {"<scores><item>", "<scores><item><key><string>x</string></key></item></scores>",
+          "<scores><item><key><string>x</string></key><value><float>1</float></value></item></scores>",
+          "<scores><item><key><string>ann</string></key><value><int>1</int></value></item></scores>",
+          "<scores><item><key><string>x</string></key><value><int>one</int></value></item></scores>"})
         EXPECT_THROW(read.ReadXml(bad), std::invalid_argument) << bad;
 }
 

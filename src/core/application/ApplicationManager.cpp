@@ -22,13 +22,16 @@ struct BootstrapState {
     std::optional<std::chrono::steady_clock::time_point> startupStopWatch;
 };
 
-BootstrapState& State() { return Platform::Context::Current().State<BootstrapState>(); }
+BootstrapState& State() {
+    return Platform::Context::Current().State<BootstrapState>();
+}
 
 // Nothing of the scene the platform opened at launch is used.
 void ReplaceFirstScene() {
     Platform::Scene& first = Platform::SceneManager::GetActiveScene();
     const std::vector<Platform::GameObject*> roots = first.GetRootGameObjects();
-    for (Platform::GameObject* root : roots) Platform::Object::Destroy(root);
+    for (Platform::GameObject* root : roots)
+        Platform::Object::Destroy(root);
     Platform::Scene& preloader = Platform::SceneManager::CreateScene("Procedual-Preloader");
     Platform::SceneManager::SetActiveScene(preloader);
     Platform::SceneManager::UnloadSceneAsync(first);
@@ -36,15 +39,20 @@ void ReplaceFirstScene() {
 
 } // namespace
 
-void ApplicationManager::RegisterStartupHook() { Platform::Application::AddStartupHook(&OnRuntimeMethodLoad); }
+void ApplicationManager::RegisterStartupHook() {
+    Platform::Application::AddStartupHook(&OnRuntimeMethodLoad);
+}
 
-Core::GameManager* ApplicationManager::GameManager() { return State().gameManager.Get(); }
+Core::GameManager* ApplicationManager::GameManager() {
+    return State().gameManager.Get();
+}
 
 void ApplicationManager::OnRuntimeMethodLoad() {
     GameSettings::ApplicationData* data = GameSettings::ApplicationData::Data();
     if (!data) {
         Log::Error("[ApplicationManager] No application settings in the content (" +
-                   GameSettings::ApplicationDataHolderBase::ResourcePath(Platform::TypeOf<GameSettings::ApplicationData>()) +
+                   GameSettings::ApplicationDataHolderBase::ResourcePath(
+                       Platform::TypeOf<GameSettings::ApplicationData>()) +
                    ")");
         return;
     }
@@ -71,7 +79,8 @@ void ApplicationManager::OnFinishStartApplication() {
     if (!state.startupStopWatch) return;
     const auto elapsed = std::chrono::steady_clock::now() - *state.startupStopWatch;
     state.startupStopWatch.reset();
-    const Platform::TimeSpan span(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() / 100);
+    const Platform::TimeSpan span(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() /
+                                  100);
     Log::Info("[ApplicationManager] Application ready, time to ready: " + FormatStartupTime(span));
 }
 

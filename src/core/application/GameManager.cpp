@@ -31,7 +31,9 @@ struct GameManagerState {
     std::optional<std::vector<Ref<Core::Component<>>>> activeComponents;
 };
 
-GameManagerState& State() { return Platform::Context::Current().State<GameManagerState>(); }
+GameManagerState& State() {
+    return Platform::Context::Current().State<GameManagerState>();
+}
 
 constexpr int DefaultImportance = 50;
 constexpr int TargetFrameRate = 80;
@@ -39,15 +41,27 @@ constexpr int TargetFrameRate = 80;
 } // namespace
 
 namespace Detail {
-const std::vector<Ref<Core::Component<>>>* ActiveComponents() { return GameManager::ActiveComponents(); }
+const std::vector<Ref<Core::Component<>>>* ActiveComponents() {
+    return GameManager::ActiveComponents();
+}
 } // namespace Detail
 
-void GameManager::Describe(Platform::TypeBuilder<GameManager>& t) { t.Name("Fernix.Core.GameManager").Base<Behaviour>(); }
+void GameManager::Describe(Platform::TypeBuilder<GameManager>& t) {
+    t.Name("Fernix.Core.GameManager").Base<Behaviour>();
+}
 
-Platform::Event<>& GameManager::OnGameReady() { return State().onGameReady; }
-Platform::Event<>& GameManager::UpdateEvent() { return State().updateEvent; }
-GameManager* GameManager::Instance() { return State().instance.Get(); }
-bool GameManager::GameAlive() { return State().gameAlive; }
+Platform::Event<>& GameManager::OnGameReady() {
+    return State().onGameReady;
+}
+Platform::Event<>& GameManager::UpdateEvent() {
+    return State().updateEvent;
+}
+GameManager* GameManager::Instance() {
+    return State().instance.Get();
+}
+bool GameManager::GameAlive() {
+    return State().gameAlive;
+}
 
 const std::vector<Ref<Core::Component<>>>* GameManager::ActiveComponents() {
     const auto& active = State().activeComponents;
@@ -76,7 +90,8 @@ void GameManager::SetupThreadDispatcher() {
 }
 
 void GameManager::CheckComponents() {
-    std::erase_if(components, [](const Ref<Core::Component<>>& entry) { return !entry || !entry->IsAlive(); });
+    std::erase_if(components,
+                  [](const Ref<Core::Component<>>& entry) { return !entry || !entry->IsAlive(); });
 }
 
 // Each component is copied, created and initialised before the next is copied, so an Init reaches
@@ -105,8 +120,10 @@ void GameManager::InitComponents() {
 
 Platform::Routine GameManager::StartLoadingGame() {
     if (!gameplayObject) throw std::logic_error("The application settings name no gameplay object");
-    Platform::AsyncOperation load = Platform::SceneManager::LoadSceneAsync(gameplayObject->gameplayScene.SceneName());
-    while (!load.IsDone()) co_await Platform::Wait::NextFrame();
+    Platform::AsyncOperation load =
+        Platform::SceneManager::LoadSceneAsync(gameplayObject->gameplayScene.SceneName());
+    while (!load.IsDone())
+        co_await Platform::Wait::NextFrame();
     if (load.Failed()) co_return; // without its scene the game never becomes ready
     SetupDebug();
     ReadyComponents();
@@ -157,9 +174,13 @@ void GameManager::FixedUpdate() {
     if (gameplayObject) gameplayObject->FixedUpdate();
 }
 
-void GameManager::OnGUI() { CallComponentsOnGUI(); }
+void GameManager::OnGUI() {
+    CallComponentsOnGUI();
+}
 
-void GameManager::CallUpdateEvent() { State().updateEvent.Raise(); }
+void GameManager::CallUpdateEvent() {
+    State().updateEvent.Raise();
+}
 
 // Copies are walked so that a component may be destroyed during the pass.
 void GameManager::CallComponentsUpdate() {
@@ -187,7 +208,8 @@ void GameManager::QuitComponents() {
     std::vector<std::pair<int, Ref<Core::Component<>>>> ordered;
     for (const Ref<Core::Component<>>& entry : components)
         if (entry) ordered.emplace_back(GetMethodIndex(entry->Type(), "Quit"), entry);
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [importance, entry] : ordered) {
         if (!entry) continue;
         try {
@@ -201,7 +223,8 @@ void GameManager::QuitComponents() {
 int GameManager::GetMethodIndex(const Platform::TypeInfo& type, std::string_view methodName) {
     try {
         if (!Methods::Find(type, methodName)) return DefaultImportance;
-        if (const auto* index = Methods::FindAttribute<MethodIndex>(type, methodName)) return index->importance;
+        if (const auto* index = Methods::FindAttribute<MethodIndex>(type, methodName))
+            return index->importance;
     } catch (...) {
         // An ambiguous name counts as no attribute.
     }

@@ -10,8 +10,12 @@ struct QuitFlag {
 };
 } // namespace
 
-bool QuitState::HasQuit() { return Platform::Context::Current().State<QuitFlag>().quit; }
+bool QuitState::HasQuit() {
+    return Platform::Context::Current().State<QuitFlag>().quit;
+}
 
-void QuitState::MarkQuit() { Platform::Context::Current().State<QuitFlag>().quit = true; }
+void QuitState::MarkQuit() {
+    Platform::Context::Current().State<QuitFlag>().quit = true;
+}
 
 } // namespace Fernix::Core

@@ -5,7 +5,8 @@
 namespace Fernix {
 
 std::string FormatStartupTime(Platform::TimeSpan elapsed) {
-    return fmt::format("{:02}:{:02}.{:02}", elapsed.Minutes(), elapsed.Seconds(), elapsed.Milliseconds() / 10);
+    return fmt::format("{:02}:{:02}.{:02}", elapsed.Minutes(), elapsed.Seconds(),
+                       elapsed.Milliseconds() / 10);
 }
 
 } // namespace Fernix

@@ -8,6 +8,8 @@ void ThreadDispatcher::Describe(Platform::TypeBuilder<ThreadDispatcher>& t) {
     t.Name("Fernix.Core.ThreadDispatcher").Base<Behaviour>();
 }
 
-void ThreadDispatcher::Update() { Platform::MainThreadDispatcher::Current()->Drain(); }
+void ThreadDispatcher::Update() {
+    Platform::MainThreadDispatcher::Current()->Drain();
+}
 
 } // namespace Fernix::Core

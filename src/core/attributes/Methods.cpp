@@ -42,7 +42,8 @@ const MethodInfo* Methods::Find(const Platform::TypeInfo& type, std::string_view
     for (const Platform::TypeInfo* at = &type; at; at = at->base) {
         const std::vector<const MethodInfo*> found = DeclaredOn(registry, *at, name);
         if (found.size() > 1)
-            throw AmbiguousMethodError("More than one method named '" + std::string(name) + "' on " + at->name);
+            throw AmbiguousMethodError("More than one method named '" + std::string(name) + "' on " +
+                                       at->name);
         if (!found.empty()) return found.front();
     }
     return nullptr;

@@ -40,7 +40,8 @@ class Methods {
 public:
     // Declares a public method without arguments of T (or inherited by it) under `name`.
     template <class T, class C, class... Attributes>
-    static void Declare(Platform::TypeBuilder<T>&, std::string name, void (C::*method)(), Attributes... attributes) {
+    static void Declare(Platform::TypeBuilder<T>&, std::string name, void (C::*method)(),
+                        Attributes... attributes) {
         static_assert(std::is_base_of_v<C, T> && std::is_base_of_v<Platform::Reflected, T>);
         MethodInfo info;
         info.name = std::move(name);

@@ -28,7 +28,9 @@ Platform::Behaviour* FindRoutineHost() {
 
 Component<>::~Component() = default;
 
-void Component<>::Describe(Platform::TypeBuilder<Component<>>& t) { t.Name("Fernix.Core.Component").Base<Asset>(); }
+void Component<>::Describe(Platform::TypeBuilder<Component<>>& t) {
+    t.Name("Fernix.Core.Component").Base<Asset>();
+}
 
 void Component<>::CallInit() {
     if (m_initialized) return;
@@ -51,9 +53,13 @@ void Component<>::CallReady() {
     m_isReady = true;
 }
 
-void Component<>::CallUpdate() { CallOptional(m_updateMethod, "Update"); }
+void Component<>::CallUpdate() {
+    CallOptional(m_updateMethod, "Update");
+}
 
-void Component<>::CallOnGUI() { CallOptional(m_guiMethod, "OnGUI"); }
+void Component<>::CallOnGUI() {
+    CallOptional(m_guiMethod, "OnGUI");
+}
 
 // A class without the method is asked again on the next call; a found one is remembered.
 void Component<>::CallOptional(const MethodInfo*& method, const char* name) {

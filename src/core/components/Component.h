@@ -96,7 +96,8 @@ public:
     std::shared_ptr<DataType> Data() const { return GetData(); }
 
     static void Describe(Platform::TypeBuilder<Self>& t) {
-        t.Name("Fernix.Core.Component<" + Platform::TypeOf<DataType>().name + ">").template Base<Component<>>();
+        t.Name("Fernix.Core.Component<" + Platform::TypeOf<DataType>().name + ">")
+            .template Base<Component<>>();
     }
 
 protected:
@@ -113,7 +114,8 @@ protected:
 
 template <class DataType> Component<DataType>::~Component() = default;
 
-template <class DataType, class InstanceType> class Component<DataType, InstanceType> : public Component<DataType> {
+template <class DataType, class InstanceType>
+class Component<DataType, InstanceType> : public Component<DataType> {
     using Self = Component<DataType, InstanceType>;
     FERNIX_REFLECTED(Self)
 public:
@@ -147,7 +149,8 @@ private:
         const auto* active = Detail::ActiveComponents();
         if (!active) return nullptr;
         for (const Platform::Ref<Component<>>& entry : *active)
-            if (entry && &entry->Type() == &Platform::TypeOf<InstanceType>()) return static_cast<InstanceType*>(entry.Get());
+            if (entry && &entry->Type() == &Platform::TypeOf<InstanceType>())
+                return static_cast<InstanceType*>(entry.Get());
         return nullptr;
     }
 };

@@ -70,7 +70,8 @@ public:
         if (m_functions.empty()) throw std::logic_error("Invoked an empty callback");
         if (m_functions.size() == 1) return m_functions.front()(args...);
         const std::vector<Function> functions = m_functions; // a function may change this callback
-        for (std::size_t i = 0; i + 1 < functions.size(); ++i) functions[i](args...);
+        for (std::size_t i = 0; i + 1 < functions.size(); ++i)
+            functions[i](args...);
         return functions.back()(args...);
     }
 
@@ -81,15 +82,9 @@ private:
 };
 
 template <class... Types> struct CallbackSignature;
-template <> struct CallbackSignature<> {
-    using Type = void();
-};
-template <class T> struct CallbackSignature<T> {
-    using Type = void(T);
-};
-template <class Result, class Param> struct CallbackSignature<Result, Param> {
-    using Type = Result(Param);
-};
+template <> struct CallbackSignature<> { using Type = void(); };
+template <class T> struct CallbackSignature<T> { using Type = void(T); };
+template <class Result, class Param> struct CallbackSignature<Result, Param> { using Type = Result(Param); };
 
 } // namespace Fernix::Core
 

@@ -11,8 +11,8 @@ Platform::Event<>& FieldEvent(Platform::Asset& asset, const std::string& fieldNa
     const Platform::FieldInfo* field = type.FindField(fieldName);
     if (!field) throw std::invalid_argument(type.name + " has no field named '" + fieldName + "'");
     if (!field->type->DerivesFrom(Platform::TypeOf<Platform::Event<>>()))
-        throw std::invalid_argument("The field '" + fieldName + "' of " + type.name + " holds " + field->type->name +
-                                    ", not a parameterless event");
+        throw std::invalid_argument("The field '" + fieldName + "' of " + type.name + " holds " +
+                                    field->type->name + ", not a parameterless event");
     return *static_cast<Platform::Event<>*>(field->Address(static_cast<Platform::Reflected*>(&asset)));
 }
 
@@ -30,10 +30,13 @@ Platform::Event<>* EventListener::GetEvent() const {
 }
 
 void EventListener::AddListener(Platform::Event<>::Handler listener) const {
-    if (!eventAsset) throw std::invalid_argument("Event asset not set or missing. Please make sure this it not null.");
+    if (!eventAsset)
+        throw std::invalid_argument("Event asset not set or missing. Please make sure this it not null.");
     GetEvent()->Add(std::move(listener));
 }
 
-EventListener::operator Platform::Event<>&() const { return FieldEvent(*eventAsset, fieldName); }
+EventListener::operator Platform::Event<>&() const {
+    return FieldEvent(*eventAsset, fieldName);
+}
 
 } // namespace Fernix::Events

@@ -9,12 +9,16 @@ namespace Fernix::Events {
 
 class FloatEvent : public Platform::Event<float> {
 public:
-    static void Describe(Platform::TypeBuilder<FloatEvent>& t) { t.Name("Fernix.Events.FloatEvent").Base<Event<float>>(); }
+    static void Describe(Platform::TypeBuilder<FloatEvent>& t) {
+        t.Name("Fernix.Events.FloatEvent").Base<Event<float>>();
+    }
 };
 
 class IntEvent : public Platform::Event<int> {
 public:
-    static void Describe(Platform::TypeBuilder<IntEvent>& t) { t.Name("Fernix.Events.IntEvent").Base<Event<int>>(); }
+    static void Describe(Platform::TypeBuilder<IntEvent>& t) {
+        t.Name("Fernix.Events.IntEvent").Base<Event<int>>();
+    }
 };
 
 class StringEvent : public Platform::Event<std::string> {

@@ -26,7 +26,9 @@ json WriteFields(const TypeInfo& type, const void* address) {
 }
 
 // The shortest text that reads back as the same float, so 0.1f is written 0.1.
-json WriteFloat(float value) { return std::stod(fmt::format("{}", value)); }
+json WriteFloat(float value) {
+    return std::stod(fmt::format("{}", value));
+}
 
 json WriteOwned(const TypeInfo& type, const void* address) {
     const Platform::Reflected* object = type.pointer.get(address);
@@ -55,20 +57,33 @@ json WriteMap(const TypeInfo& type, const void* address) {
 
 json WriteValue(const TypeInfo& type, const void* address) {
     switch (type.kind) {
-    case TypeKind::Bool: return *static_cast<const bool*>(address);
-    case TypeKind::Int32: return *static_cast<const std::int32_t*>(address);
-    case TypeKind::Int64: return *static_cast<const std::int64_t*>(address);
-    case TypeKind::Float: return WriteFloat(*static_cast<const float*>(address));
-    case TypeKind::Double: return *static_cast<const double*>(address);
-    case TypeKind::String: return *static_cast<const std::string*>(address);
-    case TypeKind::DateTime: return type.scalar.toText(address);
-    case TypeKind::Enum: return type.scalar.getInt(address);
+    case TypeKind::Bool:
+        return *static_cast<const bool*>(address);
+    case TypeKind::Int32:
+        return *static_cast<const std::int32_t*>(address);
+    case TypeKind::Int64:
+        return *static_cast<const std::int64_t*>(address);
+    case TypeKind::Float:
+        return WriteFloat(*static_cast<const float*>(address));
+    case TypeKind::Double:
+        return *static_cast<const double*>(address);
+    case TypeKind::String:
+        return *static_cast<const std::string*>(address);
+    case TypeKind::DateTime:
+        return type.scalar.toText(address);
+    case TypeKind::Enum:
+        return type.scalar.getInt(address);
     case TypeKind::Struct:
-    case TypeKind::Class: return WriteFields(type, address);
-    case TypeKind::List: return WriteList(type, address);
-    case TypeKind::Map: return WriteMap(type, address);
-    case TypeKind::Owned: return WriteOwned(type, address);
-    case TypeKind::Ref: break;
+    case TypeKind::Class:
+        return WriteFields(type, address);
+    case TypeKind::List:
+        return WriteList(type, address);
+    case TypeKind::Map:
+        return WriteMap(type, address);
+    case TypeKind::Owned:
+        return WriteOwned(type, address);
+    case TypeKind::Ref:
+        break;
     }
     throw std::invalid_argument("A save record cannot hold " + type.name);
 }

@@ -12,19 +12,27 @@ struct FormatterState {
     std::shared_ptr<const IFormatter> binary;
 };
 
-FormatterState& State() { return Platform::Context::Current().State<FormatterState>(); }
+FormatterState& State() {
+    return Platform::Context::Current().State<FormatterState>();
+}
 
 } // namespace
 
-const IFormatter& SaveFormatters::Json() { return State().json; }
+const IFormatter& SaveFormatters::Json() {
+    return State().json;
+}
 
 const IFormatter& SaveFormatters::Binary() {
     FormatterState& state = State();
     return state.binary ? *state.binary : state.json;
 }
 
-void SaveFormatters::SetBinary(std::shared_ptr<const IFormatter> formatter) { State().binary = std::move(formatter); }
+void SaveFormatters::SetBinary(std::shared_ptr<const IFormatter> formatter) {
+    State().binary = std::move(formatter);
+}
 
-bool SaveFormatters::HasBinary() { return State().binary != nullptr; }
+bool SaveFormatters::HasBinary() {
+    return State().binary != nullptr;
+}
 
 } // namespace Fernix::Serialization

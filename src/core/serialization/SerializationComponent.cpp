@@ -16,7 +16,8 @@ using Platform::Files;
 using Platform::Log;
 
 void SerializationComponent::Describe(Platform::TypeBuilder<SerializationComponent>& t) {
-    t.Name("Fernix.Serialization.SerializationComponent").Base<Core::Component<IDataStruct, SerializationComponent>>();
+    t.Name("Fernix.Serialization.SerializationComponent")
+        .Base<Core::Component<IDataStruct, SerializationComponent>>();
     t.Field("shouldLogSaves", &SerializationComponent::shouldLogSaves);
     t.Field("useJson", &SerializationComponent::useJson);
     Core::Methods::Declare(t, "Quit", &SerializationComponent::Quit, MethodIndex(100));
@@ -41,7 +42,8 @@ std::optional<std::filesystem::path> SerializationComponent::GetSerializedFile()
 }
 
 std::string SerializationComponent::FilePath() {
-    return Platform::Device::PersistentDataPath() + "/Fernix_Data/" + Platform::Device::ProductName() + ".data";
+    return Platform::Device::PersistentDataPath() + "/Fernix_Data/" + Platform::Device::ProductName() +
+           ".data";
 }
 
 std::string SerializationComponent::GetPath() {
@@ -74,7 +76,9 @@ void SerializationComponent::Load() {
     }
 }
 
-void SerializationComponent::Ready() { saveRoutine = StartRoutine(SaveRoutine(Platform::Ref<SerializationComponent>(this))); }
+void SerializationComponent::Ready() {
+    saveRoutine = StartRoutine(SaveRoutine(Platform::Ref<SerializationComponent>(this)));
+}
 
 Platform::Routine SerializationComponent::SaveRoutine(Platform::Ref<SerializationComponent> self) {
     auto oneSecond = Platform::Wait::Seconds(1.0);

@@ -35,7 +35,8 @@ std::shared_ptr<UserSettings> UserSettings::Serialized() {
     const std::shared_ptr<IDataStruct>& stored = store[Key];
     auto settings = std::dynamic_pointer_cast<UserSettings>(stored);
     if (stored && !settings)
-        throw std::runtime_error("The record under \"UserSettings\" is a " + stored->Type().name + ", not a Fernix.UserSettings");
+        throw std::runtime_error("The record under \"UserSettings\" is a " + stored->Type().name +
+                                 ", not a Fernix.UserSettings");
     return settings;
 }
 

@@ -42,7 +42,8 @@ public:
         if (state.shuttingDown || Core::QuitState::HasQuit()) return nullptr;
         std::lock_guard lock(state.lock);
         if (!state.instance)
-            state.instance = Platform::Resources::Load<InstanceType>(ResourcePath(Platform::TypeOf<InstanceType>()));
+            state.instance =
+                Platform::Resources::Load<InstanceType>(ResourcePath(Platform::TypeOf<InstanceType>()));
         return state.instance.Get();
     }
     static InstanceType* GetInstance() { return Data(); }

@@ -4,6 +4,8 @@
 
 namespace Fernix {
 
-std::string Defaults::Path() { return Platform::Device::PersistentDataPath() + "/Core"; }
+std::string Defaults::Path() {
+    return Platform::Device::PersistentDataPath() + "/Core";
+}
 
 } // namespace Fernix

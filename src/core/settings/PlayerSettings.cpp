@@ -18,7 +18,9 @@ void PlayerSettings::Describe(Platform::TypeBuilder<PlayerSettings>& t) {
     t.Field("packageIdentifier", &PlayerSettings::packageIdentifier);
 }
 
-void PlayerSettings::RegisterStartupHook() { Platform::Application::AddStartupHook(&Apply); }
+void PlayerSettings::RegisterStartupHook() {
+    Platform::Application::AddStartupHook(&Apply);
+}
 
 void PlayerSettings::Apply() {
     const PlayerSettings* settings = Data();

@@ -27,7 +27,9 @@ struct TimeState {
     Platform::HttpClient client;
 };
 
-TimeState& State() { return Platform::Context::Current().State<TimeState>(); }
+TimeState& State() {
+    return Platform::Context::Current().State<TimeState>();
+}
 
 bool InternetReachable() {
     return Platform::Device::Reachability() != Platform::InternetReachability::NotReachable;
@@ -46,17 +48,25 @@ void TimeManager::Describe(Platform::TypeBuilder<TimeManager>& t) {
     Core::Methods::Declare(t, "Update", &TimeManager::Update);
 }
 
-TimedEvent TimeManager::SetTimedEvent(float delay, Callback<> callback) { return TimedEvent(delay, std::move(callback)); }
+TimedEvent TimeManager::SetTimedEvent(float delay, Callback<> callback) {
+    return TimedEvent(delay, std::move(callback));
+}
 
 void TimeManager::WaitUntil(BoolCallback isTrueMethod, Callback<> returnCallback) {
     State().ifTruCallbacks.emplace_back(std::move(isTrueMethod), std::move(returnCallback));
 }
 
-bool TimeManager::ValidTime() { return State().recievedADate; }
+bool TimeManager::ValidTime() {
+    return State().recievedADate;
+}
 
-bool TimeManager::TimeAvailible() { return InternetReachable(); }
+bool TimeManager::TimeAvailible() {
+    return InternetReachable();
+}
 
-DateTime TimeManager::RecievedDate() { return State().recievedDate; }
+DateTime TimeManager::RecievedDate() {
+    return State().recievedDate;
+}
 
 DateTime TimeManager::GetCurrentDate() {
     const TimeState& state = State();
@@ -64,9 +74,13 @@ DateTime TimeManager::GetCurrentDate() {
     return state.recievedDate.AddSeconds(Platform::Time::RealtimeSinceStartup() - state.realtimeAtReceipt);
 }
 
-std::int32_t TimeManager::GetCurrentUnixTime() { return Extensions::DateTimeHelper::ToUnixTimestamp(GetCurrentDate()); }
+std::int32_t TimeManager::GetCurrentUnixTime() {
+    return Extensions::DateTimeHelper::ToUnixTimestamp(GetCurrentDate());
+}
 
-void TimeManager::AddTimedEvent(std::shared_ptr<TimedEvent::Entry> entry) { State().timedEvents.push_back(std::move(entry)); }
+void TimeManager::AddTimedEvent(std::shared_ptr<TimedEvent::Entry> entry) {
+    State().timedEvents.push_back(std::move(entry));
+}
 
 void TimeManager::RemoveTimedEvent(const std::shared_ptr<TimedEvent::Entry>& entry) {
     auto& events = State().timedEvents;

@@ -12,6 +12,8 @@ TimedEvent::TimedEvent(float delay, Callback<> callback) : m_entry(std::make_sha
     TimeManager::AddTimedEvent(m_entry);
 }
 
-void TimedEvent::Cancel() const { TimeManager::RemoveTimedEvent(m_entry); }
+void TimedEvent::Cancel() const {
+    TimeManager::RemoveTimedEvent(m_entry);
+}
 
 } // namespace Fernix::Timekeeping

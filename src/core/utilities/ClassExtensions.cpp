@@ -9,7 +9,8 @@ namespace {
 void ShallowCopyFields(const Platform::TypeInfo& type, const void* from, void* to) {
     if (type.base) {
         const bool adjust = type.toBase != nullptr;
-        ShallowCopyFields(*type.base, adjust ? type.toBase(const_cast<void*>(from)) : from, adjust ? type.toBase(to) : to);
+        ShallowCopyFields(*type.base, adjust ? type.toBase(const_cast<void*>(from)) : from,
+                          adjust ? type.toBase(to) : to);
     }
     for (const Platform::FieldInfo& field : type.fields) {
         if (field.type->assign)

@@ -15,7 +15,8 @@ Platform::Reflected* ShallowCopy(const Platform::Reflected& value);
 
 struct ClassExtensions {
     template <class T> static std::unique_ptr<T> CopyClass(const T& obj) {
-        static_assert(std::is_base_of_v<Fernix::Platform::Reflected, T> && !std::is_base_of_v<Fernix::Platform::Object, T>,
+        static_assert(std::is_base_of_v<Fernix::Platform::Reflected, T> &&
+                          !std::is_base_of_v<Fernix::Platform::Object, T>,
                       "engine objects are copied through the engine (Copy for components)");
         return std::unique_ptr<T>(dynamic_cast<T*>(Fernix::Core::Detail::ShallowCopy(obj)));
     }

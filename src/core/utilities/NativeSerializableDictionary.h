@@ -39,12 +39,14 @@ public:
     }
     std::vector<TKey> Keys() const {
         std::vector<TKey> keys;
-        for (const auto& entry : m_dict) keys.push_back(entry.first);
+        for (const auto& entry : m_dict)
+            keys.push_back(entry.first);
         return keys;
     }
     std::vector<TValue> Values() const {
         std::vector<TValue> values;
-        for (const auto& entry : m_dict) values.push_back(entry.second);
+        for (const auto& entry : m_dict)
+            values.push_back(entry.second);
         return values;
     }
     std::size_t Count() const { return m_dict.size(); }
@@ -54,7 +56,8 @@ public:
     // Clears the map, then sets every pair of the given one.
     void CopyFrom(const Map& map) {
         m_dict.clear();
-        for (const auto& [key, value] : map) m_dict[key] = value;
+        for (const auto& [key, value] : map)
+            m_dict[key] = value;
     }
     const Map& Dictionary() const { return m_dict; }
     Map& Dictionary() { return m_dict; }
@@ -74,7 +77,8 @@ public:
     void OnAfterDeserialize() {
         if (!m_keys || !m_values || m_keys->size() != m_values->size()) return;
         m_dict.clear();
-        for (std::size_t i = 0; i < m_keys->size(); ++i) Add((*m_keys)[i], GetValue(*m_values, i));
+        for (std::size_t i = 0; i < m_keys->size(); ++i)
+            Add((*m_keys)[i], GetValue(*m_values, i));
         m_keys.reset();
         m_values.reset();
     }
@@ -90,9 +94,7 @@ protected:
 };
 
 // The storage record of one value.
-template <class T> struct NativeSerializableDictionaryStorage {
-    T data{};
-};
+template <class T> struct NativeSerializableDictionaryStorage { T data{}; };
 
 template <class TKey, class TValue, class TValueStorage = void>
 class NativeSerializableDictionary : public NativeSerializableDictionaryBase<TKey, TValue, TValueStorage> {
@@ -101,13 +103,18 @@ protected:
         storage[i] = TValueStorage();
         storage[i].data = value;
     }
-    TValue GetValue(const std::vector<TValueStorage>& storage, std::size_t i) const override { return storage[i].data; }
+    TValue GetValue(const std::vector<TValueStorage>& storage, std::size_t i) const override {
+        return storage[i].data;
+    }
 };
 
 template <class TKey, class TValue>
-class NativeSerializableDictionary<TKey, TValue, void> : public NativeSerializableDictionaryBase<TKey, TValue, TValue> {
+class NativeSerializableDictionary<TKey, TValue, void>
+    : public NativeSerializableDictionaryBase<TKey, TValue, TValue> {
 protected:
-    void SetValue(std::vector<TValue>& storage, std::size_t i, const TValue& value) override { storage[i] = value; }
+    void SetValue(std::vector<TValue>& storage, std::size_t i, const TValue& value) override {
+        storage[i] = value;
+    }
     TValue GetValue(const std::vector<TValue>& storage, std::size_t i) const override { return storage[i]; }
 };
 
@@ -127,7 +134,8 @@ struct ValueTraits<::NativeSerializableDictionary<std::string, TValue, TValueSto
         info.container.clear = [](void* c) { Of(c).Clear(); };
         info.container.emplace = [](void* c, const std::string& key) -> void* { return &Of(c)[key]; };
         info.container.forEach = [](void* c, const std::function<void(const std::string&, void*)>& visit) {
-            for (auto& [key, value] : Of(c).Dictionary()) visit(key, &value);
+            for (auto& [key, value] : Of(c).Dictionary())
+                visit(key, &value);
         };
     }
 };

@@ -9,8 +9,8 @@ void PrefabComponentIndexer::Describe(Fernix::Platform::TypeBuilder<PrefabCompon
     t.Field("components", &PrefabComponentIndexer::components);
 }
 
-PrefabComponentIndexer::ComponentMap PrefabComponentIndexer::GetComponentsDictionary(
-    const Fernix::Platform::TypeInfo& type) const {
+PrefabComponentIndexer::ComponentMap
+PrefabComponentIndexer::GetComponentsDictionary(const Fernix::Platform::TypeInfo& type) const {
     ComponentMap matching;
     for (const auto& [id, component] : components)
         if (component && &component->Type() == &type) matching.emplace(id, component);

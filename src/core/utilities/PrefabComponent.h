@@ -11,7 +11,8 @@
 #include <optional>
 #include <string>
 
-using ComponentDictionary = NativeSerializableDictionary<std::string, Fernix::Platform::Ref<Fernix::Platform::Component>>;
+using ComponentDictionary =
+    NativeSerializableDictionary<std::string, Fernix::Platform::Ref<Fernix::Platform::Component>>;
 
 class PrefabComponentIndexer : public Fernix::Platform::Behaviour {
     FERNIX_REFLECTED(PrefabComponentIndexer)
@@ -55,9 +56,12 @@ private:
 
 template <class T> class PrefabComponent<T> : public PrefabComponent<> {
 public:
-    T* Reflect(const Fernix::Platform::GameObject& instance) const { return PrefabComponent<>::Reflect<T>(instance); }
+    T* Reflect(const Fernix::Platform::GameObject& instance) const {
+        return PrefabComponent<>::Reflect<T>(instance);
+    }
 
     static void Describe(Fernix::Platform::TypeBuilder<PrefabComponent<T>>& t) {
-        t.Name("PrefabComponent<" + Fernix::Platform::TypeOf<T>().name + ">").template Base<PrefabComponent<>>();
+        t.Name("PrefabComponent<" + Fernix::Platform::TypeOf<T>().name + ">")
+            .template Base<PrefabComponent<>>();
     }
 };

@@ -39,14 +39,30 @@ void WriteValue(pugi::xml_node holder, const XmlValue& value) {
 
 } // namespace
 
-std::string XmlScalar<std::int32_t>::ToText(std::int32_t value) { return std::to_string(value); }
-std::int32_t XmlScalar<std::int32_t>::FromText(const std::string& text) { return ParseNumber<std::int32_t>(text, "an int"); }
-std::string XmlScalar<std::int64_t>::ToText(std::int64_t value) { return std::to_string(value); }
-std::int64_t XmlScalar<std::int64_t>::FromText(const std::string& text) { return ParseNumber<std::int64_t>(text, "a long"); }
-std::string XmlScalar<float>::ToText(float value) { return fmt::format("{}", value); }
-float XmlScalar<float>::FromText(const std::string& text) { return ParseNumber<float>(text, "a float"); }
-std::string XmlScalar<double>::ToText(double value) { return fmt::format("{}", value); }
-double XmlScalar<double>::FromText(const std::string& text) { return ParseNumber<double>(text, "a double"); }
+std::string XmlScalar<std::int32_t>::ToText(std::int32_t value) {
+    return std::to_string(value);
+}
+std::int32_t XmlScalar<std::int32_t>::FromText(const std::string& text) {
+    return ParseNumber<std::int32_t>(text, "an int");
+}
+std::string XmlScalar<std::int64_t>::ToText(std::int64_t value) {
+    return std::to_string(value);
+}
+std::int64_t XmlScalar<std::int64_t>::FromText(const std::string& text) {
+    return ParseNumber<std::int64_t>(text, "a long");
+}
+std::string XmlScalar<float>::ToText(float value) {
+    return fmt::format("{}", value);
+}
+float XmlScalar<float>::FromText(const std::string& text) {
+    return ParseNumber<float>(text, "a float");
+}
+std::string XmlScalar<double>::ToText(double value) {
+    return fmt::format("{}", value);
+}
+double XmlScalar<double>::FromText(const std::string& text) {
+    return ParseNumber<double>(text, "a double");
+}
 
 bool XmlScalar<bool>::FromText(const std::string& text) {
     if (text == "true" || text == "1") return true;
@@ -54,7 +70,8 @@ bool XmlScalar<bool>::FromText(const std::string& text) {
     throw std::invalid_argument("\"" + text + "\" is not a boolean");
 }
 
-std::string WriteXmlItems(const std::string& elementName, const std::vector<std::pair<XmlValue, XmlValue>>& items) {
+std::string WriteXmlItems(const std::string& elementName,
+                          const std::vector<std::pair<XmlValue, XmlValue>>& items) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child(elementName.c_str());
     for (const auto& [key, value] : items) {

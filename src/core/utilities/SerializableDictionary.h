@@ -52,7 +52,8 @@ template <> struct XmlScalar<bool> {
     static bool FromText(const std::string& text);
 };
 
-std::string WriteXmlItems(const std::string& elementName, const std::vector<std::pair<XmlValue, XmlValue>>& items);
+std::string WriteXmlItems(const std::string& elementName,
+                          const std::vector<std::pair<XmlValue, XmlValue>>& items);
 // Raises std::invalid_argument for text that is not such an element.
 std::vector<std::pair<XmlValue, XmlValue>> ReadXmlItems(const std::string& xml);
 // Raises std::invalid_argument unless value's element is the expected one.
@@ -67,9 +68,10 @@ public:
     std::string WriteXml(const std::string& elementName) const {
         std::vector<std::pair<Detail::XmlValue, Detail::XmlValue>> items;
         for (const auto& [key, value] : *this)
-            items.emplace_back(Detail::XmlValue{Detail::XmlScalar<TKey>::Element, Detail::XmlScalar<TKey>::ToText(key)},
-                               Detail::XmlValue{Detail::XmlScalar<TValue>::Element,
-                                                Detail::XmlScalar<TValue>::ToText(value)});
+            items.emplace_back(
+                Detail::XmlValue{Detail::XmlScalar<TKey>::Element, Detail::XmlScalar<TKey>::ToText(key)},
+                Detail::XmlValue{Detail::XmlScalar<TValue>::Element,
+                                 Detail::XmlScalar<TValue>::ToText(value)});
         return Detail::WriteXmlItems(elementName, items);
     }
 
@@ -79,7 +81,8 @@ public:
         for (const auto& [key, value] : Detail::ReadXmlItems(xml)) {
             Detail::ExpectElement(key, Detail::XmlScalar<TKey>::Element);
             Detail::ExpectElement(value, Detail::XmlScalar<TValue>::Element);
-            if (!this->emplace(Detail::XmlScalar<TKey>::FromText(key.text), Detail::XmlScalar<TValue>::FromText(value.text))
+            if (!this->emplace(Detail::XmlScalar<TKey>::FromText(key.text),
+                               Detail::XmlScalar<TValue>::FromText(value.text))
                      .second)
                 throw std::invalid_argument("The XML holds the key \"" + key.text + "\" twice");
         }

@@ -13,7 +13,9 @@ struct ConsoleState {
     Ref<DebugConsoleHost> host;
 };
 
-ConsoleState& State() { return Context::Current().State<ConsoleState>(); }
+ConsoleState& State() {
+    return Context::Current().State<ConsoleState>();
+}
 
 DebugConsoleHost* LiveHost() {
     DebugConsoleHost* host = State().host.Get();
@@ -26,7 +28,9 @@ void DebugConsoleHost::Describe(TypeBuilder<DebugConsoleHost>& t) {
     t.Name("Fernix.Platform.DebugConsoleHost").Base<Behaviour>();
 }
 
-void DebugConsoles::SetFactory(Factory factory) { State().factory = std::move(factory); }
+void DebugConsoles::SetFactory(Factory factory) {
+    State().factory = std::move(factory);
+}
 
 DebugConsole* DebugConsoles::Instance() {
     DebugConsoleHost* host = LiveHost();

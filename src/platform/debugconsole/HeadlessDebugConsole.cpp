@@ -31,13 +31,15 @@ bool HeadlessDebugConsole::RemoveAction(const std::string& name) {
 
 std::vector<std::string> HeadlessDebugConsole::ActionNames() const {
     std::vector<std::string> names;
-    for (const auto& entry : m_actions) names.push_back(entry.first);
+    for (const auto& entry : m_actions)
+        names.push_back(entry.first);
     return names;
 }
 
 bool HeadlessDebugConsole::RunAction(const std::string& name) {
     m_calls.push_back("RunAction " + name);
-    const auto it = std::find_if(m_actions.begin(), m_actions.end(), [&](const auto& entry) { return entry.first == name; });
+    const auto it = std::find_if(m_actions.begin(), m_actions.end(),
+                                 [&](const auto& entry) { return entry.first == name; });
     if (it == m_actions.end() || !it->second) return false;
     const Action action = it->second; // the action may replace itself
     action();

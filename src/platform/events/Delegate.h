@@ -24,8 +24,10 @@ public:
     }
 
     // A method bound to an object: equal for the same object and the same method.
-    template <class C> Delegate(C* target, R (C::*method)(Args...))
-        : m_call([target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); }),
+    template <class C>
+    Delegate(C* target, R (C::*method)(Args...))
+        : m_call(
+              [target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); }),
           m_target(target) {
         SetMethod(method);
     }

@@ -34,7 +34,8 @@ public:
 
     void Raise(Args... args) const {
         const std::vector<Handler> snapshot = m_handlers;
-        for (const Handler& handler : snapshot) handler(args...);
+        for (const Handler& handler : snapshot)
+            handler(args...);
     }
 
     Event& operator+=(Handler handler) {

@@ -15,7 +15,9 @@ Journal& TheJournal() {
     return *g_journal;
 }
 
-void SetJournal(Journal* journal) { g_journal = journal; }
+void SetJournal(Journal* journal) {
+    g_journal = journal;
+}
 
 void RecorderData::Describe(Platform::TypeBuilder<RecorderData>& t) {
     t.Name("CoreTest.RecorderData").Library("CoreTests").Base<IDataStruct>();
@@ -30,7 +32,9 @@ void Recorder::Describe(Platform::TypeBuilder<Recorder>& t) {
     Core::Methods::Declare(t, "Update", &Recorder::Update);
 }
 
-void Recorder::Note(const std::string& step) const { TheJournal().push_back(Name() + "." + step); }
+void Recorder::Note(const std::string& step) const {
+    TheJournal().push_back(Name() + "." + step);
+}
 
 void Recorder::Create() {
     Note("Create");
@@ -42,9 +46,13 @@ void Recorder::Init() {
     if (readRecordInInit) Data();
 }
 
-void Recorder::Ready() { Note("Ready"); }
+void Recorder::Ready() {
+    Note("Ready");
+}
 
-void Recorder::Update() { Note("Update"); }
+void Recorder::Update() {
+    Note("Update");
+}
 
 void Recorder::Quit() {
     Note("Quit");
@@ -55,7 +63,9 @@ void DerivedRecorder::Describe(Platform::TypeBuilder<DerivedRecorder>& t) {
     t.Name("CoreTest.DerivedRecorder").Base<Recorder>();
 }
 
-void Quiet::Describe(Platform::TypeBuilder<Quiet>& t) { t.Name("CoreTest.Quiet").Base<Core::Component<>>(); }
+void Quiet::Describe(Platform::TypeBuilder<Quiet>& t) {
+    t.Name("CoreTest.Quiet").Base<Core::Component<>>();
+}
 
 void RegisterTestTypes() {
     Platform::TypeOf<Recorder>();
