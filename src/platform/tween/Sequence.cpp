@@ -1,10 +1,9 @@
 #include "platform/tween/Sequence.h"
 
+#include "platform/tween/TweenArguments.h"
 #include "platform/tween/TweenManager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <fmt/format.h>
 #include <stdexcept>
 
 namespace Fernix::Platform {
@@ -14,11 +13,6 @@ using TweenDetail::TweenManager;
 using TweenDetail::TweenRecord;
 
 namespace {
-
-void RequireTime(float seconds, const char* what) {
-    if (!(seconds >= 0.0f) || !std::isfinite(seconds))
-        throw std::invalid_argument(fmt::format("A sequence {} must be a finite number of seconds >= 0, got {}", what, seconds));
-}
 
 // Keeps items in time order, ties in the order they were added.
 void Place(TweenRecord& sequence, const SequenceItem& item) {
@@ -38,18 +32,23 @@ TweenRecord& Sequence::Editable() const {
     return *record;
 }
 
-Sequence& Sequence::Append(Tween tween) { return Insert(Editable().duration, tween); }
+Sequence& Sequence::Append(Tween tween) {
+    return Insert(Editable().duration, tween);
+}
 
-Sequence& Sequence::Join(Tween tween) { return Insert(Editable().lastInsertTime, tween); }
+Sequence& Sequence::Join(Tween tween) {
+    return Insert(Editable().lastInsertTime, tween);
+}
 
 Sequence& Sequence::Insert(float atTime, Tween tween) {
-    RequireTime(atTime, "insertion time");
+    TweenDetail::RequireSeconds(atTime, "A sequence insertion time");
     TweenRecord& sequence = Editable();
     TweenRecord* child = tween.Record();
     if (!child) throw std::logic_error("Only an active tween can be put in a sequence");
     if (child == &sequence) throw std::logic_error("A sequence cannot hold itself");
     if (child->started || child->IsNested())
-        throw std::logic_error("A tween that has started, or is in a sequence already, cannot be put in a sequence");
+        throw std::logic_error(
+            "A tween that has started, or is in a sequence already, cannot be put in a sequence");
     if (child->IsEndless()) throw std::logic_error("A tween with endless loops cannot be put in a sequence");
     const float time = atTime + child->delay;
     child->delay = 0.0f;
@@ -61,15 +60,16 @@ Sequence& Sequence::Insert(float atTime, Tween tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    RequireTime(seconds, "interval");
+    TweenDetail::RequireSeconds(seconds, "A sequence interval");
     Editable().duration += seconds;
     return *this;
 }
 
 Sequence& Sequence::PrependInterval(float seconds) {
-    RequireTime(seconds, "interval");
+    TweenDetail::RequireSeconds(seconds, "A sequence interval");
     TweenRecord& sequence = Editable();
-    for (SequenceItem& item : sequence.items) item.time += seconds;
+    for (SequenceItem& item : sequence.items)
+        item.time += seconds;
     sequence.duration += seconds;
     sequence.lastInsertTime += seconds;
     return *this;
@@ -80,7 +80,7 @@ Sequence& Sequence::AppendCallback(TweenCallback callback) {
 }
 
 Sequence& Sequence::InsertCallback(float atTime, TweenCallback callback) {
-    RequireTime(atTime, "callback time");
+    TweenDetail::RequireSeconds(atTime, "A sequence callback time");
     TweenRecord& sequence = Editable();
     sequence.itemCallbacks.push_back(std::move(callback));
     Place(sequence, {atTime, 0.0f, TweenDetail::kNoSlot, sequence.itemCallbacks.size() - 1});

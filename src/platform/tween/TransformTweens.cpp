@@ -18,7 +18,8 @@ using TweenDetail::ValueTraits;
 namespace {
 
 Tween Make(Transform& transform, TransformChannel channel, ValueKind kind, const PackedValue& endValue,
-           float duration, std::uint8_t mask = TweenDetail::kAllComponents, const PackedValue& parameters = {}) {
+           float duration, std::uint8_t mask = TweenDetail::kAllComponents,
+           const PackedValue& parameters = {}) {
     ValueAccessor accessor;
     accessor.transform = &transform;
     accessor.usesTransform = true;
@@ -44,7 +45,8 @@ Tween MakeRotation(Transform& transform, TransformChannel channel, Quaternion en
 
 Tween MakePunch(Transform& transform, TransformChannel channel, Vector3 punch, float duration, int vibrato,
                 float elasticity) {
-    if (vibrato < 0) throw std::invalid_argument(fmt::format("A punch's vibrato must be >= 0, got {}", vibrato));
+    if (vibrato < 0)
+        throw std::invalid_argument(fmt::format("A punch's vibrato must be >= 0, got {}", vibrato));
     const float segments = static_cast<float>(TweenDetail::PunchSegmentCount(vibrato, duration));
     const PackedValue shape{{elasticity, segments, 0.0f, 0.0f}};
     return Make(transform, channel, ValueKind::Punch, ValueTraits<Vector3>::Pack(punch), duration,
@@ -96,8 +98,8 @@ Tween DOLocalScaleZ(Transform& t, float endValue, float duration) {
 }
 
 Tween DORotate(Transform& t, Vector3 endValue, float duration) {
-    return Make(t, TransformChannel::EulerAngles, ValueKind::EulerAngles, ValueTraits<Vector3>::Pack(endValue),
-                duration);
+    return Make(t, TransformChannel::EulerAngles, ValueKind::EulerAngles,
+                ValueTraits<Vector3>::Pack(endValue), duration);
 }
 Tween DOLocalRotate(Transform& t, Vector3 endValue, float duration) {
     return Make(t, TransformChannel::LocalEulerAngles, ValueKind::EulerAngles,
@@ -111,8 +113,8 @@ Tween DOLocalRotateQuaternion(Transform& t, Quaternion endValue, float duration)
 }
 
 Tween DOLookAt(Transform& t, Vector3 worldPoint, float duration, Vector3 up) {
-    return Make(t, TransformChannel::Rotation, ValueKind::LookAt, ValueTraits<Vector3>::Pack(worldPoint), duration,
-                TweenDetail::kAllComponents, ValueTraits<Vector3>::Pack(up));
+    return Make(t, TransformChannel::Rotation, ValueKind::LookAt, ValueTraits<Vector3>::Pack(worldPoint),
+                duration, TweenDetail::kAllComponents, ValueTraits<Vector3>::Pack(up));
 }
 
 Tween DOPunchScale(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {

@@ -37,7 +37,8 @@ Tween DOLookAt(Transform& transform, Vector3 worldPoint, float duration, Vector3
 // Swings the local scale (or local position) by punch and back to where it was, vibrato swings a
 // second (at least one out and one back), each swing the other way shrunk by elasticity (0..1).
 // Linear in time unless given an ease.
-Tween DOPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+Tween DOPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+                   float elasticity = 1.0f);
 Tween DOPunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
                       float elasticity = 1.0f);
 

@@ -1,10 +1,10 @@
 #include "platform/tween/Tween.h"
 
 #include "platform/log/Log.h"
+#include "platform/tween/TweenArguments.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenTimeline.h"
 
-#include <cmath>
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -19,8 +19,8 @@ namespace {
 // Settings that shape the timeline are fixed once it runs or a sequence holds it.
 void RequireUnstarted(const TweenRecord& record, const char* setting) {
     if (record.started || record.IsNested())
-        throw std::logic_error(
-            fmt::format("{} must be set before the tween starts and before it is put in a sequence", setting));
+        throw std::logic_error(fmt::format(
+            "{} must be set before the tween starts and before it is put in a sequence", setting));
 }
 
 } // namespace
@@ -52,8 +52,7 @@ Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (!(seconds >= 0.0f) || !std::isfinite(seconds))
-        throw std::invalid_argument(fmt::format("A tween delay must be a finite number of seconds >= 0, got {}", seconds));
+    TweenDetail::RequireSeconds(seconds, "A tween delay");
     if (TweenRecord* record = Record()) {
         RequireUnstarted(*record, "A delay");
         record->delay = seconds;
@@ -63,7 +62,8 @@ Tween& Tween::SetDelay(float seconds) {
 
 Tween& Tween::SetLoops(int count, LoopType type) {
     if (count == 0 || count < -1)
-        throw std::invalid_argument(fmt::format("A loop count must be -1 (endless) or at least 1, got {}", count));
+        throw std::invalid_argument(
+            fmt::format("A loop count must be -1 (endless) or at least 1, got {}", count));
     if (TweenRecord* record = Record()) {
         RequireUnstarted(*record, "Loops");
         record->loops = count;
@@ -176,10 +176,13 @@ void Tween::SmoothRewind() {
     Control([](TweenManager& m, TweenRecord& r) { Timeline::SmoothRewind(m, r); });
 }
 void Tween::Goto(float position, bool andPlay) {
-    Control([position, andPlay](TweenManager& m, TweenRecord& r) { Timeline::Goto(m, r, position, andPlay); });
+    Control(
+        [position, andPlay](TweenManager& m, TweenRecord& r) { Timeline::Goto(m, r, position, andPlay); });
 }
 
-bool Tween::IsActive() const { return Record() != nullptr; }
+bool Tween::IsActive() const {
+    return Record() != nullptr;
+}
 
 bool Tween::IsPlaying() const {
     const TweenRecord* record = Record();
@@ -199,7 +202,8 @@ bool Tween::IsComplete() const {
 float Tween::Elapsed(bool includeLoops) const {
     const TweenRecord* record = Record();
     if (!record) return 0.0f;
-    return includeLoops ? static_cast<float>(record->position) : Timeline::PointAt(*record, record->position).local;
+    return includeLoops ? static_cast<float>(record->position)
+                        : Timeline::PointAt(*record, record->position).local;
 }
 
 float Tween::Duration(bool includeLoops) const {

@@ -18,7 +18,7 @@ struct TweenRecord;
 class TweenManager;
 } // namespace TweenDetail
 
-enum class LoopType {
+enum class LoopType : std::uint8_t {
     Restart,     // every loop runs from the start value
     Yoyo,        // every other loop runs back
     Incremental, // every loop continues from where the last one ended

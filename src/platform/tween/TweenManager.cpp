@@ -6,7 +6,6 @@
 #include "platform/tween/TweenSettings.h"
 #include "platform/tween/TweenTimeline.h"
 
-#include <algorithm>
 #include <atomic>
 
 namespace Fernix::Platform::TweenDetail {
@@ -25,7 +24,9 @@ TweenManager::TweenManager() : m_epoch(NextEpoch()) {
     PlayerLoop::AddHook(LoopPhase::AfterUpdate, [this] { AdvanceFrame(); });
 }
 
-TweenManager& TweenManager::Current() { return Context::Current().State<TweenManager>(); }
+TweenManager& TweenManager::Current() {
+    return Context::Current().State<TweenManager>();
+}
 
 TweenManager* TweenManager::Find() {
     return Context::HasCurrent() ? Context::Current().FindState<TweenManager>() : nullptr;
@@ -47,6 +48,7 @@ TweenRecord& TweenManager::Create(ValueKind kind, float duration) {
     record.period = defaults.period;
     record.kind = kind;
     record.duration = duration;
+    record.inverseDuration = duration > 0.0f ? 1.0f / duration : 0.0f;
     record.alive = true;
     record.playing = true;
     m_active.push_back(slot);
@@ -79,7 +81,8 @@ void TweenManager::Nest(TweenRecord& child, const TweenRecord& sequence) {
 
 std::size_t TweenManager::LiveCount() const {
     std::size_t count = 0;
-    for (std::uint32_t slot = 0; slot < m_records.Size(); ++slot) count += m_records[slot].alive ? 1 : 0;
+    for (std::uint32_t slot = 0; slot < m_records.Size(); ++slot)
+        count += m_records[slot].alive ? 1 : 0;
     return count;
 }
 

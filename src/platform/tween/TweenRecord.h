@@ -24,21 +24,22 @@ struct SequenceItem {
     std::size_t callback = 0; // index into TweenRecord::itemCallbacks
 };
 
-// What a frame reads comes first and packed: timing in the first cache line, then the values,
-// the accessor and the update callback.
+// What a frame reads comes first and packed: timing in the first cache line, the values and the
+// update callback in the second, the accessor in the third.
 struct alignas(64) TweenRecord {
     // Timing: position runs over every loop, delay excluded.
     double position = 0.0;
     double delayElapsed = 0.0;
     float duration = 0.0f;
+    float inverseDuration = 0.0f; // of a value tween, which turns time into progress every frame
     float delay = 0.0f;
     int loops = 1; // -1: endless
-    LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     float overshootOrAmplitude = kDefaultEaseOvershoot;
     float period = 0.0f;
     std::uint32_t generation = 0;
     std::uint32_t parent = kNoSlot; // the sequence it is nested in
+    LoopType loopType = LoopType::Restart;
     ValueKind kind = ValueKind::None;
     bool alive = false;
     bool playing = false;
@@ -50,8 +51,9 @@ struct alignas(64) TweenRecord {
     bool ignoreTimeScale = false;
 
     ValueState values;
-    ValueAccessor accessor;
     TweenCallback onUpdate;
+    ValueAccessor accessor;
+    ValueGoal goal;
     Ref<Object> target;
 
     bool autoKill = true;

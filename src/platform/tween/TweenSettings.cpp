@@ -8,6 +8,8 @@ void TweenSettings::SetDefaultEase(Ease ease, float overshootOrAmplitude, float 
     Context::Current().State<TweenDefaults>() = {ease, overshootOrAmplitude, period};
 }
 
-const TweenDefaults& TweenSettings::Defaults() { return Context::Current().State<TweenDefaults>(); }
+const TweenDefaults& TweenSettings::Defaults() {
+    return Context::Current().State<TweenDefaults>();
+}
 
 } // namespace Fernix::Platform

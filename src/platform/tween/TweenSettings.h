@@ -13,7 +13,8 @@ struct TweenDefaults {
 
 class TweenSettings {
 public:
-    static void SetDefaultEase(Ease ease, float overshootOrAmplitude = kDefaultEaseOvershoot, float period = 0.0f);
+    static void SetDefaultEase(Ease ease, float overshootOrAmplitude = kDefaultEaseOvershoot,
+                               float period = 0.0f);
     static const TweenDefaults& Defaults();
 };
 

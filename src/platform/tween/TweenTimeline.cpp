@@ -24,10 +24,11 @@ inline LoopPoint Locate(const TweenRecord& record, double position) {
 
 constexpr std::size_t kPrefetchDistance = 8;
 
-// The cache lines a frame reads: timing, values, accessor and update callback.
+// The cache lines a frame reads: timing; values and update callback; accessor.
 void Prefetch(const TweenRecord& record) {
     const char* bytes = reinterpret_cast<const char*>(&record);
-    for (std::size_t line = 0; line < 4; ++line) __builtin_prefetch(bytes + line * 64);
+    for (std::size_t line = 0; line < 3; ++line)
+        __builtin_prefetch(bytes + line * 64);
 }
 
 bool Same(const TweenRecord& record, std::uint32_t generation) {
@@ -37,7 +38,8 @@ bool Same(const TweenRecord& record, std::uint32_t generation) {
 // A tween whose target is gone cannot go on, and neither can the sequences that hold it.
 void LoseTarget(TweenManager& manager, TweenRecord& record) {
     TweenRecord* root = &record;
-    while (root->IsNested()) root = &manager.At(root->parent);
+    while (root->IsNested())
+        root = &manager.At(root->parent);
     manager.Retire(*root);
 }
 
@@ -54,11 +56,11 @@ bool Start(TweenRecord& record) {
 void RenderValue(TweenRecord& record) {
     if (record.kind == ValueKind::None) return;
     const LoopPoint point = Locate(record, record.position);
-    float t = record.duration > 0.0f ? point.local / record.duration : 1.0f;
+    float t = point.local < record.duration ? point.local * record.inverseDuration : 1.0f;
     if (record.loopType == LoopType::Yoyo && point.loop % 2 == 1) t = 1.0f - t;
     const float eased = Evaluate(record.ease, t, record.overshootOrAmplitude, record.period);
     const int loopOffset = record.loopType == LoopType::Incremental ? point.loop : 0;
-    record.accessor.Write(EvaluateValue(record.kind, record.values, eased, loopOffset));
+    record.accessor.Write(EvaluateValue(record.kind, record.values, record.goal, eased, loopOffset));
 }
 
 bool RenderSequence(TweenManager& manager, TweenRecord& sequence, double from, double to, bool forward);
@@ -203,7 +205,16 @@ void Step(TweenManager& manager, TweenRecord& record, float deltaTime) {
         step = record.delayElapsed - record.delay;
         record.delayElapsed = record.delay;
     }
-    if (!MoveTo(manager, record, record.position + (record.backwards ? -step : step), !record.backwards)) return;
+    const double to = record.position + (record.backwards ? -step : step);
+    if (!record.backwards && record.started && !record.isSequence && to < record.TotalDuration() &&
+        record.TargetAvailable()) {
+        // Most frames: forwards inside the timeline, where nothing starts or ends.
+        record.position = to;
+        RenderValue(record);
+        if (record.alive) Raise(record, &TweenRecord::onUpdate);
+        return;
+    }
+    if (!MoveTo(manager, record, to, !record.backwards)) return;
     CheckEnds(manager, record);
 }
 
@@ -226,10 +237,10 @@ void RaiseSet(TweenRecord& record, TweenCallback TweenRecord::*callback) {
 
 void ResolveNow(TweenRecord& record, bool from) {
     const ValueAccessor& accessor = record.accessor;
-    const ResolveOptions options{record.relative, from, accessor.componentMask,
-                                 accessor.usesTransform ? static_cast<const Transform*>(accessor.transform.Get())
-                                                        : nullptr};
-    ResolveValues(record.kind, record.values, accessor.Read(), options);
+    const ResolveOptions options{
+        record.relative, from, accessor.componentMask,
+        accessor.usesTransform ? static_cast<const Transform*>(accessor.transform.Get()) : nullptr};
+    ResolveValues(record.kind, record.values, record.goal, accessor.Read(), options);
     record.resolved = true;
 }
 
@@ -290,7 +301,8 @@ void SmoothRewind(TweenManager& manager, TweenRecord& record) {
         return SetPlaying(manager, record, false);
     }
     // Later loops look the same as a point of the first; incremental ones do not, and play all back.
-    if (record.loopType != LoopType::Incremental && record.duration > 0.0f && record.position > record.duration) {
+    if (record.loopType != LoopType::Incremental && record.duration > 0.0f &&
+        record.position > record.duration) {
         const LoopPoint point = PointAt(record, record.position);
         const bool mirrored = record.loopType == LoopType::Yoyo && point.loop % 2 == 1;
         if (!MoveTo(manager, record, mirrored ? record.duration - point.local : point.local, false)) return;
@@ -307,6 +319,8 @@ void Goto(TweenManager& manager, TweenRecord& record, double position, bool andP
     if (Same(record, generation) && !record.complete) SetPlaying(manager, record, andPlay);
 }
 
-LoopPoint PointAt(const TweenRecord& record, double position) { return Locate(record, position); }
+LoopPoint PointAt(const TweenRecord& record, double position) {
+    return Locate(record, position);
+}
 
 } // namespace Fernix::Platform::TweenDetail::Timeline

@@ -102,11 +102,15 @@ private:
     void WriteTransform(const PackedValue& value) const;
 };
 
-// The start, end and change of a tween, resolved once when it starts (or when From is asked).
-// Before that, `end` holds the caller's end value and `aux` a kind's parameters.
+// Where a tween runs from, resolved once when it starts (or when From is asked); read every frame.
 struct ValueState {
-    PackedValue start, change; // read every frame
-    PackedValue end, aux;
+    PackedValue start, change;
+};
+
+// Where it runs to: the caller's end value until it is resolved, then the end itself; and what
+// the kind needs besides (the look-at up, the punch shape).
+struct ValueGoal {
+    PackedValue end, parameters;
 };
 
 struct ResolveOptions {
@@ -116,17 +120,19 @@ struct ResolveOptions {
     const Transform* transform = nullptr; // where a look-at looks from
 };
 
-void ResolveValues(ValueKind kind, ValueState& values, const PackedValue& current, const ResolveOptions& options);
+void ResolveValues(ValueKind kind, ValueState& values, ValueGoal& goal, const PackedValue& current,
+                   const ResolveOptions& options);
 
 // The value at eased progress `t` of a rotation or a punch.
-PackedValue EvaluateCurved(ValueKind kind, const ValueState& values, float t);
+PackedValue EvaluateCurved(ValueKind kind, const ValueState& values, const ValueGoal& goal, float t);
 
 // The value at eased progress `t`; `loopOffset` whole changes are added for incremental loops.
-inline PackedValue EvaluateValue(ValueKind kind, const ValueState& values, float t, int loopOffset) {
+inline PackedValue EvaluateValue(ValueKind kind, const ValueState& values, const ValueGoal& goal, float t,
+                                 int loopOffset) {
     // The exact end value, whatever rounding start + change would give.
-    if (t == 1.0f && loopOffset == 0 && kind != ValueKind::Punch) return values.end;
+    if (t == 1.0f && loopOffset == 0 && kind != ValueKind::Punch) return goal.end;
     if (kind == ValueKind::Quaternion || kind == ValueKind::LookAt || kind == ValueKind::Punch)
-        return EvaluateCurved(kind, values, t);
+        return EvaluateCurved(kind, values, goal, t);
     const float k = t + static_cast<float>(loopOffset);
     const PackedValue& s = values.start;
     const PackedValue& d = values.change;

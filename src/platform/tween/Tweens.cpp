@@ -1,11 +1,8 @@
 #include "platform/tween/Tweens.h"
 
+#include "platform/tween/TweenArguments.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenTimeline.h"
-
-#include <cmath>
-#include <fmt/format.h>
-#include <stdexcept>
 
 namespace Fernix::Platform {
 
@@ -15,11 +12,6 @@ using TweenDetail::ValueKind;
 namespace Timeline = TweenDetail::Timeline;
 
 namespace {
-
-void RequireDuration(float seconds) {
-    if (!(seconds >= 0.0f) || !std::isfinite(seconds))
-        throw std::invalid_argument(fmt::format("A tween duration must be a finite number of seconds >= 0, got {}", seconds));
-}
 
 // Runs action on every top-level tween that matches; returns how many it ran on.
 template <class Match, class Action> int ForEachMatching(Match match, Action action) {
@@ -36,26 +28,26 @@ template <class Match, class Action> int ForEachMatching(Match match, Action act
 }
 
 auto BoundTo(const Object& target) {
-    return [&target](const TweenRecord& record) { return record.targetBound && record.target.Get() == &target; };
+    return
+        [&target](const TweenRecord& record) { return record.targetBound && record.target.Get() == &target; };
 }
 
 } // namespace
 
-Tween TweenDetail::MakeValueTween(ValueKind kind, ValueAccessor accessor, const PackedValue& endValue, float duration,
-                                  Object* target, const PackedValue& parameters) {
-    RequireDuration(duration);
+Tween TweenDetail::MakeValueTween(ValueKind kind, ValueAccessor accessor, const PackedValue& endValue,
+                                  float duration, Object* target, const PackedValue& parameters) {
+    RequireSeconds(duration, "A tween duration");
     TweenManager& manager = TweenManager::Current();
     TweenRecord& record = manager.Create(kind, duration);
     record.accessor = std::move(accessor);
-    record.values.end = endValue;
-    record.values.aux = parameters;
+    record.goal = {endValue, parameters};
     record.target = target;
     record.targetBound = target != nullptr;
     return manager.HandleOf<Tween>(record);
 }
 
 Tween Tweens::DelayedCall(float seconds, TweenCallback callback, bool ignoreTimeScale) {
-    RequireDuration(seconds);
+    TweenDetail::RequireSeconds(seconds, "A delayed call's delay");
     TweenManager& manager = TweenManager::Current();
     TweenRecord& record = manager.Create(ValueKind::None, seconds);
     record.onComplete = std::move(callback);
@@ -86,7 +78,8 @@ int Tweens::KillById(int id, bool complete) {
 }
 
 int Tweens::CompleteAll(const Object& target) {
-    return ForEachMatching(BoundTo(target), [](TweenManager& m, TweenRecord& r) { Timeline::Complete(m, r); });
+    return ForEachMatching(BoundTo(target),
+                           [](TweenManager& m, TweenRecord& r) { Timeline::Complete(m, r); });
 }
 
 int Tweens::PauseAll(const Object& target) {

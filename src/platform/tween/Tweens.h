@@ -21,26 +21,29 @@ class Tweens {
 public:
     // Tweens what getter reads, through setter, to endValue.
     template <TweenableValue T, class Getter, class Setter>
-        requires std::is_invocable_r_v<T, Getter&> && std::is_invocable_v<Setter&, T>
+    requires std::is_invocable_r_v<T, Getter&> && std::is_invocable_v<Setter&, T>
     static Tween To(Getter getter, Setter setter, T endValue, float duration) {
         using Traits = TweenDetail::ValueTraits<T>;
         TweenDetail::ValueAccessor accessor;
         accessor.get = [getter]() mutable { return Traits::Pack(getter()); };
-        accessor.set = [setter](const TweenDetail::PackedValue& value) mutable { setter(Traits::Unpack(value)); };
-        return TweenDetail::MakeValueTween(Traits::kind, std::move(accessor), Traits::Pack(endValue), duration,
-                                           nullptr);
+        accessor.set = [setter](const TweenDetail::PackedValue& value) mutable {
+            setter(Traits::Unpack(value));
+        };
+        return TweenDetail::MakeValueTween(Traits::kind, std::move(accessor), Traits::Pack(endValue),
+                                           duration, nullptr);
     }
 
     // Tweens a property of an engine object through its accessor methods; the tween is bound to
-    // the object. A shortcut is one line:
-    //   Tweens::To(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, end, duration)
+    // the object. A shortcut is one line, for example:
+    //   return Tweens::To(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+    //                     endValue, duration);
     template <class Owner, TweenableValue T>
-        requires std::is_base_of_v<Object, Owner>
+    requires std::is_base_of_v<Object, Owner>
     static Tween To(Owner& target, T (Owner::*getter)() const, void (Owner::*setter)(T),
                     std::type_identity_t<T> endValue, float duration) {
         Owner* owner = &target;
-        return To([owner, getter] { return (owner->*getter)(); }, [owner, setter](T value) { (owner->*setter)(value); },
-                  endValue, duration)
+        return To([owner, getter] { return (owner->*getter)(); },
+                  [owner, setter](T value) { (owner->*setter)(value); }, endValue, duration)
             .SetTarget(owner);
     }
 

@@ -14,8 +14,8 @@ class SequenceTest : public Fernix::Platform::TweenTests::TweenTest {
 protected:
     // A linear tween of a named float that notes the frame it completes on.
     Tween Step(const std::string& name, float end, float duration) {
-        return Tweens::To([this, name] { return values[name]; }, [this, name](float v) { values[name] = v; }, end,
-                          duration)
+        return Tweens::To([this, name] { return values[name]; }, [this, name](float v) { values[name] = v; },
+                          end, duration)
             .SetEase(Ease::Linear)
             .OnComplete([this, name] { Note(name); });
     }
@@ -47,8 +47,8 @@ TEST_F(SequenceTest, PlacesAppendJoinInsertIntervalsAndCallbacksOnOneTimeline) {
     EXPECT_NEAR(values["a"], 0.375f, 1e-4f);
     EXPECT_NEAR(values["c"], 0.5f, 1e-4f);
     Frames(75);
-    const std::map<std::string, std::vector<int>> expected{{"a", {60}},        {"b", {40}}, {"c", {40}},
-                                                           {"callback", {80}}, {"d", {100}}, {"sequence", {100}}};
+    const std::map<std::string, std::vector<int>> expected{
+        {"a", {60}}, {"b", {40}}, {"c", {40}}, {"callback", {80}}, {"d", {100}}, {"sequence", {100}}};
     EXPECT_EQ(completedAt, expected);
     EXPECT_FALSE(sequence.IsActive());
 }
@@ -63,7 +63,9 @@ TEST_F(SequenceTest, NestedTweensReadTheirStartWhenTheSequenceReachesThem) {
 
 TEST_F(SequenceTest, NestedSequencesRunInsideTheirParent) {
     Sequence inner = Tweens::NewSequence();
-    inner.Append(Step("p", 1.0f, 0.25f)).AppendCallback(Noting("inner callback")).Append(Step("q", 1.0f, 0.25f));
+    inner.Append(Step("p", 1.0f, 0.25f))
+        .AppendCallback(Noting("inner callback"))
+        .Append(Step("q", 1.0f, 0.25f));
     Sequence outer = Tweens::NewSequence();
     outer.Append(Step("first", 1.0f, 0.25f)).Append(inner).AppendCallback(Noting("outer callback"));
     Frames(60);
@@ -97,10 +99,32 @@ TEST_F(SequenceTest, RestartLoopsRunEverythingAgainAndYoyoLoopsRunItBack) {
         Frames(100);
         EXPECT_NEAR(values["x"], c.atOneAndAQuarter, 1e-4f);
         Frames(70);
-        for (int& frame : completedAt["callback"]) frame -= start;
+        for (int& frame : completedAt["callback"])
+            frame -= start;
         EXPECT_EQ(completedAt["callback"], c.callbackFrames);
         EXPECT_FALSE(sequence.IsActive());
     }
+}
+
+TEST_F(SequenceTest, PlayedBackwardsItUnwindsItsTweensInReverseAndPausesAtTheStart) {
+    bool paused = false;
+    Sequence sequence = Tweens::NewSequence();
+    sequence.Append(Step("a", 1.0f, 0.5f)).Append(Step("b", 1.0f, 0.5f)).OnPause([&] { paused = true; });
+    Frames(60);
+    sequence.PlayBackwards();
+    Frames(20);
+    EXPECT_EQ(values["a"], 1.0f);
+    EXPECT_NEAR(values["b"], 0.0f, 1e-4f);
+    Frames(39);
+    EXPECT_FALSE(paused);
+    EXPECT_GT(values["a"], 0.0f);
+    Frames(1);
+    EXPECT_TRUE(paused);
+    EXPECT_EQ(values["a"], 0.0f);
+    sequence.PlayForward();
+    Frames(80);
+    EXPECT_EQ(completedAt["a"].size(), 2u);
+    EXPECT_EQ(values["b"], 1.0f);
 }
 
 TEST_F(SequenceTest, KillingASequenceKillsWhatItHolds) {

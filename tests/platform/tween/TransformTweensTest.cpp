@@ -41,15 +41,32 @@ TEST_F(TransformTweens, MoveAndScaleShortcutsReachTheirEndsTouchingOnlyTheirAxes
     const auto local = [](const Transform& t) { return t.LocalPosition(); };
     const auto scale = [](const Transform& t) { return t.LocalScale(); };
     const std::vector<Case> cases{
-        {"move", [](Transform& t) { return DOMove(t, {3.0f, 4.0f, 5.0f}, 1.0f); },
-         [](const Transform& t) { return t.Position(); }, {2.0f, 3.0f, 4.0f}, {3.0f, 4.0f, 5.0f}},
-        {"local move y", [](Transform& t) { return DOLocalMoveY(t, 4.0f, 1.0f); }, local, {1.0f, 3.0f, 3.0f},
+        {"move",
+         [](Transform& t) {
+             return DOMove(t, {3.0f, 4.0f, 5.0f}, 1.0f);
+         },
+         [](const Transform& t) { return t.Position(); },
+         {2.0f, 3.0f, 4.0f},
+         {3.0f, 4.0f, 5.0f}},
+        {"local move y",
+         [](Transform& t) { return DOLocalMoveY(t, 4.0f, 1.0f); },
+         local,
+         {1.0f, 3.0f, 3.0f},
          {1.0f, 4.0f, 3.0f}},
-        {"move z", [](Transform& t) { return DOMoveZ(t, 1.0f, 1.0f); }, local, {1.0f, 2.0f, 2.0f},
+        {"move z",
+         [](Transform& t) { return DOMoveZ(t, 1.0f, 1.0f); },
+         local,
+         {1.0f, 2.0f, 2.0f},
          {1.0f, 2.0f, 1.0f}},
-        {"uniform scale", [](Transform& t) { return DOScale(t, 4.0f, 1.0f); }, scale, {3.0f, 3.0f, 3.0f},
+        {"uniform scale",
+         [](Transform& t) { return DOScale(t, 4.0f, 1.0f); },
+         scale,
+         {3.0f, 3.0f, 3.0f},
          {4.0f, 4.0f, 4.0f}},
-        {"local scale x", [](Transform& t) { return DOLocalScaleX(t, 0.0f, 1.0f); }, scale, {1.0f, 2.0f, 2.0f},
+        {"local scale x",
+         [](Transform& t) { return DOLocalScaleX(t, 0.0f, 1.0f); },
+         scale,
+         {1.0f, 2.0f, 2.0f},
          {0.0f, 2.0f, 2.0f}},
     };
     for (const Case& c : cases) {
@@ -176,7 +193,8 @@ TEST_F(TransformTweens, ATweenWhoseTargetIsDestroyedDiesQuietly) {
     // Getter-and-setter tweens bound to the object must not call their setters once it is gone.
     int writes = 0;
     Tween bound = Tweens::To([] { return 0.0f; }, [&](float) { ++writes; }, 1.0f, 1.0f).SetTarget(object);
-    Tween property = Tweens::To(transform, &Transform::LocalScale, &Transform::SetLocalScale, Vector3::zero, 1.0f);
+    Tween property =
+        Tweens::To(transform, &Transform::LocalScale, &Transform::SetLocalScale, Vector3::zero, 1.0f);
     Frames(10);
     Object::Destroy(object); // gone at the end of this frame
     Frames(1);

@@ -24,7 +24,8 @@ TEST_F(TweenControl, KillStopsWhereItIsAndKillWithCompleteFinishesFirst) {
         float value;
         std::vector<std::string> events;
     };
-    for (const Case& c : {Case{false, 0.5f, {"play", "kill"}}, Case{true, 1.0f, {"play", "complete", "kill"}}}) {
+    for (const Case& c :
+         {Case{false, 0.5f, {"play", "kill"}}, Case{true, 1.0f, {"play", "complete", "kill"}}}) {
         value = 0.0f;
         std::vector<std::string> events;
         Tween tween = TweenValue(1.0f, 1.0f);

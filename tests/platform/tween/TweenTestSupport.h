@@ -17,7 +17,8 @@ protected:
     TweenTest() { Log::SetConsoleEnabled(false); }
 
     static void Frames(int count, float seconds = kFrame) {
-        for (int i = 0; i < count; ++i) PlayerLoop::RunFrame(seconds);
+        for (int i = 0; i < count; ++i)
+            PlayerLoop::RunFrame(seconds);
     }
 
     // A linear tween of `value` to `end`.

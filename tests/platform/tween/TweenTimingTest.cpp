@@ -14,10 +14,11 @@ TEST_F(TweenTiming, AppliesTheEaseAndItsParametersAtEachFrame) {
         Ease ease;
         float overshoot;
     };
-    for (const Case c : {Case{Ease::InQuad, kDefaultEaseOvershoot}, Case{Ease::OutBounce, kDefaultEaseOvershoot},
-                         Case{Ease::OutBack, 4.0f}}) {
+    for (const Case c : {Case{Ease::InQuad, kDefaultEaseOvershoot},
+                         Case{Ease::OutBounce, kDefaultEaseOvershoot}, Case{Ease::OutBack, 4.0f}}) {
         value = 0.0f;
-        Tweens::To([this] { return value; }, [this](float v) { value = v; }, 10.0f, 1.0f).SetEase(c.ease, c.overshoot);
+        Tweens::To([this] { return value; }, [this](float v) { value = v; }, 10.0f, 1.0f)
+            .SetEase(c.ease, c.overshoot);
         Frames(20);
         EXPECT_NEAR(value, 10.0f * Evaluate(c.ease, 20 * kFrame, c.overshoot), 1e-4f) << ToString(c.ease);
         Frames(60);
@@ -107,7 +108,9 @@ TEST_F(TweenTiming, EndlessLoopsNeverCompleteAndIgnoreComplete) {
 TEST_F(TweenTiming, TimeScaleZeroStopsGameClockTweensButNotRealTimeOnes) {
     float real = 0.0f;
     Tween game = TweenValue(1.0f, 1.0f);
-    Tweens::To([&] { return real; }, [&](float v) { real = v; }, 1.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
+    Tweens::To([&] { return real; }, [&](float v) { real = v; }, 1.0f, 1.0f)
+        .SetEase(Ease::Linear)
+        .SetUpdate(true);
     Frames(20);
     Time::SetTimeScale(0.0f);
     Frames(40);
@@ -124,7 +127,8 @@ TEST_F(TweenTiming, DelayedCallRunsOnRealTimeByDefault) {
     std::vector<int> fired;
     Time::SetTimeScale(0.0f);
     Tweens::DelayedCall(0.1f, [&] { fired.push_back(1); });
-    Tweens::DelayedCall(0.1f, [&] { fired.push_back(2); }, false);
+    Tweens::DelayedCall(
+        0.1f, [&] { fired.push_back(2); }, false);
     Frames(7);
     EXPECT_TRUE(fired.empty());
     Frames(1);

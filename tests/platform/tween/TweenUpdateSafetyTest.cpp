@@ -39,9 +39,11 @@ TEST_F(TweenUpdateSafety, TweensMadeDuringTheUpdateFirstMoveOnTheNextFrame) {
     float made = 0.0f;
     Tween child;
     TweenValue(1.0f, 0.25f).OnComplete([&] {
-        child = Tweens::To([&] { return made; }, [&](float v) { made = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+        child =
+            Tweens::To([&] { return made; }, [&](float v) { made = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
         // Enough new tweens to make the pool grow while the update walks it.
-        for (int i = 0; i < 100; ++i) Tweens::DelayedCall(0.1f, [] {});
+        for (int i = 0; i < 100; ++i)
+            Tweens::DelayedCall(0.1f, [] {});
     });
     Frames(20);
     EXPECT_TRUE(child.IsActive());
@@ -53,7 +55,8 @@ TEST_F(TweenUpdateSafety, TweensMadeDuringTheUpdateFirstMoveOnTheNextFrame) {
 TEST_F(TweenUpdateSafety, KilledTweensAreRecycledAndTheirCallbacksReleased) {
     auto held = std::make_shared<int>(0);
     for (int round = 0; round < 3; ++round) {
-        for (int i = 0; i < 50; ++i) Tweens::DelayedCall(0.0f, [held] { ++*held; });
+        for (int i = 0; i < 50; ++i)
+            Tweens::DelayedCall(0.0f, [held] { ++*held; });
         EXPECT_EQ(Tweens::ActiveCount(), 50);
         Frames(1);
         EXPECT_EQ(Tweens::ActiveCount(), 0);
