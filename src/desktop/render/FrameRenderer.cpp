@@ -1,5 +1,6 @@
 #include "desktop/render/FrameRenderer.h"
 
+#include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 
 #include <cmath>
@@ -18,7 +19,7 @@ Viewport Scaled(const Platform::Rect& pixels, float scale) {
 
 } // namespace
 
-FrameRenderer::FrameRenderer() : m_scene(m_batch, m_textures) {}
+FrameRenderer::FrameRenderer() : m_scene(m_batch, m_textures), m_ui(m_batch, m_textures) {}
 FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::EnsureFrameSize(PixelSize size) {
@@ -46,6 +47,7 @@ void FrameRenderer::Render(const Letterbox& letterbox) {
     const Viewport& picture = letterbox.Picture();
     EnsureFrameSize({picture.width, picture.height});
     RenderCameras();
+    m_ui.Render(Platform::Screen::Width(), Platform::Screen::Height());
     m_scene.EndFrame();
     m_textures.EndFrame();
 }

@@ -7,6 +7,7 @@
 #include "desktop/render/FlatBatch.h"
 #include "desktop/render/SceneRenderer.h"
 #include "desktop/render/TextureCache.h"
+#include "desktop/render/UiRenderer.h"
 
 #include <memory>
 
@@ -32,6 +33,7 @@ private:
     FlatBatch m_batch;
     TextureCache m_textures;
     SceneRenderer m_scene;
+    UiRenderer m_ui;
 };
 
 } // namespace Fernix::Desktop

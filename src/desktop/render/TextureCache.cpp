@@ -1,6 +1,7 @@
 #include "desktop/render/TextureCache.h"
 
 #include "platform/render/Texture.h"
+#include "platform/text/GlyphAtlas.h"
 
 namespace Fernix::Desktop {
 
@@ -25,10 +26,25 @@ const Texture* TextureCache::Find(const Platform::Texture* texture) {
     return nullptr;
 }
 
+const Texture& TextureCache::GlyphsOf(const Platform::GlyphAtlas& atlas) {
+    Uploaded& entry = m_glyphs[&atlas];
+    entry.lastFrame = m_frame;
+    if (entry.texture && entry.version == atlas.Version()) return *entry.texture;
+    const PixelSize size{atlas.Width(), atlas.Height()};
+    // Rows go up as they are, top row first, which the glyphs' texture coordinates expect.
+    if (!entry.texture || entry.texture->Size() != size)
+        entry.texture = std::make_unique<Texture>(size, TextureFormat::Alpha8, atlas.Coverage());
+    else
+        entry.texture->Upload(atlas.Coverage());
+    entry.version = atlas.Version();
+    return *entry.texture;
+}
+
 void TextureCache::EndFrame() {
     ++m_frame;
-    std::erase_if(m_targets,
-                  [this](const auto& entry) { return m_frame - entry.second.lastFrame > kFramesKept; });
+    const auto stale = [this](const auto& entry) { return m_frame - entry.second.lastFrame > kFramesKept; };
+    std::erase_if(m_targets, stale);
+    std::erase_if(m_glyphs, stale);
 }
 
 } // namespace Fernix::Desktop

@@ -1,6 +1,7 @@
 #pragma once
 // The GPU side of the model's textures: a render target for every render texture a camera draws
-// into or an image shows. Entries follow the model's size, and go when unused for a while.
+// into or an image shows, and the coverage texture of every glyph atlas text is drawn from.
+// Entries follow the model's size and version, and go when unused for a while.
 
 #include "desktop/gl/RenderTarget.h"
 
@@ -9,6 +10,7 @@
 #include <unordered_map>
 
 namespace Fernix::Platform {
+class GlyphAtlas;
 class RenderTexture;
 class Texture;
 } // namespace Fernix::Platform
@@ -20,6 +22,7 @@ public:
     RenderTarget& TargetOf(const Platform::RenderTexture& texture);
     // What to sample for a model texture; none for none.
     const Texture* Find(const Platform::Texture* texture);
+    const Texture& GlyphsOf(const Platform::GlyphAtlas& atlas);
     void EndFrame();
 
 private:
@@ -27,8 +30,14 @@ private:
         std::unique_ptr<RenderTarget> target;
         int lastFrame = 0;
     };
+    struct Uploaded {
+        std::unique_ptr<Texture> texture;
+        std::uint64_t version = 0;
+        int lastFrame = 0;
+    };
 
-    std::unordered_map<std::uint64_t, Target> m_targets; // by instance id
+    std::unordered_map<std::uint64_t, Target> m_targets;                // by instance id
+    std::unordered_map<const Platform::GlyphAtlas*, Uploaded> m_glyphs; // an atlas lives with its font
     int m_frame = 0;
 };
 
