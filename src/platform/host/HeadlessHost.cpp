@@ -2,6 +2,7 @@
 
 #include "platform/content/Resources.h"
 #include "platform/host/Application.h"
+#include "platform/host/PlatformTypes.h"
 #include "platform/loop/PlayerLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/math/Random.h"
@@ -11,6 +12,7 @@ namespace Fernix::Platform {
 HeadlessHost::HeadlessHost(HostOptions options) : m_options(std::move(options)) {}
 
 void HeadlessHost::Start() {
+    RegisterPlatformTypes();
     Resources::SetRoot(m_options.contentDir);
     if (m_options.seed) Random::InitState(*m_options.seed);
     Application::RunStartupHooks();

@@ -236,3 +236,4 @@ private:
 // The math value types are described once for everyone who reflects over them.
 #include "platform/reflection/MathTypes.h"
 #include "platform/reflection/DateTimeType.h"
+#include "platform/reflection/CurveTypes.h"

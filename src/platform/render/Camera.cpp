@@ -7,21 +7,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/input/Screen.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace Fernix::Platform {
 
 namespace {
-
-struct DisplaySize {
-    int width = 720;
-    int height = 1280;
-};
-
-DisplaySize& Display() {
-    return Context::Current().State<DisplaySize>();
-}
 
 // Half the view's width and height at a distance in front of the camera.
 Vector2 HalfExtent(const Camera& camera, float distance) {
@@ -145,19 +138,9 @@ std::vector<Camera*> Camera::AllCameras() {
     return cameras;
 }
 
-int Camera::DisplayWidth() {
-    return Display().width;
-}
-int Camera::DisplayHeight() {
-    return Display().height;
-}
-
-void Camera::SetDisplaySize(int width, int height) {
-    if (width < 1 || height < 1)
-        throw std::invalid_argument("A display needs a positive size, not " + std::to_string(width) + "x" +
-                                    std::to_string(height));
-    Display() = {width, height};
-}
+// A camera without a render target draws to the screen.
+int Camera::DisplayWidth() { return Screen::Width(); }
+int Camera::DisplayHeight() { return Screen::Height(); }
 
 void Camera::OnEnable() {
     ActiveSet<Camera>::Add(this);

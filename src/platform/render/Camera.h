@@ -72,10 +72,9 @@ public:
     // Enabled cameras on active objects, by increasing depth (ties keep their waking order).
     static std::vector<Camera*> AllCameras();
 
-    // The display that cameras without a render target draw into; the host sets it.
+    // The display that cameras without a render target draw into: the screen.
     static int DisplayWidth();
     static int DisplayHeight();
-    static void SetDisplaySize(int width, int height);
 
     static void Describe(TypeBuilder<Camera>& t);
 

@@ -207,6 +207,8 @@ void EventSystem::DeselectIfSelectionChanged(GameObject* currentOver) {
     if (GetEventHandler<ISelectHandler>(currentOver) != m_selected.Get()) SetSelectedGameObject(nullptr);
 }
 
+GameObject* EventSystem::CurrentSelectedGameObject() const { return m_selected.Get(); }
+
 void EventSystem::SetSelectedGameObject(GameObject* object) {
     if (m_selecting || m_selected.Get() == object) return;
     m_selecting = true;

@@ -40,7 +40,7 @@ public:
     // What the system knows of a pointer now, or none.
     const PointerEventData* PointerData(int pointerId) const;
 
-    GameObject* CurrentSelectedGameObject() const { return m_selected.Get(); }
+    GameObject* CurrentSelectedGameObject() const;
     // Deselects the old object and selects the new one (either may be none).
     void SetSelectedGameObject(GameObject* object);
 

@@ -2,6 +2,7 @@
 
 #include "platform/loop/Time.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Material.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -12,10 +13,14 @@ namespace Fernix::Platform {
 void Graphic::Describe(TypeBuilder<Graphic>& t) {
     t.Name("Graphic").Base<UIBehaviour>();
     t.Field("color", &Graphic::m_color);
+    t.Field("material", &Graphic::m_material);
     t.Field("raycastTarget", &Graphic::m_raycastTarget);
 }
 
 Graphic::~Graphic() { CanvasUpdateRegistry::RemoveFade(*this); }
+
+Material* Graphic::GetMaterial() const { return m_material.Get(); }
+void Graphic::SetMaterial(Material* material) { m_material = material; }
 
 Canvas* Graphic::GetCanvas() const { return CanvasOf(*GetGameObject()); }
 

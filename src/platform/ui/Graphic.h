@@ -1,9 +1,11 @@
 #pragma once
-// Something drawn on a canvas: a colour, whether the pointer can hit it, and a tint that
-// selectables and toggles fade onto the colour without touching it. The mesh is built in the
+// Something drawn on a canvas: a colour, an optional material (none draws with the renderer's
+// UI default), whether the pointer can hit it, and a tint that selectables and toggles fade onto
+// the colour without touching it. The mesh is built in the
 // rectangle's local space; UiDrawList turns every canvas into screen-space batches.
 
 #include "platform/math/Color.h"
+#include "platform/objects/Ref.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/UiMesh.h"
 
@@ -12,6 +14,7 @@
 namespace Fernix::Platform {
 
 class Canvas;
+class Material;
 
 class Graphic : public UIBehaviour {
     FERNIX_REFLECTED(Graphic)
@@ -20,6 +23,10 @@ public:
 
     Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
+    Material* GetMaterial() const;
+    void SetMaterial(Material* material);
+    // What the renderer draws with; a graphic may hand out its own variant.
+    virtual Material* MaterialForRendering() const { return GetMaterial(); }
     bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool target) { m_raycastTarget = target; }
     Canvas* GetCanvas() const;
@@ -48,6 +55,7 @@ private:
     double Now() const;
 
     Color m_color = Color::white;
+    Ref<Material> m_material;
     bool m_raycastTarget = true;
     Color m_tint = Color::white;
     Color m_fadeFrom;

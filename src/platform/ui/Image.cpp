@@ -4,7 +4,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ImageMesh.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/Texture.h"
+#include "platform/ui/Texture2D.h"
 
 #include "platform/math/Mathf.h"
 

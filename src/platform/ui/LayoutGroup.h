@@ -6,7 +6,7 @@
 
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/UIBehaviour.h"
-#include "platform/ui/UiTypes.h"
+#include "platform/ui/LayoutTypes.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,8 @@
 #include "platform/ui/RawImage.h"
 
 #include "platform/reflection/MathTypes.h"
-#include "platform/ui/Texture.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Texture2D.h"
 
 namespace Fernix::Platform {
 
@@ -19,8 +20,7 @@ void RawImage::SetNativeSize() {
     const Texture* texture = m_texture.Get();
     if (!rect || !texture) return;
     rect->SetAnchorMax(rect->AnchorMin());
-    rect->SetSizeDelta({static_cast<float>(texture->Width()) * m_uvRect.width,
-                        static_cast<float>(texture->Height()) * m_uvRect.height});
+    rect->SetSizeDelta(Vector2::Scale(Texture2D::SizeOf(*texture), m_uvRect.Size()));
 }
 
 void RawImage::PopulateMesh(std::vector<UiMeshPart>& parts) const {

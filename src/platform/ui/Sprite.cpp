@@ -1,7 +1,7 @@
 #include "platform/ui/Sprite.h"
 
 #include "platform/reflection/MathTypes.h"
-#include "platform/ui/Texture.h"
+#include "platform/ui/Texture2D.h"
 
 namespace Fernix::Platform {
 
@@ -14,7 +14,7 @@ void Sprite::Describe(TypeBuilder<Sprite>& t) {
     t.Field("pixelsPerUnit", &Sprite::m_pixelsPerUnit);
 }
 
-Sprite* Sprite::Create(Texture* texture, Rect rect, Vector2 pivot, float pixelsPerUnit, Vector4 border) {
+Sprite* Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit, Vector4 border) {
     Sprite* sprite = Asset::Create<Sprite>();
     if (texture) sprite->SetName(texture->Name());
     sprite->m_texture = texture;
@@ -25,22 +25,20 @@ Sprite* Sprite::Create(Texture* texture, Rect rect, Vector2 pivot, float pixelsP
     return sprite;
 }
 
-Texture* Sprite::GetTexture() const { return m_texture.Get(); }
+Texture2D* Sprite::GetTexture() const { return m_texture.Get(); }
 
 Rect Sprite::TextureRect() const {
     if (m_rect.width > 0.0f && m_rect.height > 0.0f) return m_rect;
-    const Texture* texture = m_texture.Get();
-    return texture ? Rect(0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()))
-                   : Rect::zero;
+    const Texture2D* texture = m_texture.Get();
+    return texture ? Rect(Vector2::zero, Texture2D::SizeOf(*texture)) : Rect::zero;
 }
 
 Rect Sprite::Uv() const {
-    const Texture* texture = m_texture.Get();
-    if (!texture || texture->Width() == 0 || texture->Height() == 0) return Rect(0.0f, 0.0f, 1.0f, 1.0f);
+    const Texture2D* texture = m_texture.Get();
+    if (!texture) return Rect(0.0f, 0.0f, 1.0f, 1.0f);
+    const Vector2 size = Texture2D::SizeOf(*texture);
     const Rect r = TextureRect();
-    const auto w = static_cast<float>(texture->Width());
-    const auto h = static_cast<float>(texture->Height());
-    return Rect(r.x / w, r.y / h, r.width / w, r.height / h);
+    return Rect(r.x / size.x, r.y / size.y, r.width / size.x, r.height / size.y);
 }
 
 } // namespace Fernix::Platform

@@ -10,15 +10,15 @@
 
 namespace Fernix::Platform {
 
-class Texture;
+class Texture2D;
 
 class Sprite : public Asset {
     FERNIX_REFLECTED(Sprite)
 public:
-    static Sprite* Create(Texture* texture, Rect rect = Rect::zero, Vector2 pivot = {0.5f, 0.5f},
+    static Sprite* Create(Texture2D* texture, Rect rect = Rect::zero, Vector2 pivot = {0.5f, 0.5f},
                           float pixelsPerUnit = 100.0f, Vector4 border = {});
 
-    Texture* GetTexture() const;
+    Texture2D* GetTexture() const;
     // The pixel rectangle inside the texture.
     Rect TextureRect() const;
     // The same, normalised to the texture (v up).
@@ -31,7 +31,7 @@ public:
     static void Describe(TypeBuilder<Sprite>& t);
 
 private:
-    Ref<Texture> m_texture;
+    Ref<Texture2D> m_texture;
     Rect m_rect;
     Vector2 m_pivot{0.5f, 0.5f};
     Vector4 m_border;

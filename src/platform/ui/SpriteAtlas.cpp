@@ -2,7 +2,7 @@
 
 #include "platform/reflection/MathTypes.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/Texture.h"
+#include "platform/ui/Texture2D.h"
 
 namespace Fernix::Platform {
 
@@ -19,7 +19,7 @@ void SpriteAtlas::Describe(TypeBuilder<SpriteAtlas>& t) {
     t.Field("pixelsPerUnit", &SpriteAtlas::m_pixelsPerUnit);
 }
 
-SpriteAtlas* SpriteAtlas::Create(Texture* texture, std::vector<SpriteAtlasEntry> entries, float pixelsPerUnit) {
+SpriteAtlas* SpriteAtlas::Create(Texture2D* texture, std::vector<SpriteAtlasEntry> entries, float pixelsPerUnit) {
     auto* atlas = Asset::Create<SpriteAtlas>();
     if (texture) atlas->SetName(texture->Name());
     atlas->m_texture = texture;
@@ -28,7 +28,7 @@ SpriteAtlas* SpriteAtlas::Create(Texture* texture, std::vector<SpriteAtlasEntry>
     return atlas;
 }
 
-Texture* SpriteAtlas::GetTexture() const { return m_texture.Get(); }
+Texture2D* SpriteAtlas::GetTexture() const { return m_texture.Get(); }
 
 int SpriteAtlas::IndexOf(std::string_view name) const {
     for (std::size_t i = 0; i < m_sprites.size(); ++i)

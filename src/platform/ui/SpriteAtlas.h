@@ -17,7 +17,7 @@
 namespace Fernix::Platform {
 
 class Sprite;
-class Texture;
+class Texture2D;
 
 struct SpriteAtlasEntry {
     std::string name;
@@ -30,9 +30,9 @@ void Describe(TypeBuilder<SpriteAtlasEntry>& t);
 class SpriteAtlas : public Asset {
     FERNIX_REFLECTED(SpriteAtlas)
 public:
-    static SpriteAtlas* Create(Texture* texture, std::vector<SpriteAtlasEntry> entries, float pixelsPerUnit = 100.0f);
+    static SpriteAtlas* Create(Texture2D* texture, std::vector<SpriteAtlasEntry> entries, float pixelsPerUnit = 100.0f);
 
-    Texture* GetTexture() const;
+    Texture2D* GetTexture() const;
     int Count() const { return static_cast<int>(m_sprites.size()); }
     // -1 when no entry has the name.
     int IndexOf(std::string_view name) const;
@@ -43,7 +43,7 @@ public:
     static void Describe(TypeBuilder<SpriteAtlas>& t);
 
 private:
-    Ref<Texture> m_texture;
+    Ref<Texture2D> m_texture;
     std::vector<SpriteAtlasEntry> m_sprites;
     float m_pixelsPerUnit = 100.0f;
     std::vector<Ref<Sprite>> m_made;

@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Texture2D.h"
 #include "platform/ui/SpriteAtlas.h"
 
 #include <algorithm>

@@ -11,9 +11,11 @@
 namespace Fernix::Platform {
 
 class Graphic;
+class Material;
 
 struct UiDrawCommand {
     const Graphic* graphic = nullptr;
+    const Material* material = nullptr; // none: the renderer's UI default
     const Texture* texture = nullptr;
     GlyphAtlas* glyphs = nullptr;
     UiMesh mesh;

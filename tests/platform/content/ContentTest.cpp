@@ -70,6 +70,9 @@ public:
     Ref<GameObject> thing;
     Ref<Transform> thingChild;
     std::shared_ptr<Shape> shape, noShape = std::make_shared<Circle>();
+    AnimationCurve curve;
+    Gradient glow;
+    Ease ease = Ease::Linear;
 
     static void Describe(TypeBuilder<EverythingAsset>& t) {
         using E = EverythingAsset;
@@ -80,7 +83,7 @@ public:
         t.Field("tint", &E::tint).Field("numbers", &E::numbers).Field("names", &E::names);
         t.Field("scores", &E::scores).Field("step", &E::step).Field("steps", &E::steps).Field("other", &E::other);
         t.Field("thing", &E::thing).Field("thingChild", &E::thingChild).Field("shape", &E::shape);
-        t.Field("noShape", &E::noShape);
+        t.Field("noShape", &E::noShape).Field("curve", &E::curve).Field("glow", &E::glow).Field("ease", &E::ease);
     }
 };
 
@@ -129,6 +132,11 @@ TEST_F(ContentTest, LoadsEveryFieldKind) {
     ASSERT_NE(circle, nullptr);
     EXPECT_FLOAT_EQ(circle->radius, 2);
     EXPECT_EQ(asset->noShape, nullptr);
+    ASSERT_EQ(asset->curve.keys.size(), 2u);
+    EXPECT_FLOAT_EQ(asset->curve.Evaluate(0.5f), 5.0f) << "a straight line from (0, 0) to (1, 10)";
+    EXPECT_EQ(asset->curve.postWrapMode, CurveWrapMode::Loop);
+    EXPECT_EQ(asset->glow.Evaluate(0.5f), Color(0.5f, 0, 0.5f, 1));
+    EXPECT_EQ(asset->ease, Ease::OutBack);
     EXPECT_EQ(Resources::Load<EverythingAsset>("assets/Everything"), asset) << "loaded once";
 }
 

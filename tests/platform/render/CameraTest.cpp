@@ -1,3 +1,4 @@
+#include "platform/input/Screen.h"
 #include "../support/EngineFixture.h"
 
 #include "platform/render/Camera.h"
@@ -99,13 +100,13 @@ TEST_F(CameraTest, ScreenPointsRoundTripAndAgreeWithTheMatrices) {
 TEST_F(CameraTest, TheTargetTextureSetsTheAspect) {
     Camera* camera = MakeCamera(true);
     EXPECT_FLOAT_EQ(camera->Aspect(), 720.0f / 1280.0f);
-    Camera::SetDisplaySize(1000, 500);
+    Screen::SetSize(1000, 500);
     EXPECT_FLOAT_EQ(camera->Aspect(), 2.0f);
     camera->SetTargetTexture(RenderTexture::Create(64, 256));
     EXPECT_FLOAT_EQ(camera->Aspect(), 0.25f);
     EXPECT_EQ(camera->TargetWidth(), 64);
     EXPECT_THROW(RenderTexture::Create(0, 10), std::invalid_argument);
-    EXPECT_THROW(Camera::SetDisplaySize(-1, 10), std::invalid_argument);
+    EXPECT_THROW(Screen::SetSize(-1, 10), std::invalid_argument);
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
