@@ -29,8 +29,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.headless = true;
             continue;
         }
+        if (!option.starts_with("--")) throw std::invalid_argument("Unexpected argument '" + option + "'");
         if (i + 1 >= arguments.size())
-            throw std::invalid_argument("Unknown option '" + option + "' or missing value");
+            throw std::invalid_argument("Unknown option '" + option + "', or it lacks its value");
         const std::string& value = arguments[++i];
         if (option == "--frames")
             line.host.frames = ParseNumber<int>(option, value);

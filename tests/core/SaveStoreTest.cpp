@@ -69,6 +69,7 @@ TEST_F(SaveStoreTest, AFirstStartCreatesTheFolderAndAnEmptyFileAndLoadsAnEmptySt
     StartHost("app");
     EXPECT_TRUE(Files::FileExists(SaveFile()));
     EXPECT_TRUE(Files::ReadAllText(SaveFile()).empty());
+    EXPECT_EQ(SerializationComponent::GetSerializedFile(), SaveFile());
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Info, "Succesfully loaded data from: " + SavePath()));
     EXPECT_TRUE(SerializationComponent::Data()->empty());
     host->RunFrames(1);
@@ -81,6 +82,18 @@ TEST_F(SaveStoreTest, AZeroByteFileLoadsAsAnEmptyStore) {
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Info, "Succesfully loaded data from: " + SavePath()));
     EXPECT_FALSE(log.Contains(Platform::LogLevel::Error, "Failed reading"));
     EXPECT_TRUE(SerializationComponent::Data()->empty());
+}
+
+TEST_F(SaveStoreTest, LoadingClearsTheTemporaryFilesOfSavesCutShortByACrash) {
+    WriteSaveFile("");
+    const auto folder = SaveFile().parent_path();
+    const auto leftOver = folder / ".CoreTest.data.0123456789abcdef.tmp";
+    const auto unrelated = folder / ".Other.data.0123456789abcdef.tmp";
+    Files::WriteAllText(leftOver, "{\"half");
+    Files::WriteAllText(unrelated, "theirs");
+    StartHost("app");
+    EXPECT_FALSE(Files::FileExists(leftOver));
+    EXPECT_TRUE(Files::FileExists(unrelated));
 }
 
 TEST_F(SaveStoreTest, AnUnreadableFileIsReportedAndOverwrittenOneSecondAfterReady) {

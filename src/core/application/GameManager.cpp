@@ -122,8 +122,9 @@ Platform::Routine GameManager::StartLoadingGame() {
     if (!gameplayObject) throw std::logic_error("The application settings name no gameplay object");
     Platform::AsyncOperation load =
         Platform::SceneManager::LoadSceneAsync(gameplayObject->gameplayScene.SceneName());
+    auto nextFrame = Platform::Wait::NextFrame(); // named: g++ 12 destroys co_await temporaries twice
     while (!load.IsDone())
-        co_await Platform::Wait::NextFrame();
+        co_await nextFrame;
     if (load.Failed()) co_return; // without its scene the game never becomes ready
     SetupDebug();
     ReadyComponents();

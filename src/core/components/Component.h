@@ -40,7 +40,8 @@ public:
     // Runs before Init; nothing overrides it so far.
     virtual void Create() {}
 
-    // Called by the game manager only: each runs its step once, and logs what the step raises.
+    // Called by the game manager only. CallInit and CallReady run their step once and log what it
+    // raises; CallUpdate and CallOnGUI run the optional method when the class declares it.
     void CallInit();
     void CallReady();
     void CallUpdate();

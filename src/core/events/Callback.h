@@ -75,8 +75,6 @@ public:
         return functions.back()(args...);
     }
 
-    std::size_t Count() const { return m_functions.size(); }
-
 private:
     std::vector<Function> m_functions;
 };

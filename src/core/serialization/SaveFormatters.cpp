@@ -31,8 +31,4 @@ void SaveFormatters::SetBinary(std::shared_ptr<const IFormatter> formatter) {
     State().binary = std::move(formatter);
 }
 
-bool SaveFormatters::HasBinary() {
-    return State().binary != nullptr;
-}
-
 } // namespace Fernix::Serialization

@@ -14,7 +14,6 @@ public:
     static const IFormatter& Json();
     static const IFormatter& Binary();
     static void SetBinary(std::shared_ptr<const IFormatter> formatter);
-    static bool HasBinary();
 };
 
 } // namespace Fernix::Serialization

@@ -66,6 +66,7 @@ void SerializationComponent::Init() {
 void SerializationComponent::Load() {
     const std::string path = GetPath();
     if (!Files::FileExists(path)) return;
+    Files::RemoveLeftoverTemporaries(path); // of saves cut short by a crash
     try {
         const std::vector<std::uint8_t> bytes = Files::ReadAllBytes(path);
         DataStore loaded = bytes.empty() ? DataStore() : Formatter().Deserialize(bytes);
