@@ -1,11 +1,19 @@
 #include "DesktopFixture.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/StyledText.h"
+#include "platform/ui/Texture2D.h"
 
 #include <string>
 
@@ -117,6 +125,51 @@ TEST_F(UiRenderTest, TextInksItsBoxInItsColoursAndAlignment) {
                 c.r > 200 && c.g < 60)
                 ++red;
     EXPECT_GT(red, 50);
+}
+
+TEST_F(UiRenderTest, ASpriteShowsItsPixelsTheRightWayUp) {
+    Texture2D* texture = Texture2D::Create(2, 2);
+    texture->SetPixel(0, 0, {255, 0, 0, 255});     // bottom left
+    texture->SetPixel(1, 0, {0, 255, 0, 255});     // bottom right
+    texture->SetPixel(0, 1, {0, 0, 255, 255});     // top left
+    texture->SetPixel(1, 1, {255, 255, 255, 255}); // top right
+    Image* image = Panel({180, 320}, {200, 200}, Color::white);
+    image->SetSprite(Sprite::Create(texture));
+    Picture picture = Render();
+    EXPECT_TRUE(Near(At(picture, 130, 270), Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(Near(At(picture, 230, 270), Color32(0, 255, 0, 255)));
+    EXPECT_TRUE(Near(At(picture, 130, 370), Color32(0, 0, 255, 255)));
+    EXPECT_TRUE(Near(At(picture, 230, 370), Color32(255, 255, 255, 255)));
+    // An edit reaches the screen on the next frame.
+    texture->SetPixel(0, 0, {255, 255, 0, 255});
+    picture = Render();
+    EXPECT_TRUE(Near(At(picture, 130, 270), Color32(255, 255, 0, 255)));
+}
+
+TEST_F(UiRenderTest, ARawImageShowsWhatACameraRendersIntoItsTexture) {
+    // A second camera sees a red quad in the upper half of its view over magenta.
+    RenderTexture* target = RenderTexture::Create(64, 64);
+    GameObject* eye = GameObject::Create("Feed camera");
+    eye->GetTransform().SetPosition({100, 0, -10});
+    auto* feed = eye->AddComponent<Camera>();
+    feed->SetOrthographic(true);
+    feed->SetOrthographicSize(2);
+    feed->SetClearFlags(CameraClearFlags::SolidColor);
+    feed->SetBackgroundColor(Color::magenta);
+    feed->SetTargetTexture(target);
+    GameObject* quad = GameObject::Create("Quad");
+    quad->GetTransform().SetPosition({100, 1, 0});
+    quad->AddComponent<MeshFilter>()->SetSharedMesh(MeshBuilder::Quad(4, 2));
+    Material* red = Material::Create("Unlit/Color");
+    red->SetMainColor(Color::red);
+    quad->AddComponent<MeshRenderer>()->SetSharedMaterial(red);
+    auto* raw = Make({180, 320}, {200, 200}).GetGameObject()->AddComponent<RawImage>();
+    raw->SetTexture(target);
+
+    const Picture picture = Render();
+    EXPECT_TRUE(Near(At(picture, 180, 370), Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(Near(At(picture, 180, 270), Color32(255, 0, 255, 255)));
+    EXPECT_TRUE(Near(At(picture, 20, 320), Color32(kBackground)));
 }
 
 TEST_F(UiRenderTest, TheSameFrameRendersToTheSamePixels) {

@@ -16,7 +16,6 @@
 #include "platform/loop/PlayerLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/math/Random.h"
-#include "platform/render/Camera.h"
 
 #include <SDL.h>
 
@@ -57,7 +56,6 @@ void DesktopHost::Start() {
     m_devices = std::make_unique<Devices>(m_options);
     const PixelSize game = m_options.window.game;
     Platform::Screen::SetSize(game.width, game.height);
-    Platform::Camera::SetDisplaySize(game.width, game.height);
     Platform::Resources::SetRoot(m_options.host.contentDir);
     if (m_options.host.seed) Platform::Random::InitState(*m_options.host.seed);
     Platform::DebugConsoles::SetFactory([] { return std::make_unique<WindowDebugConsole>(); });

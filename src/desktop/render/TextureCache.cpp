@@ -2,6 +2,7 @@
 
 #include "platform/render/Texture.h"
 #include "platform/text/GlyphAtlas.h"
+#include "platform/ui/Texture2D.h"
 
 namespace Fernix::Desktop {
 
@@ -23,21 +24,35 @@ RenderTarget& TextureCache::TargetOf(const Platform::RenderTexture& texture) {
 const Texture* TextureCache::Find(const Platform::Texture* texture) {
     if (const auto* target = dynamic_cast<const Platform::RenderTexture*>(texture))
         return &TargetOf(*target).Colour();
+    if (const auto* picture = dynamic_cast<const Platform::Texture2D*>(texture)) return PixelsOf(*picture);
     return nullptr;
 }
 
-const Texture& TextureCache::GlyphsOf(const Platform::GlyphAtlas& atlas) {
-    Uploaded& entry = m_glyphs[&atlas];
-    entry.lastFrame = m_frame;
-    if (entry.texture && entry.version == atlas.Version()) return *entry.texture;
-    const PixelSize size{atlas.Width(), atlas.Height()};
-    // Rows go up as they are, top row first, which the glyphs' texture coordinates expect.
-    if (!entry.texture || entry.texture->Size() != size)
-        entry.texture = std::make_unique<Texture>(size, TextureFormat::Alpha8, atlas.Coverage());
+const Texture& TextureCache::Uploaded::Follow(PixelSize size, TextureFormat format,
+                                              const std::vector<std::uint8_t>& pixels, std::uint64_t version,
+                                              int frame) {
+    lastFrame = frame;
+    if (texture && texture->Size() == size && this->version == version) return *texture;
+    if (!texture || texture->Size() != size)
+        texture = std::make_unique<Texture>(size, format, pixels);
     else
-        entry.texture->Upload(atlas.Coverage());
-    entry.version = atlas.Version();
-    return *entry.texture;
+        texture->Upload(pixels);
+    this->version = version;
+    return *texture;
+}
+
+const Texture& TextureCache::GlyphsOf(const Platform::GlyphAtlas& atlas) {
+    // Rows go up as they are, top row first, which the glyphs' texture coordinates expect.
+    return m_glyphs[&atlas].Follow({atlas.Width(), atlas.Height()}, TextureFormat::Alpha8, atlas.Coverage(),
+                                   atlas.Version(), m_frame);
+}
+
+const Texture* TextureCache::PixelsOf(const Platform::Texture2D& texture) {
+    const Platform::Vector2 size = Platform::Texture2D::SizeOf(texture);
+    const std::vector<std::uint8_t>& pixels = texture.Pixels();
+    if (size.x < 1 || size.y < 1 || pixels.empty()) return nullptr;
+    return &m_pictures[texture.InstanceId()].Follow({static_cast<int>(size.x), static_cast<int>(size.y)},
+                                                    TextureFormat::Rgba8, pixels, texture.Version(), m_frame);
 }
 
 void TextureCache::EndFrame() {
@@ -45,6 +60,7 @@ void TextureCache::EndFrame() {
     const auto stale = [this](const auto& entry) { return m_frame - entry.second.lastFrame > kFramesKept; };
     std::erase_if(m_targets, stale);
     std::erase_if(m_glyphs, stale);
+    std::erase_if(m_pictures, stale);
 }
 
 } // namespace Fernix::Desktop

@@ -1,18 +1,21 @@
 #pragma once
-// The GPU side of the model's textures: a render target for every render texture a camera draws
-// into or an image shows, and the coverage texture of every glyph atlas text is drawn from.
-// Entries follow the model's size and version, and go when unused for a while.
+// The GPU side of the model's textures: the pixels of every picture drawn, a render target for
+// every render texture a camera draws into or an image shows, and the coverage texture of every
+// glyph atlas text is drawn from. Entries follow the model's size and version, and go when
+// unused for a while.
 
 #include "desktop/gl/RenderTarget.h"
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace Fernix::Platform {
 class GlyphAtlas;
 class RenderTexture;
 class Texture;
+class Texture2D;
 } // namespace Fernix::Platform
 
 namespace Fernix::Desktop {
@@ -23,6 +26,8 @@ public:
     // What to sample for a model texture; none for none.
     const Texture* Find(const Platform::Texture* texture);
     const Texture& GlyphsOf(const Platform::GlyphAtlas& atlas);
+    // None for a picture without pixels.
+    const Texture* PixelsOf(const Platform::Texture2D& texture);
     void EndFrame();
 
 private:
@@ -31,6 +36,10 @@ private:
         int lastFrame = 0;
     };
     struct Uploaded {
+        // Brings the GPU copy up to `version` of the pixels.
+        const Texture& Follow(PixelSize size, TextureFormat format, const std::vector<std::uint8_t>& pixels,
+                              std::uint64_t version, int frame);
+
         std::unique_ptr<Texture> texture;
         std::uint64_t version = 0;
         int lastFrame = 0;
@@ -38,6 +47,7 @@ private:
 
     std::unordered_map<std::uint64_t, Target> m_targets;                // by instance id
     std::unordered_map<const Platform::GlyphAtlas*, Uploaded> m_glyphs; // an atlas lives with its font
+    std::unordered_map<std::uint64_t, Uploaded> m_pictures;             // by instance id
     int m_frame = 0;
 };
 

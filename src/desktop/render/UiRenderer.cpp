@@ -1,6 +1,7 @@
 #include "desktop/render/UiRenderer.h"
 
 #include "desktop/render/TextureCache.h"
+#include "platform/render/Material.h"
 #include "platform/ui/UiDrawList.h"
 
 #include <vector>
@@ -11,13 +12,19 @@ namespace {
 
 using Platform::UiDrawCommand;
 
-std::vector<FlatVertex> Triangles(const Platform::UiMesh& mesh) {
+// A graphic's material tints it by its main colour.
+Platform::Color TintOf(const Platform::Material* material) {
+    return material && material->HasProperty(Platform::Material::kMainColor) ? material->MainColor()
+                                                                             : Platform::Color::white;
+}
+
+std::vector<FlatVertex> Triangles(const Platform::UiMesh& mesh, Platform::Color tint) {
     std::vector<FlatVertex> vertices;
     vertices.reserve(mesh.indices.size());
     for (const std::uint32_t index : mesh.indices) {
         if (index >= mesh.vertices.size()) continue;
         const Platform::UiVertex& v = mesh.vertices[index];
-        vertices.push_back(FlatVertex::At({v.position.x, v.position.y, 0.0f}, v.uv, v.color));
+        vertices.push_back(FlatVertex::At({v.position.x, v.position.y, 0.0f}, v.uv, v.color * tint));
     }
     return vertices;
 }
@@ -42,7 +49,7 @@ void UiRenderer::Render(int screenWidth, int screenHeight) {
             m_batch.SetClip(*command.clipRect);
         else
             m_batch.ClearClip();
-        m_batch.AddTriangles(TextureOf(command), Triangles(command.mesh));
+        m_batch.AddTriangles(TextureOf(command), Triangles(command.mesh, TintOf(command.material)));
     }
     m_batch.Flush();
     glDisable(GL_BLEND);

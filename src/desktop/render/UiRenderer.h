@@ -1,7 +1,7 @@
 #pragma once
 // Draws the UI canvases over the scene: the draw list's commands back to front, each with what
-// it samples (a sprite's texture, a render texture, a glyph atlas, or plain white) and clipped
-// to the rectangle its masks leave.
+// it samples (a sprite's texture, a render texture, a glyph atlas, or plain white), tinted by
+// its material's colour, and clipped to the rectangle its masks leave.
 
 #include "desktop/render/FlatBatch.h"
 
