@@ -26,12 +26,13 @@ protected:
         }
     }
 
-    static Fernix::Desktop::DesktopOptions Options() {
+    virtual Fernix::Desktop::DesktopOptions Options() const {
         Fernix::Desktop::DesktopOptions options;
         options.clock = Fernix::Desktop::DesktopClock::Fixed;
         options.window.game = kGame;
         options.window.size = kGame;
         options.sound = false;
+        options.keepPictures = true;
         return options;
     }
 

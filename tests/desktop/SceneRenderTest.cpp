@@ -117,4 +117,25 @@ TEST_F(SceneRenderTest, TheSameSceneRendersToTheSamePixels) {
     EXPECT_EQ(first.rgba, second.rgba);
 }
 
+// A window twice as wide as the game: the picture keeps the game's shape in the middle.
+class WideWindowTest : public DesktopFixture {
+protected:
+    Fernix::Desktop::DesktopOptions Options() const override {
+        Fernix::Desktop::DesktopOptions options = DesktopFixture::Options();
+        options.window.size = PixelSize{kGame.width * 2, kGame.height};
+        return options;
+    }
+};
+
+TEST_F(WideWindowTest, ThePictureKeepsTheGamesShapeAndCamerasFillIt) {
+    GameObject* eye = GameObject::Create("Camera");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(kBackground);
+    const Picture picture = Render();
+    EXPECT_EQ(picture.size, kGame);
+    EXPECT_TRUE(Near(picture.At(0, 0), Color32(kBackground)));
+    EXPECT_TRUE(Near(picture.At(kGame.width - 1, kGame.height - 1), Color32(kBackground)));
+}
+
 } // namespace

@@ -2,14 +2,26 @@
 
 #include "desktop/window/DesktopError.h"
 
+#include <algorithm>
+#include <epoxy/gl.h>
 #include <fmt/format.h>
 #include <stb_image_write.h>
 #include <stdexcept>
 
 namespace Fernix::Desktop {
 
-Picture Picture::Of(const RenderTarget& frame) {
-    Picture picture{frame.Size(), frame.ReadPixels()};
+Picture Picture::FromWindow(const Viewport& area) {
+    const std::size_t rowBytes = static_cast<std::size_t>(area.width) * 4;
+    std::vector<std::uint8_t> bottomFirst(rowBytes * static_cast<std::size_t>(area.height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glFinish(); // without it Mesa's llvmpipe now and then hands back the frame before
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
+    Picture picture{{area.width, area.height}, std::vector<std::uint8_t>(bottomFirst.size())};
+    for (int row = 0; row < area.height; ++row)
+        std::copy_n(bottomFirst.begin() + static_cast<std::ptrdiff_t>(row * rowBytes), rowBytes,
+                    picture.rgba.begin() + static_cast<std::ptrdiff_t>((area.height - 1 - row) * rowBytes));
     for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4)
         picture.rgba[alpha] = 255;
     return picture;

@@ -2,7 +2,6 @@
 
 #include "desktop/window/DesktopError.h"
 
-#include <algorithm>
 #include <fmt/format.h>
 
 namespace Fernix::Desktop {
@@ -49,30 +48,6 @@ void RenderTarget::Clear() const {
 void RenderTarget::BindWindow(const Viewport& viewport) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-}
-
-void RenderTarget::BlitTo(const Viewport& viewport) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.Get());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, Size().width, Size().height, viewport.x, viewport.y, viewport.x + viewport.width,
-                      viewport.y + viewport.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-}
-
-std::vector<std::uint8_t> RenderTarget::ReadPixels() const {
-    const PixelSize size = Size();
-    const std::size_t rowBytes = static_cast<std::size_t>(size.width) * 4;
-    std::vector<std::uint8_t> bottomFirst(rowBytes * static_cast<std::size_t>(size.height));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.Get());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glFinish(); // without it Mesa's llvmpipe now and then hands back the frame before
-    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    std::vector<std::uint8_t> topFirst(bottomFirst.size());
-    for (int row = 0; row < size.height; ++row)
-        std::copy_n(bottomFirst.begin() + static_cast<std::ptrdiff_t>(row * rowBytes), rowBytes,
-                    topFirst.begin() + static_cast<std::ptrdiff_t>((size.height - 1 - row) * rowBytes));
-    return topFirst;
 }
 
 } // namespace Fernix::Desktop

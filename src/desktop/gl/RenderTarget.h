@@ -1,11 +1,8 @@
 #pragma once
-// An off-screen picture to draw into: a colour texture with depth and stencil. The game frame is
-// one (so a screenshot reads exactly the game picture), and so is every camera's render texture.
+// An off-screen picture to draw into: a colour texture with depth and stencil, for every render
+// texture a camera draws into.
 
 #include "desktop/gl/Texture.h"
-
-#include <cstdint>
-#include <vector>
 
 namespace Fernix::Desktop {
 
@@ -15,18 +12,13 @@ public:
 
     // Draws go here, over the whole target, until another target is bound.
     void Bind() const;
+    // The window's own framebuffer, drawn into at `viewport`.
     static void BindWindow(const Viewport& viewport);
     // To transparent black, leaving whatever is bound bound.
     void Clear() const;
 
     const Texture& Colour() const { return m_colour; }
     PixelSize Size() const { return m_colour.Size(); }
-
-    // Copies the picture into the window's framebuffer at `viewport`.
-    void BlitTo(const Viewport& viewport) const;
-
-    // RGBA rows, top row first (the order image files use).
-    std::vector<std::uint8_t> ReadPixels() const;
 
 private:
     Texture m_colour;

@@ -91,7 +91,8 @@ void DesktopHost::RunFrame() {
     PlayerLoop::RunFrame(static_cast<float>(seconds));
     if (m_devices->audio) m_devices->audio->Submit(Platform::AudioModel::ActiveVoices());
     m_devices->renderer.Render(m_devices->letterbox);
-    m_devices->renderer.Present(m_devices->letterbox);
+    if (m_options.keepPictures || (m_options.screenshot && IsFinalFrame()))
+        m_lastPicture = Picture::FromWindow(m_devices->letterbox.Picture());
     m_devices->overlay.Draw(WindowConsole());
     m_devices->window.Present();
     m_stats.FrameShown();
@@ -103,15 +104,20 @@ void DesktopHost::RunFrames(int count) {
         RunFrame();
 }
 
-bool DesktopHost::LimitReached() const {
-    if (m_options.host.frames && m_frames >= *m_options.host.frames) return true;
+bool DesktopHost::LimitReached(int frames) const {
+    if (m_options.host.frames && frames >= *m_options.host.frames) return true;
     return m_options.host.seconds && Platform::Time::RealtimeSinceStartup() >= *m_options.host.seconds - 1e-9;
 }
 
+// Known once the frame's update has run, before it is drawn.
+bool DesktopHost::IsFinalFrame() const {
+    return PlayerLoop::QuitRequested() || LimitReached(m_frames + 1);
+}
+
 void DesktopHost::RunToEnd() {
-    while (!m_quit && !PlayerLoop::QuitRequested() && !LimitReached())
+    while (!m_quit && !PlayerLoop::QuitRequested() && !LimitReached(m_frames))
         RunFrame();
-    if (m_options.screenshot && m_frames > 0) WriteScreenshot(*m_options.screenshot);
+    if (m_options.screenshot) WriteScreenshot(*m_options.screenshot);
     Quit();
 }
 
@@ -123,9 +129,9 @@ void DesktopHost::Quit() {
     if (m_options.stats) Platform::Log::Info(m_stats.Summary());
 }
 
-Picture DesktopHost::LastFrame() const {
-    if (m_frames == 0) throw DesktopError("no frame has been drawn yet");
-    return Picture::Of(m_devices->renderer.Frame());
+const Picture& DesktopHost::LastFrame() const {
+    if (!m_lastPicture) throw DesktopError("no frame's picture was kept to show");
+    return *m_lastPicture;
 }
 
 void DesktopHost::WriteScreenshot(const std::filesystem::path& file) const {

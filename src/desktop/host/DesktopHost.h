@@ -30,6 +30,9 @@ struct DesktopOptions {
     bool sound = true;
     // Logs frame times, start-up time and peak memory when the run ends.
     bool stats = false;
+    // Reads every frame's picture back for LastFrame (tests). Otherwise only the final frame of a
+    // run with a screenshot is read: a read-back stalls the frame.
+    bool keepPictures = false;
 };
 
 class DesktopHost {
@@ -51,20 +54,23 @@ public:
     int FramesRun() const { return m_frames; }
     const FrameStats& Stats() const { return m_stats; }
 
-    // The last frame's picture (DesktopError before the first frame).
-    Picture LastFrame() const;
+    // The last frame's picture (DesktopError when it was not kept).
+    const Picture& LastFrame() const;
     // The same as a PNG file (DesktopError when it cannot be written).
     void WriteScreenshot(const std::filesystem::path& file) const;
 
 private:
     struct Devices;
-    bool LimitReached() const;
+    // Whether a run that has had `frames` frames is over by its limits.
+    bool LimitReached(int frames) const;
+    bool IsFinalFrame() const;
     void PumpEvents();
     double NextFrameSeconds();
 
     DesktopOptions m_options;
     std::unique_ptr<Devices> m_devices;
     FrameStats m_stats;
+    std::optional<Picture> m_lastPicture;
     int m_frames = 0;
     bool m_quit = false;
 };

@@ -16,11 +16,13 @@ double MillisecondsBetween(FrameStats::Clock::time_point from, FrameStats::Clock
 
 void FrameStats::FrameShown() {
     const Clock::time_point now = Clock::now();
-    if (m_frames == 0) m_startupMs = MillisecondsBetween(m_start, now);
+    if (m_frames++ == 0) {
+        m_startupMs = MillisecondsBetween(m_start, now);
+        return;
+    }
     const double frameMs = MillisecondsBetween(m_frameStart, now);
     m_totalMs += frameMs;
     m_worstMs = std::max(m_worstMs, frameMs);
-    ++m_frames;
 }
 
 std::string FrameStats::Summary() const {

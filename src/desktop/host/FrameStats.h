@@ -1,6 +1,7 @@
 #pragma once
 // What a run of the desktop host cost: the time from start-up to the first frame on screen, the
-// work in each frame (without the wait for the next one), and the process's peak memory.
+// work in each later frame (without the wait for the next one; the first pays for compiling
+// shaders and counts as start-up), and the process's peak memory.
 
 #include <chrono>
 #include <string>
@@ -17,7 +18,7 @@ public:
 
     int Frames() const { return m_frames; }
     double StartupMilliseconds() const { return m_startupMs; }
-    double MeanFrameMilliseconds() const { return m_frames ? m_totalMs / m_frames : 0.0; }
+    double MeanFrameMilliseconds() const { return m_frames > 1 ? m_totalMs / (m_frames - 1) : 0.0; }
     double WorstFrameMilliseconds() const { return m_worstMs; }
     // One line for the log.
     std::string Summary() const;

@@ -2,17 +2,19 @@
 
 #include "desktop/render/Shaders.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace Fernix::Desktop {
 
 namespace {
 
 using Platform::Rect;
+using Platform::Vector3;
 
-constexpr float kFar = 1e30f;
-const Rect kNoClip = Rect::MinMaxRect(-kFar, -kFar, kFar, kFar);
 constexpr std::uint8_t kWhitePixel[] = {255, 255, 255, 255};
 
 } // namespace
@@ -20,7 +22,7 @@ constexpr std::uint8_t kWhitePixel[] = {255, 255, 255, 255};
 FlatBatch::FlatBatch()
     : m_program("flat", Shaders::kFlatVertex, Shaders::kFlatFragment),
       m_white({1, 1}, TextureFormat::Rgba8, kWhitePixel), m_vertexArray(MakeGlVertexArray()),
-      m_buffer(MakeGlBuffer()), m_clip(kNoClip) {
+      m_buffer(MakeGlBuffer()) {
     glBindVertexArray(m_vertexArray.Get());
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer.Get());
     FloatAttribute(0, 3, sizeof(FlatVertex), offsetof(FlatVertex, x));
@@ -32,20 +34,45 @@ FlatBatch::FlatBatch()
 void FlatBatch::Begin(const Platform::Matrix4x4& viewProjection) {
     m_vertices.clear();
     m_texture = nullptr;
-    m_clip = kNoClip;
+    m_clip.reset();
+    m_viewProjection = viewProjection;
+    glGetIntegerv(GL_VIEWPORT, m_viewport.data());
     m_program.Use();
     m_program.SetMatrix("uViewProjection", viewProjection.Data());
     m_program.Set("uTexture", 0);
 }
 
 void FlatBatch::SetClip(const Rect& clip) {
-    if (clip == m_clip) return;
+    if (m_clip == clip) return;
     Flush();
     m_clip = clip;
 }
 
 void FlatBatch::ClearClip() {
-    SetClip(kNoClip);
+    if (!m_clip) return;
+    Flush();
+    m_clip.reset();
+}
+
+void FlatBatch::ApplyClip() const {
+    if (!m_clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // Corners to window pixels: through clip space, then the viewport.
+    const auto pixel = [this](float x, float y) {
+        const Vector3 ndc = m_viewProjection.MultiplyPoint({x, y, 0.0f});
+        return std::pair(m_viewport[0] + (ndc.x + 1.0f) / 2.0f * static_cast<float>(m_viewport[2]),
+                         m_viewport[1] + (ndc.y + 1.0f) / 2.0f * static_cast<float>(m_viewport[3]));
+    };
+    const auto [x0, y0] = pixel(m_clip->XMin(), m_clip->YMin());
+    const auto [x1, y1] = pixel(m_clip->XMax(), m_clip->YMax());
+    const auto left = static_cast<GLint>(std::lround(std::min(x0, x1)));
+    const auto bottom = static_cast<GLint>(std::lround(std::min(y0, y1)));
+    const auto right = static_cast<GLint>(std::lround(std::max(x0, x1)));
+    const auto top = static_cast<GLint>(std::lround(std::max(y0, y1)));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
 }
 
 void FlatBatch::AddTriangles(const Texture* texture, const std::vector<FlatVertex>& vertices) {
@@ -69,7 +96,7 @@ void FlatBatch::AddQuad(const Texture* texture, const std::array<Platform::Vecto
 void FlatBatch::Flush() {
     if (m_vertices.empty()) return;
     m_program.Use();
-    m_program.Set("uClip", m_clip.XMin(), m_clip.YMin(), m_clip.XMax(), m_clip.YMax());
+    ApplyClip();
     m_texture->Bind(0);
     glBindVertexArray(m_vertexArray.Get());
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer.Get());
@@ -77,6 +104,7 @@ void FlatBatch::Flush() {
                  m_vertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_vertices.size()));
     glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
     m_vertices.clear();
 }
 

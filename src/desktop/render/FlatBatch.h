@@ -1,6 +1,7 @@
 #pragma once
 // Collects coloured, textured triangles and draws them with the flat program in as few calls as
-// the texture and clip changes allow. Draw order is the order things were added.
+// the texture and clip changes allow. Draw order is the order things were added. A clip is a
+// scissor box: the rectangle taken through the view-projection onto the viewport.
 
 #include "desktop/gl/ShaderProgram.h"
 #include "desktop/gl/Texture.h"
@@ -11,6 +12,7 @@
 #include "platform/math/Vector3.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Fernix::Desktop {
@@ -29,9 +31,10 @@ class FlatBatch {
 public:
     FlatBatch();
 
-    // Starts a pass with a view-projection; nothing is clipped until SetClip.
+    // Starts a pass with a view-projection over the current viewport; nothing is clipped until SetClip.
     void Begin(const Platform::Matrix4x4& viewProjection);
-    // Only fragments inside the rectangle (in the x-y units of the vertices) are drawn.
+    // Only fragments inside the rectangle (in the x-y units of the vertices, on the z = 0 plane)
+    // are drawn.
     void SetClip(const Platform::Rect& clip);
     void ClearClip();
     // `texture` none draws plain colour.
@@ -45,13 +48,17 @@ public:
     const Texture& White() const { return m_white; }
 
 private:
+    void ApplyClip() const;
+
     ShaderProgram m_program;
     Texture m_white;
     GlVertexArray m_vertexArray;
     GlBuffer m_buffer;
     std::vector<FlatVertex> m_vertices;
     const Texture* m_texture = nullptr;
-    Platform::Rect m_clip;
+    Platform::Matrix4x4 m_viewProjection;
+    std::array<GLint, 4> m_viewport{};
+    std::optional<Platform::Rect> m_clip;
 };
 
 } // namespace Fernix::Desktop

@@ -1,35 +1,27 @@
 #pragma once
-// Draws one frame of the game into the game picture, then shows it letterboxed in the window:
-// first every camera that draws into a render texture, then the cameras of the display in depth
-// order, then the UI canvases on top.
+// Draws one frame of the game straight into the window, letterboxed: first every camera that
+// draws into a render texture, then the cameras of the display in depth order into the game
+// picture, then the UI canvases on top. Drawing into the window itself, not a picture copied
+// there, saves a full-screen pass a frame on a software renderer.
 
-#include "desktop/gl/RenderTarget.h"
 #include "desktop/render/FlatBatch.h"
 #include "desktop/render/SceneRenderer.h"
 #include "desktop/render/TextureCache.h"
 #include "desktop/render/UiRenderer.h"
-
-#include <memory>
 
 namespace Fernix::Desktop {
 
 class FrameRenderer {
 public:
     FrameRenderer();
-    ~FrameRenderer();
 
-    // The scene and UI as they are now, into a picture of the letterbox's size.
+    // The scene and UI as they are now, into the letterbox's picture, with black bars round it.
     void Render(const Letterbox& letterbox);
-    // The picture centred in the window with black bars.
-    void Present(const Letterbox& letterbox) const;
-
-    const RenderTarget& Frame() const { return *m_frame; }
 
 private:
-    void EnsureFrameSize(PixelSize size);
-    void RenderCameras();
+    void RenderIntoTextures(const std::vector<Platform::Camera*>& cameras);
+    void RenderDisplay(const std::vector<Platform::Camera*>& cameras, const Viewport& picture);
 
-    std::unique_ptr<RenderTarget> m_frame;
     FlatBatch m_batch;
     TextureCache m_textures;
     SceneRenderer m_scene;

@@ -9,11 +9,9 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
-out vec2 vCanvas;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vCanvas = aPosition.xy;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -21,14 +19,10 @@ void main() {
 const char* const kFlatFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
-in vec2 vCanvas;
 uniform sampler2D uTexture;
-uniform vec4 uClip;
 out vec4 fragColor;
 void main() {
-    if (vCanvas.x < uClip.x || vCanvas.y < uClip.y || vCanvas.x > uClip.z || vCanvas.y > uClip.w) discard;
     fragColor = texture(uTexture, vUv) * vColor;
-    if (fragColor.a <= 0.002) discard;
 }
 )";
 
@@ -82,21 +76,21 @@ void main() {
 )";
 
 const char* const kSkyVertex = R"(#version 330 core
-out float vHeight;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+out vec3 vColor;
 void main() {
     vec2 corner = vec2(float((gl_VertexID & 1) * 2 - 1), float((gl_VertexID >> 1) * 2 - 1));
-    vHeight = corner.y * 0.5 + 0.5;
+    vColor = mix(uHorizon, uTop, corner.y * 0.5 + 0.5);
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 330 core
-in float vHeight;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
+in vec3 vColor;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(mix(uHorizon, uTop, smoothstep(0.0, 1.0, vHeight)), 1.0);
+    fragColor = vec4(vColor, 1.0);
 }
 )";
 

@@ -3,8 +3,7 @@
 
 namespace Fernix::Desktop::Shaders {
 
-// Coloured, textured triangles: UI, text, trails, particles. Fragments outside the clip rectangle
-// (canvas pixels; x, y, right, top) are dropped, for rectangular masks.
+// Coloured, textured triangles: UI, text, trails, particles.
 extern const char* const kFlatVertex;
 extern const char* const kFlatFragment;
 
@@ -12,7 +11,8 @@ extern const char* const kFlatFragment;
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 
-// A vertical gradient behind everything, for cameras that clear to a sky.
+// A vertical gradient behind everything, for cameras that clear to a sky. Colours are worked
+// out at the corners: a software renderer pays per fragment.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 
