@@ -3,7 +3,6 @@
 #include <stb_truetype.h>
 
 #include <fstream>
-#include <iterator>
 #include <unordered_map>
 
 namespace Fernix::Platform {
@@ -18,9 +17,13 @@ struct FontFace::Impl {
 namespace {
 
 std::vector<unsigned char> ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) throw FontError("Cannot read the font file '" + file.string() + "'");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<unsigned char> data(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size())))
+        throw FontError("Cannot read the font file '" + file.string() + "'");
+    return data;
 }
 
 // The table directory must lie inside the file before stb_truetype walks it.

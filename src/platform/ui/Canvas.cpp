@@ -4,6 +4,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
 
 namespace Fernix::Platform {
@@ -18,8 +19,8 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
 
 Canvas* CanvasOf(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->ParentObject())
-        for (Canvas* canvas : o->GetComponents<Canvas>())
-            if (IsLive(canvas)) return canvas;
+        for (const auto& component : o->Components())
+            if (Canvas* canvas = ComponentAs<Canvas>(component.get()); canvas && IsLive(canvas)) return canvas;
     return nullptr;
 }
 
@@ -50,7 +51,7 @@ bool Canvas::IsRootCanvas() const {
 Canvas* Canvas::RootCanvas() const {
     auto* root = const_cast<Canvas*>(this);
     for (GameObject* o = GetGameObject()->ParentObject(); o; o = o->ParentObject())
-        if (Canvas* canvas = o->GetComponent<Canvas>(); canvas && IsLive(canvas)) root = canvas;
+        if (Canvas* canvas = FirstComponent<Canvas>(*o); canvas && IsLive(canvas)) root = canvas;
     return root;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/Selectable.h"
 
 namespace Fernix::Platform {
@@ -10,8 +11,9 @@ namespace {
 // Visits the live groups from the object upwards until one ignores its parents.
 template <class F> void ForEachGroup(const GameObject& object, F&& visit) {
     for (const GameObject* o = &object; o; o = o->ParentObject())
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            if (!IsLive(group)) continue;
+        for (const auto& component : o->Components()) {
+            const CanvasGroup* group = ComponentAs<CanvasGroup>(component.get());
+            if (!group || !IsLive(group)) continue;
             visit(*group);
             if (group->IgnoreParentGroups()) return;
         }

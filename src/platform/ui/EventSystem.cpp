@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/EventInterfaces.h"
 #include "platform/ui/UIBehaviour.h"
 
@@ -25,17 +26,18 @@ EventSystemState* ExistingState() {
     return Context::HasCurrent() ? Context::Current().FindState<EventSystemState>() : nullptr;
 }
 
-template <class H> std::vector<H*> LiveHandlers(const GameObject& object) {
-    std::vector<H*> handlers = object.GetComponents<H>();
-    std::erase_if(handlers, [](H* h) { return !IsLive(dynamic_cast<const Component*>(h)); });
+template <class H> std::vector<std::pair<H*, const Component*>> LiveHandlers(const GameObject& object) {
+    std::vector<std::pair<H*, const Component*>> handlers;
+    for (const auto& component : object.Components())
+        if (H* handler = ComponentAs<H>(component.get()); handler && IsLive(component.get()))
+            handlers.emplace_back(handler, component.get());
     return handlers;
 }
 
 // Calls `call` on every live handler of the object; one failing handler does not stop the rest.
 template <class H, class Call> void Execute(GameObject* target, Call&& call) {
     if (!target) return;
-    for (H* handler : LiveHandlers<H>(*target)) {
-        const auto* component = dynamic_cast<const Component*>(handler);
+    for (const auto& [handler, component] : LiveHandlers<H>(*target)) {
         if (!IsLive(component)) continue; // an earlier handler switched it off
         try {
             call(*handler);

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/LayoutRebuilder.h"
 
 namespace Fernix::Platform {
@@ -10,10 +11,10 @@ namespace {
 
 bool TakesPart(const RectTransform& child) {
     if (!child.GetGameObject()->ActiveInHierarchy()) return false;
-    const std::vector<ILayoutIgnorer*> ignorers = child.GetGameObject()->GetComponents<ILayoutIgnorer>();
     bool ignored = false;
-    for (const ILayoutIgnorer* ignorer : ignorers) {
-        if (!IsLive(dynamic_cast<const Component*>(ignorer))) continue;
+    for (const auto& component : child.GetGameObject()->Components()) {
+        const ILayoutIgnorer* ignorer = ComponentAs<ILayoutIgnorer>(component.get());
+        if (!ignorer || !IsLive(component.get())) continue;
         if (!ignorer->IgnoreLayout()) return true;
         ignored = true;
     }
@@ -74,7 +75,7 @@ void LayoutGroup::NoteLaidOut() {
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_rectChildren.clear();
     for (Transform* child : ChildList())
-        if (auto* rect = dynamic_cast<RectTransform*>(child); rect && TakesPart(*rect)) m_rectChildren.push_back(rect);
+        if (auto* rect = ComponentAs<RectTransform>(child); rect && TakesPart(*rect)) m_rectChildren.push_back(rect);
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {

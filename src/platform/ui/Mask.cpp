@@ -2,6 +2,7 @@
 
 #include "platform/reflection/MathTypes.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransformUtility.h"
 
@@ -19,13 +20,14 @@ Rect Intersection(const Rect& a, const Rect& b) {
 void Narrow(std::optional<Rect>& area, const Rect& by) { area = area ? Intersection(*area, by) : by; }
 
 std::optional<Rect> MaskRect(const GameObject& object) {
-    const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+    const auto* rect = ComponentAs<RectTransform>(&object.GetTransform());
     if (!rect) return std::nullopt;
     std::optional<Rect> area;
-    for (const Mask* mask : object.GetComponents<Mask>())
-        if (mask->MaskEnabled()) Narrow(area, RectTransformUtility::ScreenRect(*rect));
-    for (const RectMask2D* mask : object.GetComponents<RectMask2D>()) {
-        if (!IsLive(mask)) continue;
+    for (const auto& component : object.Components()) {
+        if (const Mask* mask = ComponentAs<Mask>(component.get()); mask && mask->MaskEnabled())
+            Narrow(area, RectTransformUtility::ScreenRect(*rect));
+        const RectMask2D* mask = ComponentAs<RectMask2D>(component.get());
+        if (!mask || !IsLive(mask)) continue;
         const Rect r = RectTransformUtility::ScreenRect(*rect);
         const Vector4 p = mask->Padding();
         const Vector3 scale = rect->LossyScale();
@@ -47,7 +49,7 @@ void RectMask2D::Describe(TypeBuilder<RectMask2D>& t) {
     t.Field("padding", &RectMask2D::m_padding);
 }
 
-Graphic* Mask::MaskGraphic() const { return GetComponent<Graphic>(); }
+Graphic* Mask::MaskGraphic() const { return FirstComponent<Graphic>(*GetGameObject()); }
 
 bool Mask::MaskEnabled() const { return IsLive(this) && MaskGraphic(); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/reflection/MathTypes.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/LayoutRebuilder.h"
 
 namespace Fernix::Platform {
@@ -23,10 +24,18 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
 }
 
 RectTransform* RectOf(const Component& component) {
-    return component.GetGameObject() ? dynamic_cast<RectTransform*>(&component.GetTransform()) : nullptr;
+    return component.GetGameObject() ? ComponentAs<RectTransform>(&component.GetTransform()) : nullptr;
 }
 
-RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(Parent()); }
+RectTransform* RectTransform::ParentRect() const {
+    const Transform* parent = Parent();
+    if (parent != m_castParent || (parent && parent->InstanceId() != m_castParentId)) {
+        m_castParent = parent;
+        m_castParentId = parent ? parent->InstanceId() : 0;
+        m_parentRect = ComponentAs<RectTransform>(parent);
+    }
+    return m_parentRect;
+}
 
 Rect RectTransform::ParentRectValue() const {
     const RectTransform* parent = ParentRect();
@@ -65,7 +74,7 @@ void RectTransform::ForceUpdateRectTransforms() const {
 void RectTransform::UpdateHierarchy() const {
     Sync();
     for (Transform* child : Children())
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) rect->UpdateHierarchy();
+        if (auto* rect = ComponentAs<RectTransform>(child)) rect->UpdateHierarchy();
 }
 
 Vector2 RectTransform::AnchoredPosition() const {

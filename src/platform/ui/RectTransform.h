@@ -15,6 +15,7 @@
 #include "platform/scene/Transform.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Fernix::Platform {
 
@@ -80,6 +81,10 @@ private:
     // through the plain transform.
     mutable Vector3 m_derivedLocal;
     mutable bool m_derived = false;
+    // The parent as a rectangle, remembered for the parent it was worked out for.
+    mutable const Transform* m_castParent = nullptr;
+    mutable std::uint64_t m_castParentId = 0;
+    mutable RectTransform* m_parentRect = nullptr;
 };
 
 // The rectangle of a component's scene object, or none when it has a plain transform.

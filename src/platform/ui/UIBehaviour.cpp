@@ -1,6 +1,7 @@
 #include "platform/ui/UIBehaviour.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/LayoutRebuilder.h"
 
 namespace Fernix::Platform {
@@ -9,7 +10,7 @@ void UIBehaviour::Describe(TypeBuilder<UIBehaviour>& t) { t.Name("UIBehaviour").
 
 bool IsLive(const Component* component) {
     if (!component || !component->GetGameObject()) return false;
-    if (const auto* behaviour = dynamic_cast<const Behaviour*>(component)) return behaviour->IsActiveAndEnabled();
+    if (const auto* behaviour = ComponentAs<Behaviour>(component)) return behaviour->IsActiveAndEnabled();
     return component->GetGameObject()->ActiveInHierarchy();
 }
 
