@@ -188,9 +188,11 @@ TEST_F(NetworkDateTest, TheCurrentDateIsTheReceivedOneAdvancedByTheRealTimeSince
     EXPECT_EQ(TimeManager::GetCurrentDate(), DateTime::MinValue());
     Serve("Fri, 18 Dec 2026 01:30:00 GMT");
     StartAsking(server.Url("/"));
-    RunUntilAnswered();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!TimeManager::ValidTime() && std::chrono::steady_clock::now() < deadline)
+        host->RunFrame();
     ASSERT_TRUE(TimeManager::ValidTime());
-    EXPECT_EQ(TimeManager::GetCurrentDate(), Sent);
+    EXPECT_EQ(TimeManager::GetCurrentDate(), Sent) << "in the frame in which it arrived";
     Platform::Time::SetTimeScale(0.0f); // the game clock stands still; real time does not
     host->RunFrames(80);
     EXPECT_EQ(TimeManager::GetCurrentDate(), Sent.AddSeconds(1.0));
