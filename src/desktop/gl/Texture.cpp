@@ -19,15 +19,16 @@ GLint InternalFormat(TextureFormat format) {
 
 } // namespace
 
-Texture::Texture(PixelSize size, TextureFormat format, std::span<const std::uint8_t> pixels, bool smooth)
-    : m_texture(MakeGlTexture()), m_size(size), m_format(format) {
+Texture::Texture(PixelSize size, TextureFormat format, std::span<const std::uint8_t> pixels,
+                 TextureSampling sampling)
+    : m_texture(MakeGlTexture()), m_size(size), m_format(format), m_sampling(sampling) {
     if (size.width <= 0 || size.height <= 0)
         throw std::invalid_argument(
             fmt::format("texture size must be positive, got {}x{}", size.width, size.height));
     glBindTexture(GL_TEXTURE_2D, m_texture.Get());
-    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    const bool mipmapped = sampling == TextureSampling::Mipmapped;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (format == TextureFormat::Alpha8) {
@@ -49,6 +50,7 @@ void Texture::Upload(std::span<const std::uint8_t> pixels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_size.width, m_size.height, PixelFormat(m_format),
                     GL_UNSIGNED_BYTE, pixels.data());
+    if (m_sampling == TextureSampling::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::Bind(int unit) const {

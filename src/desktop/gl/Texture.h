@@ -11,12 +11,15 @@
 namespace Fernix::Desktop {
 
 enum class TextureFormat { Rgba8, Alpha8 };
+// Mipmapped textures stay smooth drawn much smaller than they are (icons, sprites).
+enum class TextureSampling { Linear, Mipmapped };
 
 class Texture {
 public:
     // Rows bottom first, as OpenGL reads them. `pixels` holds width * height texels of the format
     // (std::invalid_argument otherwise); empty leaves the texture uninitialised (render targets).
-    Texture(PixelSize size, TextureFormat format, std::span<const std::uint8_t> pixels, bool smooth = true);
+    Texture(PixelSize size, TextureFormat format, std::span<const std::uint8_t> pixels,
+            TextureSampling sampling = TextureSampling::Linear);
 
     void Upload(std::span<const std::uint8_t> pixels);
     void Bind(int unit) const;
@@ -28,6 +31,7 @@ private:
     GlTexture m_texture;
     PixelSize m_size;
     TextureFormat m_format;
+    TextureSampling m_sampling;
 };
 
 } // namespace Fernix::Desktop

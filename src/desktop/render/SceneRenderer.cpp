@@ -67,7 +67,8 @@ void SeeThroughBlending() {
 
 SceneRenderer::SceneRenderer(FlatBatch& batch, TextureCache& textures)
     : m_batch(batch), m_textures(textures),
-      m_softDisc({kDiscSize, kDiscSize}, TextureFormat::Rgba8, SoftDiscPixels()) {}
+      m_softDisc({kDiscSize, kDiscSize}, TextureFormat::Rgba8, SoftDiscPixels(), TextureSampling::Mipmapped) {
+}
 
 void SceneRenderer::Clear(const Camera& camera, const Viewport& viewport) {
     glEnable(GL_SCISSOR_TEST);

@@ -28,31 +28,34 @@ const Texture* TextureCache::Find(const Platform::Texture* texture) {
     return nullptr;
 }
 
-const Texture& TextureCache::Uploaded::Follow(PixelSize size, TextureFormat format,
-                                              const std::vector<std::uint8_t>& pixels, std::uint64_t version,
-                                              int frame) {
+const Texture& TextureCache::Uploaded::Follow(const Source& source, int frame) {
     lastFrame = frame;
-    if (texture && texture->Size() == size && this->version == version) return *texture;
-    if (!texture || texture->Size() != size)
-        texture = std::make_unique<Texture>(size, format, pixels);
+    if (texture && texture->Size() == source.size && version == source.version) return *texture;
+    if (!texture || texture->Size() != source.size)
+        texture = std::make_unique<Texture>(source.size, source.format, source.pixels, source.sampling);
     else
-        texture->Upload(pixels);
-    this->version = version;
+        texture->Upload(source.pixels);
+    version = source.version;
     return *texture;
 }
 
 const Texture& TextureCache::GlyphsOf(const Platform::GlyphAtlas& atlas) {
     // Rows go up as they are, top row first, which the glyphs' texture coordinates expect.
-    return m_glyphs[&atlas].Follow({atlas.Width(), atlas.Height()}, TextureFormat::Alpha8, atlas.Coverage(),
-                                   atlas.Version(), m_frame);
+    return m_glyphs[&atlas].Follow({{atlas.Width(), atlas.Height()},
+                                    TextureFormat::Alpha8,
+                                    TextureSampling::Linear,
+                                    atlas.Coverage(),
+                                    atlas.Version()},
+                                   m_frame);
 }
 
 const Texture* TextureCache::PixelsOf(const Platform::Texture2D& texture) {
     const Platform::Vector2 size = Platform::Texture2D::SizeOf(texture);
     const std::vector<std::uint8_t>& pixels = texture.Pixels();
     if (size.x < 1 || size.y < 1 || pixels.empty()) return nullptr;
-    return &m_pictures[texture.InstanceId()].Follow({static_cast<int>(size.x), static_cast<int>(size.y)},
-                                                    TextureFormat::Rgba8, pixels, texture.Version(), m_frame);
+    const PixelSize pixelSize{static_cast<int>(size.x), static_cast<int>(size.y)};
+    return &m_pictures[texture.InstanceId()].Follow(
+        {pixelSize, TextureFormat::Rgba8, TextureSampling::Mipmapped, pixels, texture.Version()}, m_frame);
 }
 
 void TextureCache::EndFrame() {

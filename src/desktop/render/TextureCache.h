@@ -35,10 +35,17 @@ private:
         std::unique_ptr<RenderTarget> target;
         int lastFrame = 0;
     };
+    // Pixels of the model as they are now.
+    struct Source {
+        PixelSize size;
+        TextureFormat format;
+        TextureSampling sampling;
+        const std::vector<std::uint8_t>& pixels;
+        std::uint64_t version;
+    };
     struct Uploaded {
-        // Brings the GPU copy up to `version` of the pixels.
-        const Texture& Follow(PixelSize size, TextureFormat format, const std::vector<std::uint8_t>& pixels,
-                              std::uint64_t version, int frame);
+        // Brings the GPU copy up to the source's version.
+        const Texture& Follow(const Source& source, int frame);
 
         std::unique_ptr<Texture> texture;
         std::uint64_t version = 0;
