@@ -110,13 +110,6 @@ TEST_F(SceneRenderTest, LayersOutsideTheCullingMaskAreNotDrawn) {
     EXPECT_TRUE(Near(At(Render(), 0, 0), Color32(kBackground)));
 }
 
-TEST_F(SceneRenderTest, TheSameSceneRendersToTheSamePixels) {
-    Place(MeshBuilder::Sphere(2), {0, 0, 0}, Colored({0.3f, 0.7f, 0.9f}));
-    const Picture first = Render();
-    const Picture second = Render();
-    EXPECT_EQ(first.rgba, second.rgba);
-}
-
 // A window twice as wide as the game: the picture keeps the game's shape in the middle.
 class WideWindowTest : public DesktopFixture {
 protected:

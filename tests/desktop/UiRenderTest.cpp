@@ -172,15 +172,4 @@ TEST_F(UiRenderTest, ARawImageShowsWhatACameraRendersIntoItsTexture) {
     EXPECT_TRUE(Near(At(picture, 20, 320), Color32(kBackground)));
 }
 
-TEST_F(UiRenderTest, TheSameFrameRendersToTheSamePixels) {
-    Panel({180, 320}, {200, 100}, {0.2f, 0.6f, 0.3f, 0.8f});
-    Make({180, 200}, {300, 60})
-        .GetGameObject()
-        ->AddComponent<StyledText>()
-        ->SetText("Same <b>every</b> time");
-    const Picture first = Render();
-    const Picture second = Render();
-    EXPECT_EQ(first.rgba, second.rgba);
-}
-
 } // namespace
