@@ -7,16 +7,26 @@
 #include "platform/context/Context.h"
 #include "platform/math/Color32.h"
 
+#include <SDL.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+
+// Picks the offscreen video driver unless one is chosen, and keeps SDL's video and GL library
+// loaded for the rest of the test process: Mesa's software driver leaves memory behind when it
+// is unloaded, which the leak checker of the sanitizer build would report as ours.
+inline void UseOffscreenVideo() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    static const bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)kept;
+}
 
 class DesktopFixture : public ::testing::Test {
 protected:
     static constexpr Fernix::Desktop::PixelSize kGame{360, 640};
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        UseOffscreenVideo();
         host = std::make_unique<Fernix::Desktop::DesktopHost>(Options());
         try {
             host->Start();

@@ -75,7 +75,7 @@ std::optional<Picture> RenderFreshly() {
 }
 
 TEST(Determinism, TwoFreshRunsOfTheSameSceneGiveTheSamePixels) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    UseOffscreenVideo();
     const std::optional<Picture> first = RenderFreshly();
     if (!first) GTEST_SKIP() << "no GL window here";
     const std::optional<Picture> second = RenderFreshly();
