@@ -38,7 +38,8 @@ bool DisplayAvailable() {
            HasEnvironment("SDL_VIDEODRIVER");
 }
 
-int RunDesktop(const Fernix::Platform::HostOptions& options, const DesktopArguments& desktop) {
+int RunDesktop(const Fernix::Platform::HostOptions& options, const DesktopArguments& desktop,
+               const std::function<void()>& afterStart) {
     Fernix::Desktop::DesktopOptions desktopOptions;
     desktopOptions.host = options;
     desktopOptions.screenshot = desktop.screenshot;
@@ -51,6 +52,7 @@ int RunDesktop(const Fernix::Platform::HostOptions& options, const DesktopArgume
     Fernix::Desktop::DesktopHost host(std::move(desktopOptions));
     try {
         host.Start();
+        if (afterStart) afterStart();
         host.RunToEnd();
     } catch (const Fernix::Desktop::DesktopError& error) {
         Fernix::Platform::Log::Error(std::string("Desktop: ") + error.what());

@@ -5,6 +5,7 @@
 #include "platform/host/HeadlessHost.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +27,9 @@ bool DisplayAvailable();
 
 // Opens the window and runs the game until the player, a limit or the game ends it; writes the
 // screenshot if asked. With a screenshot the clock is fixed (HostOptions::frameSeconds a frame)
-// so the picture repeats exactly. Returns the process exit code: 1 when no window can be opened.
-int RunDesktop(const Fernix::Platform::HostOptions& options, const DesktopArguments& desktop);
+// so the picture repeats exactly. `afterStart` runs once the host has started (a script starts
+// playing there). Returns the process exit code: 1 when no window can be opened.
+int RunDesktop(const Fernix::Platform::HostOptions& options, const DesktopArguments& desktop,
+               const std::function<void()>& afterStart = {});
 
 } // namespace Skatepark

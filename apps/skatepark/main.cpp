@@ -3,9 +3,11 @@
 #include "CommandLine.h"
 #include "DesktopMain.h"
 
-#include "core/application/CoreSetup.h"
+#include "GameSetup.h"
 #include "platform/context/Context.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptPlayer.h"
 #include "platform/log/Log.h"
 
 #include <cstdio>
@@ -27,19 +29,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skatepark: %s\n", error.what());
         return 2;
     }
-    if (line.script) {
-        std::fprintf(stderr, "skatepark: --script is not available in this build yet\n");
+    std::vector<Platform::InputScriptEvent> script;
+    try {
+        if (line.script) script = Platform::InputScript::Load(*line.script);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "skatepark: %s\n", error.what());
         return 2;
     }
     if (!line.headless && !desktop.screenshot && !Skatepark::DisplayAvailable()) {
         Platform::Log::Info("No display (DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER): running headless");
         line.headless = true;
     }
-    Core::RegisterCoreTypes();
-    Core::RegisterStartupHooks();
-    if (!line.headless) return Skatepark::RunDesktop(line.host, desktop);
+
+    Skatepark::SetUpGame();
+    const auto playScript = [&] {
+        if (line.script) Platform::InputScriptPlayer::Play(std::move(script));
+    };
+    if (!line.headless) return Skatepark::RunDesktop(line.host, desktop, playScript);
     Platform::HeadlessHost host(line.host);
     host.Start();
+    playScript();
     host.RunToEnd();
     return 0;
 }

@@ -3,7 +3,7 @@
 // gameplay scene has loaded and everything is ready. The network date is left out (no internet), so
 // no request runs.
 
-#include "core/application/CoreSetup.h"
+#include "GameSetup.h"
 #include "core/application/GameManager.h"
 #include "platform/context/Context.h"
 #include "platform/device/Device.h"
@@ -26,8 +26,7 @@ void StartupToGameReady(benchmark::State& state) {
         Platform::Log::SetConsoleEnabled(false);
         Platform::Device::Settings().dataPath = dataFolder.string();
         Platform::Device::Settings().reachability = Platform::InternetReachability::NotReachable;
-        Core::RegisterCoreTypes();
-        Core::RegisterStartupHooks();
+        Skatepark::SetUpGame();
         Platform::HostOptions options;
         options.contentDir = FERNIX_CONTENT_DIR;
         Platform::HeadlessHost host(options);

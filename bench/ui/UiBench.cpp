@@ -43,7 +43,8 @@ public:
         column->SetPadding({20, 20, 20, 20});
         column->SetSpacing(10);
         column->SetChildForceExpandHeight(false);
-        dialog->GetGameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        dialog->GetGameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+            ContentSizeFitter::FitMode::PreferredSize);
         dialog->GetGameObject()->AddComponent<Image>();
 
         Text(Element("title", *dialog), "<b>Daily reward</b>", 40);
@@ -51,7 +52,8 @@ public:
         auto* listGroup = list.GetGameObject()->AddComponent<VerticalLayoutGroup>();
         listGroup->SetSpacing(4);
         listGroup->SetChildForceExpandHeight(false);
-        for (int i = 0; i < kRows; ++i) Row(list, i);
+        for (int i = 0; i < kRows; ++i)
+            Row(list, i);
         RectTransform& buttons = Element("buttons", *dialog);
         buttons.GetGameObject()->AddComponent<HorizontalLayoutGroup>()->SetSpacing(12);
         for (const char* label : {"Claim", "Double it", "No thanks"}) {
@@ -91,13 +93,16 @@ public:
         icon.GetGameObject()->AddComponent<Image>();
         auto* iconSize = icon.GetGameObject()->AddComponent<LayoutElement>();
         iconSize->SetPreferredWidth(48), iconSize->SetPreferredHeight(48);
-        StyledText& label = Text(Element("label", row), "Day " + std::to_string(index + 1) + ": <color=#FFD700>coins</color> and a prize", 24);
+        StyledText& label =
+            Text(Element("label", row),
+                 "Day " + std::to_string(index + 1) + ": <color=#FFD700>coins</color> and a prize", 24);
         label.GetGameObject()->AddComponent<LayoutElement>()->SetFlexibleWidth(1);
         Text(Element("value", row), "<sprite=0> " + std::to_string(50 * (index + 1)), 24);
     }
 
     void ChangeTexts(int round) {
-        for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->SetText("Round " + std::to_string(round) + " item " + std::to_string(i));
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i]->SetText("Round " + std::to_string(round) + " item " + std::to_string(i));
     }
 
     Context context;
@@ -109,7 +114,8 @@ public:
 
 void FullLayoutRebuild(benchmark::State& state) {
     Dialog dialog;
-    for (auto _ : state) LayoutRebuilder::ForceRebuildLayoutImmediate(*dialog.dialog);
+    for (auto _ : state)
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*dialog.dialog);
     state.counters["elements"] = dialog.count;
 }
 BENCHMARK(FullLayoutRebuild)->Unit(benchmark::kMicrosecond);
@@ -127,20 +133,23 @@ BENCHMARK(RebuildAfterEveryTextChanged)->Unit(benchmark::kMicrosecond);
 
 void IdleCanvasUpdate(benchmark::State& state) {
     Dialog dialog;
-    for (auto _ : state) Canvas::ForceUpdateCanvases();
+    for (auto _ : state)
+        Canvas::ForceUpdateCanvases();
 }
 BENCHMARK(IdleCanvasUpdate)->Unit(benchmark::kMicrosecond);
 
 void RaycastIntoTheDialog(benchmark::State& state) {
     Dialog dialog;
-    for (auto _ : state) benchmark::DoNotOptimize(UiRaycaster::RaycastAll({360, 640}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UiRaycaster::RaycastAll({360, 640}));
 }
 BENCHMARK(RaycastIntoTheDialog)->Unit(benchmark::kMicrosecond);
 
 void BuildDrawList(benchmark::State& state) {
     Dialog dialog;
     UiDrawList::Build(); // bakes the glyphs once
-    for (auto _ : state) benchmark::DoNotOptimize(UiDrawList::Build());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UiDrawList::Build());
 }
 BENCHMARK(BuildDrawList)->Unit(benchmark::kMicrosecond);
 

@@ -124,9 +124,7 @@ Platform::Routine TimeManager::RecieveDate(Platform::Ref<TimeManager> self, std:
     Platform::HttpRequest request;
     request.url = std::move(uri);
     const auto operation = State().client.PerformAsync(std::move(request));
-    // A named awaiter: g++ 12 destroys a temporary's captures twice inside a co_await expression.
-    auto finished = Platform::Wait::Until([operation] { return operation->IsDone(); });
-    co_await finished;
+    co_await Platform::Wait::Until([request = operation.get()] { return request->IsDone(); });
 
     const Platform::HttpResponse& response = operation->Response();
     if (response.IsTransportError()) {

@@ -109,7 +109,7 @@ std::string DescribeJson(const json& value) {
     switch (value.type()) {
     case json::value_t::null: return "null";
     case json::value_t::boolean: return value.get<bool>() ? "true" : "false";
-    case json::value_t::string: return "\"" + value.get<std::string>() + "\"";
+    case json::value_t::string: return std::string("\"").append(value.get<std::string>()).append("\"");
     case json::value_t::number_integer:
     case json::value_t::number_unsigned:
     case json::value_t::number_float: return "the number " + value.dump();

@@ -55,7 +55,7 @@ private:
         std::snprintf(hex, sizeof hex, "%016llx", suffix);
         return FolderOf(target) / (Prefix(target) + hex + std::string(Suffix));
     }
-    static std::string Prefix(const fs::path& target) { return "." + target.filename().string() + "."; }
+    static std::string Prefix(const fs::path& target) { return std::string(".").append(target.filename().string()).append("."); }
     static constexpr std::string_view Suffix = ".tmp";
     static constexpr std::size_t HexDigits = 16;
 

@@ -79,14 +79,20 @@ void Routine::await_suspend(Handle caller) {
     Routines::Start(promise.control->host.Get(), std::move(*this));
 }
 
-void Wait::Awaiter::await_suspend(Routine::Handle routine) {
+void Wait::Awaiter::await_suspend(Routine::Handle routine) const {
     Routine::promise_type& promise = routine.promise();
     const TimeState& time = TheTimeState();
     promise.waitKind = kind;
     promise.suspendedFrame = time.frameCount;
-    promise.condition = std::move(condition);
     if (kind == WaitKind::GameSeconds) promise.resumeAt = time.gameTime + seconds;
     if (kind == WaitKind::RealSeconds) promise.resumeAt = time.realtime + seconds;
+}
+
+void Wait::SuspendUntil(Routine::Handle routine, std::function<bool()> condition) {
+    Routine::promise_type& promise = routine.promise();
+    promise.waitKind = WaitKind::Until;
+    promise.suspendedFrame = TheTimeState().frameCount;
+    promise.condition = std::move(condition);
 }
 
 RoutineHandle Routines::Start(Behaviour* host, Routine routine) {

@@ -19,6 +19,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace Fernix::Platform {
 
@@ -93,26 +94,47 @@ private:
 };
 
 // Things a routine can wait for.
+//
+// Every awaiter is trivially destructible, and a condition may only capture what is trivially
+// destructible (references, pointers, numbers): g++ 12 destroys the temporaries of a co_await
+// expression twice, which is harmless only for such objects. Keep owned state in the routine's
+// own locals and capture a pointer to it.
 struct Wait {
     struct Awaiter {
         WaitKind kind;
-        double seconds = 0.0;
-        std::function<bool()> condition;
+        double seconds;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(Routine::Handle routine);
+        void await_suspend(Routine::Handle routine) const;
         void await_resume() const noexcept {}
     };
+    template <class F> struct ConditionAwaiter {
+        static_assert(std::is_trivially_destructible_v<F>,
+                      "A wait condition may capture only references, pointers and plain values");
+        F condition;
+        bool expected;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(Routine::Handle routine) const {
+            SuspendUntil(routine, [c = condition, e = expected] { return static_cast<bool>(c()) == e; });
+        }
+        void await_resume() const noexcept {}
+    };
+
     // The next frame's routine pass.
-    static Awaiter NextFrame() { return {WaitKind::NextFrame, 0.0, nullptr}; }
+    static Awaiter NextFrame() { return {WaitKind::NextFrame, 0.0}; }
     // Seconds of game time (scaled by the time scale).
-    static Awaiter Seconds(double seconds) { return {WaitKind::GameSeconds, seconds, nullptr}; }
+    static Awaiter Seconds(double seconds) { return {WaitKind::GameSeconds, seconds}; }
     // Seconds of real time (ignores the time scale).
-    static Awaiter SecondsRealtime(double seconds) { return {WaitKind::RealSeconds, seconds, nullptr}; }
+    static Awaiter SecondsRealtime(double seconds) { return {WaitKind::RealSeconds, seconds}; }
     // Until the condition holds; it is checked once per frame from the next frame on.
-    static Awaiter Until(std::function<bool()> condition) { return {WaitKind::Until, 0.0, std::move(condition)}; }
-    static Awaiter While(std::function<bool()> condition) {
-        return Until([c = std::move(condition)] { return !c(); });
+    template <class F> static ConditionAwaiter<std::decay_t<F>> Until(F&& condition) {
+        return {std::forward<F>(condition), true};
     }
+    template <class F> static ConditionAwaiter<std::decay_t<F>> While(F&& condition) {
+        return {std::forward<F>(condition), false};
+    }
+
+private:
+    static void SuspendUntil(Routine::Handle routine, std::function<bool()> condition);
 };
 
 class Routines {

@@ -4,8 +4,8 @@
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/ComponentCast.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
+#include "platform/ui/ComponentCast.h"
 
 namespace Fernix::Platform {
 
@@ -20,12 +20,14 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
 Canvas* CanvasOf(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->ParentObject())
         for (const auto& component : o->Components())
-            if (Canvas* canvas = ComponentAs<Canvas>(component.get()); canvas && IsLive(canvas)) return canvas;
+            if (Canvas* canvas = ComponentAs<Canvas>(component.get()); canvas && IsLive(canvas))
+                return canvas;
     return nullptr;
 }
 
 void Canvas::Awake() {
-    if (!GetRectTransform()) Log::Error("The canvas on '" + GetGameObject()->Name() + "' needs a RectTransform; it draws nothing");
+    if (!GetRectTransform())
+        Log::Error("The canvas on '" + GetGameObject()->Name() + "' needs a RectTransform; it draws nothing");
 }
 
 void Canvas::OnEnable() {
@@ -33,7 +35,9 @@ void Canvas::OnEnable() {
     FitScreen();
 }
 
-void Canvas::OnDisable() { CanvasUpdateRegistry::UnregisterCanvas(*this); }
+void Canvas::OnDisable() {
+    CanvasUpdateRegistry::UnregisterCanvas(*this);
+}
 
 void Canvas::SetScaleFactor(float scale) {
     if (!(scale > 0.0f)) {
@@ -69,6 +73,7 @@ void Canvas::FitScreen() {
         m_scaleFactor = scaler->ScaleFactorFor(Screen::Width(), Screen::Height());
         m_referencePixelsPerUnit = scaler->ReferencePixelsPerUnit();
     }
+    if (!(m_scaleFactor > 0.0f)) m_scaleFactor = 1.0f; // content may have set anything
     const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     rect->SetLocalRotation(Quaternion::identity);
     rect->SetLocalScale({m_scaleFactor, m_scaleFactor, m_scaleFactor});
@@ -79,6 +84,8 @@ void Canvas::FitScreen() {
     rect->SetAnchoredPosition(screen / 2.0f);
 }
 
-void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
+void Canvas::ForceUpdateCanvases() {
+    CanvasUpdateRegistry::PerformUpdate();
+}
 
 } // namespace Fernix::Platform

@@ -42,7 +42,8 @@ void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
 }
 
 void CanvasGroup::NotifySelectables() const {
-    for (Selectable* selectable : GetGameObject()->GetComponentsInChildren<Selectable>()) selectable->OnCanvasGroupChanged();
+    for (Selectable* selectable : GetGameObject()->GetComponentsInChildren<Selectable>())
+        selectable->OnCanvasGroupChanged();
 }
 
 float CanvasGroup::AlphaAt(const GameObject& object) {
@@ -53,7 +54,8 @@ float CanvasGroup::AlphaAt(const GameObject& object) {
 
 bool CanvasGroup::InteractableAt(const GameObject& object) {
     bool interactable = true;
-    ForEachGroup(object, [&](const CanvasGroup& group) { interactable = interactable && group.Interactable(); });
+    ForEachGroup(object,
+                 [&](const CanvasGroup& group) { interactable = interactable && group.Interactable(); });
     return interactable;
 }
 

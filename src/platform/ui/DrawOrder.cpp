@@ -14,11 +14,12 @@ namespace Fernix::Platform {
 namespace {
 
 // World matrices are built on the way down rather than from each object up.
-void Collect(const GameObject& object, const Matrix4x4& parentToWorld, Canvas& canvas, std::vector<DrawnGraphic>& out,
-             int& depth) {
+void Collect(const GameObject& object, const Matrix4x4& parentToWorld, Canvas& canvas,
+             std::vector<DrawnGraphic>& out, int& depth) {
     const Transform& transform = object.GetTransform();
     const Matrix4x4 toWorld =
-        parentToWorld * Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+        parentToWorld *
+        Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
     for (const auto& component : object.Components())
         if (Graphic* graphic = ComponentAs<Graphic>(component.get()); graphic && IsLive(graphic))
             out.push_back({graphic, &canvas, canvas.SortingOrder(), depth++, toWorld});
@@ -45,7 +46,8 @@ std::vector<DrawnGraphic> GraphicsInDrawOrder() {
         if (const auto* rect = ComponentAs<RectTransform>(&transform)) rect->UpdateHierarchy();
         const Transform* parent = transform.Parent();
         int depth = 0;
-        Collect(*canvas->GetGameObject(), parent ? parent->LocalToWorldMatrix() : Matrix4x4::identity, *canvas, graphics, depth);
+        Collect(*canvas->GetGameObject(), parent ? parent->LocalToWorldMatrix() : Matrix4x4::identity,
+                *canvas, graphics, depth);
     }
     return graphics;
 }

@@ -16,7 +16,7 @@ struct DrawnGraphic {
     Graphic* graphic = nullptr;
     Canvas* canvas = nullptr; // the canvas it sorts with
     int sortingOrder = 0;
-    int depth = 0; // draw position within that canvas
+    int depth = 0;          // draw position within that canvas
     Matrix4x4 localToWorld; // of the graphic's rectangle
 };
 

@@ -53,7 +53,8 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::SizesOf(const RectTransform& child,
     } else {
         sizes.min = sizes.preferred = axis == 0 ? child.SizeDelta().x : child.SizeDelta().y;
     }
-    if (axis == 0 ? m_childForceExpandWidth : m_childForceExpandHeight) sizes.flexible = std::max(sizes.flexible, 1.0f);
+    if (axis == 0 ? m_childForceExpandWidth : m_childForceExpandHeight)
+        sizes.flexible = std::max(sizes.flexible, 1.0f);
     return sizes;
 }
 
@@ -91,7 +92,8 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
-    if (m_childSizes[static_cast<std::size_t>(axis)].size() != RectChildren().size()) CalcAlongAxis(axis, isVertical);
+    if (m_childSizes[static_cast<std::size_t>(axis)].size() != RectChildren().size())
+        CalcAlongAxis(axis, isVertical);
     if (isVertical != (axis == 1))
         PlaceAcross(axis);
     else
@@ -107,7 +109,8 @@ void HorizontalOrVerticalLayoutGroup::PlaceAcross(int axis) {
         RectTransform* child = children[i];
         const LayoutSizes& sizes = m_childSizes[static_cast<std::size_t>(axis)][i];
         const float scale = ScaleOf(*child, axis);
-        const float required = std::clamp(inner, sizes.min, sizes.flexible > 0.0f ? std::max(size, sizes.min) : sizes.preferred);
+        const float required =
+            std::clamp(inner, sizes.min, sizes.flexible > 0.0f ? std::max(size, sizes.min) : sizes.preferred);
         const float start = GetStartOffset(axis, required * scale);
         if (Controls(axis)) {
             SetChildAlongAxisWithSize(*child, axis, start, required, scale);
@@ -132,7 +135,8 @@ void HorizontalOrVerticalLayoutGroup::PlaceAlong(int axis) {
     }
     float minToPreferred = 0.0f;
     if (TotalMinSize(axis) != TotalPreferredSize(axis))
-        minToPreferred = Mathf::Clamp01((size - TotalMinSize(axis)) / (TotalPreferredSize(axis) - TotalMinSize(axis)));
+        minToPreferred =
+            Mathf::Clamp01((size - TotalMinSize(axis)) / (TotalPreferredSize(axis) - TotalMinSize(axis)));
 
     const std::vector<RectTransform*>& children = RectChildren();
     for (std::size_t n = 0; n < children.size(); ++n) {
@@ -140,7 +144,8 @@ void HorizontalOrVerticalLayoutGroup::PlaceAlong(int axis) {
         RectTransform* child = children[i];
         const LayoutSizes& sizes = m_childSizes[static_cast<std::size_t>(axis)][i];
         const float scale = ScaleOf(*child, axis);
-        const float childSize = Mathf::Lerp(sizes.min, sizes.preferred, minToPreferred) + sizes.flexible * flexibleMultiplier;
+        const float childSize =
+            Mathf::Lerp(sizes.min, sizes.preferred, minToPreferred) + sizes.flexible * flexibleMultiplier;
         if (Controls(axis)) {
             SetChildAlongAxisWithSize(*child, axis, position, childSize, scale);
         } else {

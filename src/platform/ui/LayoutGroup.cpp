@@ -21,7 +21,9 @@ bool TakesPart(const RectTransform& child) {
     return !ignored;
 }
 
-float& On(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& On(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 } // namespace
 
@@ -31,7 +33,9 @@ void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& t) {
     t.Field("childAlignment", &LayoutGroup::m_childAlignment);
 }
 
-LayoutGroup::~LayoutGroup() { CanvasUpdateRegistry::RemoveWatcher(*this); }
+LayoutGroup::~LayoutGroup() {
+    CanvasUpdateRegistry::RemoveWatcher(*this);
+}
 
 void LayoutGroup::OnEnable() {
     CanvasUpdateRegistry::AddWatcher(*this);
@@ -48,8 +52,12 @@ void LayoutGroup::OnDisable() {
     }
 }
 
-void LayoutGroup::SetPadding(const RectOffset& padding) { Change(m_padding, padding); }
-void LayoutGroup::SetChildAlignment(TextAnchor alignment) { Change(m_childAlignment, alignment); }
+void LayoutGroup::SetPadding(const RectOffset& padding) {
+    Change(m_padding, padding);
+}
+void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
+    Change(m_childAlignment, alignment);
+}
 
 std::vector<Transform*> LayoutGroup::ChildList() const {
     const RectTransform* rect = GetRectTransform();
@@ -60,7 +68,8 @@ void LayoutGroup::OnCanvasUpdate() {
     const RectTransform* rect = GetRectTransform();
     if (!rect) return;
     const Vector2 size = rect->GetRect().Size();
-    if (size.x == m_laidOutSize.x && size.y == m_laidOutSize.y && rect->Children() == m_laidOutChildren) return;
+    if (size.x == m_laidOutSize.x && size.y == m_laidOutSize.y && rect->Children() == m_laidOutChildren)
+        return;
     NoteLaidOut();
     SetLayoutDirty();
 }
@@ -75,7 +84,8 @@ void LayoutGroup::NoteLaidOut() {
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_rectChildren.clear();
     for (Transform* child : ChildList())
-        if (auto* rect = ComponentAs<RectTransform>(child); rect && TakesPart(*rect)) m_rectChildren.push_back(rect);
+        if (auto* rect = ComponentAs<RectTransform>(child); rect && TakesPart(*rect))
+            m_rectChildren.push_back(rect);
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
@@ -101,7 +111,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
 }
 
 // Anchored at the top-left corner: x grows to the right, y downwards from the top.
-void LayoutGroup::SetChildAlongAxisWithSize(RectTransform& child, int axis, float position, float size, float scaleFactor) {
+void LayoutGroup::SetChildAlongAxisWithSize(RectTransform& child, int axis, float position, float size,
+                                            float scaleFactor) {
     child.SetAnchorMin(Vector2::up);
     child.SetAnchorMax(Vector2::up);
     Vector2 sizeDelta = child.SizeDelta();
@@ -109,7 +120,8 @@ void LayoutGroup::SetChildAlongAxisWithSize(RectTransform& child, int axis, floa
     child.SetSizeDelta(sizeDelta);
     Vector2 anchored = child.AnchoredPosition();
     const float pivot = axis == 0 ? child.Pivot().x : child.Pivot().y;
-    On(anchored, axis) = axis == 0 ? position + size * pivot * scaleFactor : -position - size * (1.0f - pivot) * scaleFactor;
+    On(anchored, axis) =
+        axis == 0 ? position + size * pivot * scaleFactor : -position - size * (1.0f - pivot) * scaleFactor;
     child.SetAnchoredPosition(anchored);
 }
 

@@ -27,7 +27,8 @@ template <class T> bool HasLive(const RectTransform& rect) {
 
 template <class F> void ForEachActiveChild(const RectTransform& rect, F&& visit) {
     for (Transform* child : rect.Children())
-        if (auto* childRect = ComponentAs<RectTransform>(child); childRect && childRect->GetGameObject()->ActiveInHierarchy())
+        if (auto* childRect = ComponentAs<RectTransform>(child);
+            childRect && childRect->GetGameObject()->ActiveInHierarchy())
             visit(*childRect);
 }
 
@@ -45,10 +46,14 @@ void CalculateInputs(RectTransform& rect, bool vertical) {
 void Control(RectTransform& rect, bool vertical) {
     std::vector<std::pair<ILayoutController*, bool>> controllers; // with whether it sizes itself
     for (const auto& component : rect.GetGameObject()->Components())
-        if (auto* controller = ComponentAs<ILayoutController>(component.get()); controller && IsLive(component.get()))
-            controllers.emplace_back(controller, ComponentAs<ILayoutSelfController>(component.get()) != nullptr);
+        if (auto* controller = ComponentAs<ILayoutController>(component.get());
+            controller && IsLive(component.get()))
+            controllers.emplace_back(controller,
+                                     ComponentAs<ILayoutSelfController>(component.get()) != nullptr);
     if (controllers.empty()) return;
-    const auto run = [vertical](ILayoutController* c) { vertical ? c->SetLayoutVertical() : c->SetLayoutHorizontal(); };
+    const auto run = [vertical](ILayoutController* c) {
+        vertical ? c->SetLayoutVertical() : c->SetLayoutHorizontal();
+    };
     for (const auto& [controller, self] : controllers)
         if (self) run(controller);
     for (const auto& [controller, self] : controllers)

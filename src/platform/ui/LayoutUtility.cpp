@@ -37,13 +37,16 @@ float Resolve(const std::vector<const ILayoutElement*>& elements, Property prope
 LayoutSizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
     std::vector<const ILayoutElement*> elements;
     for (const auto& component : rect.GetGameObject()->Components())
-        if (const auto* element = ComponentAs<ILayoutElement>(component.get()); element && IsLive(component.get()))
+        if (const auto* element = ComponentAs<ILayoutElement>(component.get());
+            element && IsLive(component.get()))
             elements.push_back(element);
     const bool horizontal = axis == 0;
     LayoutSizes sizes;
     sizes.min = Resolve(elements, horizontal ? &ILayoutElement::MinWidth : &ILayoutElement::MinHeight);
-    sizes.preferred = std::max(sizes.min, Resolve(elements, horizontal ? &ILayoutElement::PreferredWidth : &ILayoutElement::PreferredHeight));
-    sizes.flexible = Resolve(elements, horizontal ? &ILayoutElement::FlexibleWidth : &ILayoutElement::FlexibleHeight);
+    sizes.preferred = std::max(sizes.min, Resolve(elements, horizontal ? &ILayoutElement::PreferredWidth
+                                                                       : &ILayoutElement::PreferredHeight));
+    sizes.flexible =
+        Resolve(elements, horizontal ? &ILayoutElement::FlexibleWidth : &ILayoutElement::FlexibleHeight);
     return sizes;
 }
 

@@ -13,11 +13,13 @@ namespace Fernix::Platform {
 namespace {
 
 Rect Intersection(const Rect& a, const Rect& b) {
-    return Rect::MinMaxRect(std::max(a.XMin(), b.XMin()), std::max(a.YMin(), b.YMin()), std::min(a.XMax(), b.XMax()),
-                            std::min(a.YMax(), b.YMax()));
+    return Rect::MinMaxRect(std::max(a.XMin(), b.XMin()), std::max(a.YMin(), b.YMin()),
+                            std::min(a.XMax(), b.XMax()), std::min(a.YMax(), b.YMax()));
 }
 
-void Narrow(std::optional<Rect>& area, const Rect& by) { area = area ? Intersection(*area, by) : by; }
+void Narrow(std::optional<Rect>& area, const Rect& by) {
+    area = area ? Intersection(*area, by) : by;
+}
 
 std::optional<Rect> MaskRect(const GameObject& object) {
     const auto* rect = ComponentAs<RectTransform>(&object.GetTransform());
@@ -31,8 +33,8 @@ std::optional<Rect> MaskRect(const GameObject& object) {
         const Rect r = RectTransformUtility::ScreenRect(*rect);
         const Vector4 p = mask->Padding();
         const Vector3 scale = rect->LossyScale();
-        Narrow(area, Rect::MinMaxRect(r.XMin() + p.x * scale.x, r.YMin() + p.y * scale.y, r.XMax() - p.z * scale.x,
-                                   r.YMax() - p.w * scale.y));
+        Narrow(area, Rect::MinMaxRect(r.XMin() + p.x * scale.x, r.YMin() + p.y * scale.y,
+                                      r.XMax() - p.z * scale.x, r.YMax() - p.w * scale.y));
     }
     return area;
 }
@@ -49,9 +51,13 @@ void RectMask2D::Describe(TypeBuilder<RectMask2D>& t) {
     t.Field("padding", &RectMask2D::m_padding);
 }
 
-Graphic* Mask::MaskGraphic() const { return FirstComponent<Graphic>(*GetGameObject()); }
+Graphic* Mask::MaskGraphic() const {
+    return FirstComponent<Graphic>(*GetGameObject());
+}
 
-bool Mask::MaskEnabled() const { return IsLive(this) && MaskGraphic(); }
+bool Mask::MaskEnabled() const {
+    return IsLive(this) && MaskGraphic();
+}
 
 std::optional<Rect> Clipping::ClipRectOf(const GameObject& object) {
     std::optional<Rect> clip;
@@ -64,7 +70,8 @@ std::optional<Rect> Clipping::ClipRectOf(const GameObject& object) {
 
 bool Clipping::PassesMasks(const GameObject& object, Vector2 point) {
     const std::optional<Rect> clip = ClipRectOf(object);
-    return !clip || (point.x >= clip->XMin() && point.x <= clip->XMax() && point.y >= clip->YMin() && point.y <= clip->YMax());
+    return !clip || (point.x >= clip->XMin() && point.x <= clip->XMax() && point.y >= clip->YMin() &&
+                     point.y <= clip->YMax());
 }
 
 } // namespace Fernix::Platform

@@ -9,8 +9,12 @@ namespace Fernix::Platform {
 
 namespace {
 
-bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+bool Same(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Same(Vector2 a, Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
 
 } // namespace
 
@@ -134,7 +138,9 @@ void RectTransform::SizeChanged() {
     if (GetGameObject() && GetGameObject()->ActiveInHierarchy()) LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
-Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Vector2::Scale(m_sizeDelta, m_pivot); }
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - Vector2::Scale(m_sizeDelta, m_pivot);
+}
 
 Vector2 RectTransform::OffsetMax() const {
     return AnchoredPosition() + Vector2::Scale(m_sizeDelta, Vector2::one - m_pivot);
@@ -156,15 +162,16 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
 
 std::array<Vector3, 4> RectTransform::LocalCorners() const {
     const Rect r = GetRect();
-    return {Vector3(r.XMin(), r.YMin(), 0.0f), Vector3(r.XMin(), r.YMax(), 0.0f), Vector3(r.XMax(), r.YMax(), 0.0f),
-            Vector3(r.XMax(), r.YMin(), 0.0f)};
+    return {Vector3(r.XMin(), r.YMin(), 0.0f), Vector3(r.XMin(), r.YMax(), 0.0f),
+            Vector3(r.XMax(), r.YMax(), 0.0f), Vector3(r.XMax(), r.YMin(), 0.0f)};
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
     ForceUpdateRectTransforms();
     const Matrix4x4 toWorld = LocalToWorldMatrix();
     std::array<Vector3, 4> corners = LocalCorners();
-    for (Vector3& corner : corners) corner = toWorld.MultiplyPoint3x4(corner);
+    for (Vector3& corner : corners)
+        corner = toWorld.MultiplyPoint3x4(corner);
     return corners;
 }
 
@@ -172,7 +179,8 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = static_cast<int>(axis);
     const Vector2 parentSize = ParentRectValue().Size();
     Vector2 sizeDelta = m_sizeDelta;
-    const float span = i == 0 ? parentSize.x * (m_anchorMax.x - m_anchorMin.x) : parentSize.y * (m_anchorMax.y - m_anchorMin.y);
+    const float span = i == 0 ? parentSize.x * (m_anchorMax.x - m_anchorMin.x)
+                              : parentSize.y * (m_anchorMax.y - m_anchorMin.y);
     (i == 0 ? sizeDelta.x : sizeDelta.y) = size - span;
     SetSizeDelta(sizeDelta);
 }

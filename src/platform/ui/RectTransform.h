@@ -7,8 +7,9 @@
 // The anchored position is what the rectangle keeps: when the parent resizes or the object moves
 // to another parent, its local position follows (worked out on every read). A placement made
 // through the plain transform (SetLocalPosition, SetPosition, SetParent keeping the world
-// placement) is taken over as the new anchored position. Content gives "anchoredPosition"; a
-// "position" of a rectangle in content is replaced when it wakes.
+// placement) is taken over as the new anchored position once the rectangle has been placed the
+// first time (when it wakes, or is first read). Before that the anchored position wins, so
+// copies keep their anchored place; content gives "anchoredPosition", not "position".
 
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"

@@ -8,7 +8,8 @@
 namespace Fernix::Platform {
 
 // The ray into the screen at the point, met with the rectangle's plane (z = 0 locally).
-bool RectTransformUtility::ScreenPointToLocalPoint(const Matrix4x4& localToWorld, Vector2 screenPoint, Vector2& localPoint) {
+bool RectTransformUtility::ScreenPointToLocalPoint(const Matrix4x4& localToWorld, Vector2 screenPoint,
+                                                   Vector2& localPoint) {
     const Matrix4x4 toLocal = localToWorld.Inverse();
     const Vector3 origin = toLocal.MultiplyPoint3x4({screenPoint.x, screenPoint.y, 0.0f});
     const Vector3 direction = toLocal.MultiplyVector(Vector3::forward);

@@ -6,7 +6,9 @@
 
 namespace Fernix::Platform {
 
-void UIBehaviour::Describe(TypeBuilder<UIBehaviour>& t) { t.Name("UIBehaviour").Base<Behaviour>(); }
+void UIBehaviour::Describe(TypeBuilder<UIBehaviour>& t) {
+    t.Name("UIBehaviour").Base<Behaviour>();
+}
 
 bool IsLive(const Component* component) {
     if (!component || !component->GetGameObject()) return false;

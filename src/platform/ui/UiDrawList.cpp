@@ -35,8 +35,8 @@ std::vector<UiDrawCommand> UiDrawList::Build() {
                 const Vector3 p = toScreen.MultiplyPoint3x4({vertex.position.x, vertex.position.y, 0.0f});
                 vertex.position = {p.x, p.y};
             }
-            commands.push_back({&graphic, graphic.MaterialForRendering(), part.texture, part.glyphs, std::move(part.mesh), clip,
-                                drawn.sortingOrder, drawn.depth});
+            commands.push_back({&graphic, graphic.MaterialForRendering(), part.texture, part.glyphs,
+                                std::move(part.mesh), clip, drawn.sortingOrder, drawn.depth});
         }
     }
     return commands;

@@ -17,7 +17,8 @@ namespace {
 bool Inside(const DrawnGraphic& drawn, Vector2 point) {
     const RectTransform* rect = drawn.graphic->GetRectTransform();
     Vector2 local;
-    if (!rect || !RectTransformUtility::ScreenPointToLocalPoint(drawn.localToWorld, point, local)) return false;
+    if (!rect || !RectTransformUtility::ScreenPointToLocalPoint(drawn.localToWorld, point, local))
+        return false;
     const Rect r = rect->GetRect();
     return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
 }
@@ -31,14 +32,17 @@ bool Hits(const DrawnGraphic& drawn, Vector2 point) {
 
 } // namespace
 
-bool RaycastResult::IsValid() const { return static_cast<bool>(gameObject); }
+bool RaycastResult::IsValid() const {
+    return static_cast<bool>(gameObject);
+}
 
 std::vector<RaycastResult> UiRaycaster::RaycastAll(Vector2 screenPosition) {
     std::vector<RaycastResult> results;
     for (const DrawnGraphic& drawn : GraphicsInDrawOrder()) {
         if (!Hits(drawn, screenPosition)) continue;
         GameObject* object = drawn.graphic->GetGameObject();
-        results.push_back({object, drawn.graphic, drawn.depth, drawn.sortingOrder, object->Layer(), screenPosition});
+        results.push_back(
+            {object, drawn.graphic, drawn.depth, drawn.sortingOrder, object->Layer(), screenPosition});
     }
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder > b.sortingOrder : a.depth > b.depth;

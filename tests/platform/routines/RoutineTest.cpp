@@ -112,12 +112,16 @@ TEST_F(RoutineTest, UntilNestedAndFailing) {
         co_await Wait::Until([&f] { return f; });
         l.push_back("until");
     }(flag, log));
+    host->StartRoutine([](bool& f, std::vector<std::string>& l) -> Routine {
+        co_await Wait::While([&f] { return !f; });
+        l.push_back("while");
+    }(flag, log));
     host->StartRoutine(Parent(log));
     Frames(3);
     EXPECT_TRUE(log.empty());
     flag = true;
     Frames(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"until", "child done", "parent resumed"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"until", "while", "child done", "parent resumed"}));
 
     host->StartRoutine(Failing());
     Frames(2);
