@@ -31,7 +31,8 @@ WindowDebugConsole* WindowConsole() {
 
 } // namespace
 
-// Everything that needs the window's GL context, destroyed before it.
+// The window and everything that lives with it; members go in reverse order, so whatever holds
+// GL objects goes before the window's context.
 struct DesktopHost::Devices {
     explicit Devices(const DesktopOptions& options)
         : window(options.window), letterbox(window.CurrentLetterbox()), input(letterbox) {
@@ -90,13 +91,17 @@ void DesktopHost::RunFrame() {
     PlayerLoop::AdvanceRealtime(seconds);
     PlayerLoop::RunFrame(static_cast<float>(seconds));
     if (m_devices->audio) m_devices->audio->Submit(Platform::AudioModel::ActiveVoices());
+    Draw();
+    m_stats.FrameShown();
+    ++m_frames;
+}
+
+void DesktopHost::Draw() {
     m_devices->renderer.Render(m_devices->letterbox);
     if (m_options.keepPictures || (m_options.screenshot && IsFinalFrame()))
         m_lastPicture = Picture::FromWindow(m_devices->letterbox.Picture());
     m_devices->overlay.Draw(WindowConsole());
     m_devices->window.Present();
-    m_stats.FrameShown();
-    ++m_frames;
 }
 
 void DesktopHost::RunFrames(int count) {

@@ -65,6 +65,8 @@ private:
     bool LimitReached(int frames) const;
     bool IsFinalFrame() const;
     void PumpEvents();
+    // The scene, the UI and the console overlay, then onto the screen.
+    void Draw();
     double NextFrameSeconds();
 
     DesktopOptions m_options;

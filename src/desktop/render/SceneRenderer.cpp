@@ -57,6 +57,15 @@ float Fade(const Particle& particle) {
     return std::min(1.0f, age / 0.1f) * std::clamp((1.0f - age) / 0.35f, 0.0f, 1.0f);
 }
 
+void OpaqueState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CW); // the engine's front faces wind clockwise
+}
+
 void SeeThroughBlending() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -96,27 +105,10 @@ void SceneRenderer::Clear(const Camera& camera, const Viewport& viewport) {
 void SceneRenderer::Render(const Camera& camera, const Viewport& viewport) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     Clear(camera, viewport);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glFrontFace(GL_CW); // the engine's front faces wind clockwise
     const Transform& eye = camera.GetTransform();
     const View view{camera, camera.ProjectionMatrix() * camera.WorldToCameraMatrix(), eye.Position(),
                     -eye.Forward()};
-    m_meshes.Begin(view.viewProjection, SceneLighting(camera.CullingMask()));
-
-    std::vector<SeeThrough> seeThrough;
-    for (Renderer* renderer : Renderer::All()) {
-        if (!Sees(camera, *renderer)) continue;
-        const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
-        const SurfaceLook look = LookOf(renderer->SharedMaterial(), m_textures);
-        if (meshRenderer && meshRenderer->GetMesh() && !look.transparent)
-            m_meshes.Draw(*meshRenderer->GetMesh(), renderer->GetTransform().LocalToWorldMatrix(), look);
-        else
-            CollectSeeThrough(view, *renderer, seeThrough);
-    }
+    std::vector<SeeThrough> seeThrough = DrawOpaque(view);
     std::stable_sort(seeThrough.begin(), seeThrough.end(), [](const SeeThrough& a, const SeeThrough& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.distance > b.distance;
     });
@@ -126,6 +118,22 @@ void SceneRenderer::Render(const Camera& camera, const Viewport& viewport) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+}
+
+std::vector<SceneRenderer::SeeThrough> SceneRenderer::DrawOpaque(const View& view) {
+    OpaqueState();
+    m_meshes.Begin(view.viewProjection, SceneLighting(view.camera.CullingMask()));
+    std::vector<SeeThrough> seeThrough;
+    for (Renderer* renderer : Renderer::All()) {
+        if (!Sees(view.camera, *renderer)) continue;
+        const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
+        const SurfaceLook look = LookOf(renderer->SharedMaterial(), m_textures);
+        if (meshRenderer && meshRenderer->GetMesh() && !look.transparent)
+            m_meshes.Draw(*meshRenderer->GetMesh(), renderer->GetTransform().LocalToWorldMatrix(), look);
+        else
+            CollectSeeThrough(view, *renderer, seeThrough);
+    }
+    return seeThrough;
 }
 
 void SceneRenderer::CollectSeeThrough(const View& view, Renderer& renderer, std::vector<SeeThrough>& items) {
