@@ -13,7 +13,7 @@
 #include "unlockables/Guid.h"
 #include "unlockables/Unlockable.h"
 #include "unlockables/UnlockablesManager.h"
-#include "unlockables/UnlockablesSetup.h"
+#include "GameSetup.h"
 
 #include <gmock/gmock.h>
 #include <set>
@@ -49,12 +49,12 @@ protected:
     }
     AppRun Restart() {
         run.host->Quit();
-        return AppRun(data.Path(), content, &Unlockables::RegisterUnlockablesTypes);
+        return AppRun(data.Path(), content, &Skatepark::RegisterGameTypes);
     }
 
     Platform::Testing::TempFolder data;
     const std::filesystem::path content = FERNIX_CONTENT_DIR;
-    AppRun run{data.Path(), content, &Unlockables::RegisterUnlockablesTypes};
+    AppRun run{data.Path(), content, &Skatepark::RegisterGameTypes};
 };
 
 } // namespace
