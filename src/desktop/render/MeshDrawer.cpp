@@ -13,7 +13,6 @@ namespace {
 using Platform::Matrix4x4;
 
 constexpr int kFramesKept = 120;
-constexpr std::uint8_t kWhitePixel[] = {255, 255, 255, 255};
 
 void SetVector(ShaderProgram& program, const std::string& name, Platform::Vector3 v) {
     program.Set(name, v.x, v.y, v.z);
@@ -25,9 +24,8 @@ void SetRgb(ShaderProgram& program, const std::string& name, Platform::Color c) 
 
 } // namespace
 
-MeshDrawer::MeshDrawer()
-    : m_program("lit", Shaders::kLitVertex, Shaders::kLitFragment),
-      m_white({1, 1}, TextureFormat::Rgba8, kWhitePixel) {}
+MeshDrawer::MeshDrawer(const Texture& white)
+    : m_program("lit", Shaders::kLitVertex, Shaders::kLitFragment), m_white(white) {}
 
 void MeshDrawer::Begin(const Matrix4x4& viewProjection, const Lighting& lighting) {
     m_program.Use();

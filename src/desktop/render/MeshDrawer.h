@@ -38,7 +38,8 @@ class MeshDrawer {
 public:
     static constexpr int kMaxLights = 4;
 
-    MeshDrawer();
+    // `white` stands in for a missing texture.
+    explicit MeshDrawer(const Texture& white);
 
     void Begin(const Platform::Matrix4x4& viewProjection, const Lighting& lighting);
     void Draw(const Platform::Mesh& mesh, const Platform::Matrix4x4& model, const SurfaceLook& look);
@@ -53,7 +54,7 @@ private:
     const GpuMesh& Upload(const Platform::Mesh& mesh);
 
     ShaderProgram m_program;
-    Texture m_white;
+    const Texture& m_white;
     std::unordered_map<std::uint64_t, Cached> m_meshes; // by the mesh's instance id
     int m_frame = 0;
 };

@@ -75,7 +75,7 @@ void SeeThroughBlending() {
 } // namespace
 
 SceneRenderer::SceneRenderer(FlatBatch& batch, TextureCache& textures)
-    : m_batch(batch), m_textures(textures),
+    : m_batch(batch), m_textures(textures), m_meshes(batch.White()),
       m_softDisc({kDiscSize, kDiscSize}, TextureFormat::Rgba8, SoftDiscPixels(), TextureSampling::Mipmapped) {
 }
 
