@@ -1,23 +1,31 @@
 #include "GameSetup.h"
 
+#include "audio/AudioSetup.h"
 #include "core/application/CoreSetup.h"
+#include "economy/EconomySetup.h"
 #include "gameplay/GameplaySetup.h"
 #include "input/InputSetup.h"
-#include "audio/AudioSetup.h"
 #include "localization/LocalizationSetup.h"
 #include "skatepark/SkateparkSetup.h"
+#include "unlockables/UnlockablesSetup.h"
 
 namespace Skatepark {
 
-void SetUpGame() {
+void RegisterGameTypes() {
     using namespace Fernix;
     Core::RegisterCoreTypes();
-    Core::RegisterGameplayTypes();
-    Input::RegisterInputTypes();
     Localization::RegisterLocalizationTypes();
     Audio::RegisterAudioComponentTypes();
+    Core::RegisterGameplayTypes();
+    Input::RegisterInputTypes();
+    Currency::RegisterEconomyTypes();
+    Unlockables::RegisterUnlockablesTypes();
     RegisterSkateparkTypes();
-    Core::RegisterStartupHooks();
+}
+
+void SetUpGame() {
+    RegisterGameTypes();
+    Fernix::Core::RegisterStartupHooks();
 }
 
 } // namespace Skatepark

@@ -4,6 +4,9 @@
 
 namespace Skatepark {
 
+// Every library's types, so that content can name them.
+void RegisterGameTypes();
+// The types, then the start-up hooks that run the application core.
 void SetUpGame();
 
 } // namespace Skatepark

@@ -1,6 +1,7 @@
 // The game: parses the command line, wires the application core into the host and runs it to the end.
 
 #include "CommandLine.h"
+#include "DesktopMain.h"
 
 #include "GameSetup.h"
 #include "platform/context/Context.h"
@@ -17,8 +18,13 @@ using namespace Fernix;
 int main(int argc, char** argv) {
     Platform::Context context;
     Skatepark::CommandLine line;
+    Skatepark::DesktopArguments desktop;
     try {
-        line = Skatepark::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        std::vector<std::string> arguments(argv + 1, argv + argc);
+        desktop = Skatepark::TakeDesktopArguments(arguments);
+        line = Skatepark::ParseCommandLine(arguments);
+        if (line.headless && desktop.screenshot)
+            throw std::invalid_argument("--screenshot needs the window, not --headless");
     } catch (const std::invalid_argument& error) {
         std::fprintf(stderr, "skatepark: %s\n", error.what());
         return 2;
@@ -30,12 +36,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skatepark: %s\n", error.what());
         return 2;
     }
-    if (!line.headless) Platform::Log::Warning("No window host in this build: running headless");
+    if (!line.headless && !desktop.screenshot && !Skatepark::DisplayAvailable()) {
+        Platform::Log::Info("No display (DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER): running headless");
+        line.headless = true;
+    }
 
     Skatepark::SetUpGame();
+    const auto playScript = [&] {
+        if (line.script) Platform::InputScriptPlayer::Play(std::move(script));
+    };
+    if (!line.headless) return Skatepark::RunDesktop(line.host, desktop, playScript);
     Platform::HeadlessHost host(line.host);
     host.Start();
-    if (line.script) Platform::InputScriptPlayer::Play(std::move(script));
+    playScript();
     host.RunToEnd();
     return 0;
 }

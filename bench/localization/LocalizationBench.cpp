@@ -59,7 +59,8 @@ void BM_ResolveShippedKeys(benchmark::State& state) {
     for (const auto& [key, texts] : LocalizationManager::LocalizationDictionary()->Items())
         shipped.emplace_back(key);
     std::vector<LocalizationKey> keys;
-    for (int i = 0; i < lookups; ++i) keys.push_back(shipped[static_cast<std::size_t>(i) % shipped.size()]);
+    for (int i = 0; i < lookups; ++i)
+        keys.push_back(shipped[static_cast<std::size_t>(i) % shipped.size()]);
     ResolveAll(state, keys);
 }
 BENCHMARK(BM_ResolveShippedKeys)->Unit(benchmark::kMicrosecond);
@@ -68,7 +69,8 @@ void BM_ResolveKeysOfALargeTable(benchmark::State& state) {
     const GameTexts game;
     LocalizationManager::SetLocalizationDictionary(LargeTable(lookups));
     std::vector<LocalizationKey> keys;
-    for (int i = 0; i < lookups; ++i) keys.emplace_back("screen_text_" + std::to_string(i * 7919 % lookups));
+    for (int i = 0; i < lookups; ++i)
+        keys.emplace_back("screen_text_" + std::to_string(i * 7919 % lookups));
     ResolveAll(state, keys);
 }
 BENCHMARK(BM_ResolveKeysOfALargeTable)->Unit(benchmark::kMicrosecond);
@@ -76,14 +78,16 @@ BENCHMARK(BM_ResolveKeysOfALargeTable)->Unit(benchmark::kMicrosecond);
 void BM_ResolveMissingKeys(benchmark::State& state) {
     const GameTexts game;
     std::vector<LocalizationKey> keys;
-    for (int i = 0; i < lookups; ++i) keys.emplace_back("missing_text_" + std::to_string(i));
+    for (int i = 0; i < lookups; ++i)
+        keys.emplace_back("missing_text_" + std::to_string(i));
     ResolveAll(state, keys);
 }
 BENCHMARK(BM_ResolveMissingKeys)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildTableFromShippedFiles(benchmark::State& state) {
     const GameTexts game;
-    for (auto _ : state) benchmark::DoNotOptimize(LocalizationManager::LoadLocalizationFiles());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LocalizationManager::LoadLocalizationFiles());
 }
 BENCHMARK(BM_BuildTableFromShippedFiles)->Unit(benchmark::kMicrosecond);
 

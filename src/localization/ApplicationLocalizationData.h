@@ -3,7 +3,7 @@
 // resource in the list that defines a key wins.
 
 #include "core/settings/ApplicationDataHolder.h"
-#include "localization/SystemLanguageType.h"
+#include "platform/device/SystemLanguageType.h"
 #include "localization/TextAsset.h"
 #include "platform/objects/Ref.h"
 

@@ -3,7 +3,7 @@
 // every start follows the device language.
 
 #include "core/serialization/IDataStruct.h"
-#include "localization/SystemLanguageType.h"
+#include "platform/device/SystemLanguageType.h"
 
 namespace Fernix::Localization {
 

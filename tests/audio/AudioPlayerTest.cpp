@@ -125,12 +125,14 @@ TEST_F(AudioPlayerTest, AFadeToSilenceEndsThePlayerAndAnyOtherFadeLeavesItPlayin
 }
 
 TEST_F(AudioPlayerTest, ATweenerPlaysItsClipWhenTheSequenceReachesIt) {
-    Platform::Tweens::NewSequence().AppendInterval(0.5f).Append(AudioClipExtensions::GetTweener(Clip("Cue", pass)));
+    Platform::Tweens::NewSequence().AppendInterval(0.5f).Append(
+        AudioClipExtensions::GetTweener(Clip("Cue", pass)));
     RunSeconds(0.4);
     EXPECT_EQ(SourceObject("Cue"), nullptr);
     RunSeconds(0.2);
     ASSERT_NE(SourceObject("Cue"), nullptr);
-    EXPECT_EQ(SourceObject("Cue")->GetComponent<Platform::AudioSource>()->OutputAudioMixerGroup()->Name(), "SFX");
+    EXPECT_EQ(SourceObject("Cue")->GetComponent<Platform::AudioSource>()->OutputAudioMixerGroup()->Name(),
+              "SFX");
 }
 
 TEST_F(AudioPlayerTest, ANoneHandleOrClipIsRefusedClearly) {

@@ -5,6 +5,7 @@
 #include "core/application/GameManager.h"
 #include "core/application/StartupTime.h"
 #include "core/attributes/Methods.h"
+#include "core/serialization/SaveFormatters.h"
 #include "core/serialization/SerializationComponent.h"
 #include "platform/content/Resources.h"
 #include "platform/files/Files.h"
@@ -21,7 +22,6 @@ using namespace Fernix;
 using namespace Fernix::Testing;
 using Core::GameManager;
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 
 namespace {
 
@@ -118,8 +118,11 @@ TEST_F(BootstrapTest, QuitRunsInListOrderWithTheSaveDataComponentLastAndSavesWha
     EXPECT_THAT(Steps("Quit"), ElementsAre("A.Quit", "B.Quit", "C.Quit"));
     EXPECT_FALSE(GameManager::GameAlive());
     // C wrote its record in its Quit; the save-data component quit after it and wrote the file.
-    EXPECT_THAT(Platform::Files::ReadAllText(SaveFile()),
-                HasSubstr(R"("CoreTest.Recorder":{"$type":"CoreTest.RecorderData","value":7})"));
+    const Serialization::DataStore saved =
+        Serialization::SaveFormatters::Binary().Deserialize(Platform::Files::ReadAllBytes(SaveFile()));
+    const auto* record = dynamic_cast<const RecorderData*>(saved.at("CoreTest.Recorder").get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->value, 7);
     EXPECT_GT(log.IndexOf("Succesfully saved data to: " + SavePath()),
               log.IndexOf("Succesfully loaded data from: "));
     EXPECT_EQ(Recorder::Instance(), nullptr) << "singletons yield none once the application has quit";

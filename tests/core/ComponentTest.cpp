@@ -4,6 +4,7 @@
 #include "support/CoreTest.h"
 
 #include "core/application/GameManager.h"
+#include "core/serialization/SaveFormatters.h"
 #include "core/serialization/SerializationComponent.h"
 #include "core/serialization/UserSettings.h"
 #include "core/settings/ApplicationData.h"
@@ -62,12 +63,11 @@ protected:
     }
     Journal ConsoleSteps() const { return StepsOf("console"); }
     void StoreDebugFlag(bool enabled) {
+        auto flag = std::make_shared<GameSettings::ApplicationData::BoolHolder>();
+        flag->hasDebugging = enabled;
         Platform::Files::CreateFolder(SaveFile().parent_path());
-        Platform::Files::WriteAllText(
-            SaveFile(),
-            std::string(
-                R"({"DEBUGGING":{"$type":"Fernix.GameSettings.ApplicationData+BoolHolder","hasDebugging":)") +
-                (enabled ? "true" : "false") + "}}");
+        Platform::Files::WriteAllBytes(
+            SaveFile(), Serialization::SaveFormatters::Binary().Serialize({{"DEBUGGING", flag}}));
     }
 };
 

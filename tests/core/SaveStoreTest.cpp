@@ -49,7 +49,7 @@ protected:
         Files::WriteAllText(SaveFile(), content);
     }
     DataStore ReadSaveFile() const {
-        return Serialization::JsonFormatter().Deserialize(Files::ReadAllBytes(SaveFile()));
+        return Serialization::SaveFormatters::Binary().Deserialize(Files::ReadAllBytes(SaveFile()));
     }
     // Starts the app fixture and runs its ready frame.
     void StartAndReady() { StartHost("app").RunFrames(1); }

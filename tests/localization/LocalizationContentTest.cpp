@@ -40,7 +40,8 @@ TEST_F(LocalizationContentTest, EveryShippedKeyHasEveryLanguageAndTheThreeTransl
         EXPECT_GT(asset.Count(), 0u) << resource->Name();
         for (const auto& [key, texts] : asset.Items()) {
             EXPECT_EQ(texts.size(), 43u) << key;
-            for (SystemLanguage language : {SystemLanguage::English, SystemLanguage::German, SystemLanguage::French})
+            for (SystemLanguage language :
+                 {SystemLanguage::English, SystemLanguage::German, SystemLanguage::French})
                 EXPECT_NE(texts.at(language), "") << key << " in " << Platform::SystemLanguageName(language);
         }
     }

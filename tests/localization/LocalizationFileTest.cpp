@@ -42,6 +42,7 @@ TEST(LocalizationFileTest, AnythingButKeysOfLanguageTextsFailsTheWholeFileSaying
         {R"({"a": null})", "the entry \"a\" is null"},
         {R"({"a": {"Klingon": "x"}})", "\"Klingon\" in the entry \"a\" is not a language name"},
         {R"({"a": {"english": "x"}})", "\"english\" in the entry \"a\" is not a language name"},
+        {R"({"a": {"Hugarian": "x"}})", "\"Hugarian\" in the entry \"a\" is not a language name"},
         {R"({"a": {"English": 5}})", "the English text of the entry \"a\" is number"},
         {R"({"a": {"English": null}})", "the English text of the entry \"a\" is null"},
         {R"({"a": {"English": {"x": "y"}}})", "the English text of the entry \"a\" is object"},
@@ -65,14 +66,16 @@ TEST(LocalizationFileTest, FromTextAssetLogsAFailureAndGivesAnEmptyTable) {
 
     const LocalizationAsset good =
         LocalizationAsset::FromTextAsset(*TextAsset::Create("Good", R"({"a": {"French": "b"}})"));
-    EXPECT_EQ(*good.Find("a"), (LanguageTexts{{SystemLanguage::French, "b"}})) << "taken as the file gives it";
+    EXPECT_EQ(*good.Find("a"), (LanguageTexts{{SystemLanguage::French, "b"}}))
+        << "taken as the file gives it";
     EXPECT_TRUE(log.Lines().empty());
 
     const LocalizationAsset bad = LocalizationAsset::FromTextAsset(*TextAsset::Create("Bad", "{oops"));
     EXPECT_EQ(bad.Count(), 0u);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, Fernix::Platform::LogLevel::Info);
-    EXPECT_THAT(log.Lines()[0].text, ::testing::StartsWith("Deserialization failed: Not a localization file: "));
+    EXPECT_THAT(log.Lines()[0].text,
+                ::testing::StartsWith("Deserialization failed: Not a localization file: "));
 }
 
 TEST(LocalizationAssetTest, TheDefaultDictionaryHoldsEveryLanguageWithTheEmptyText) {
@@ -89,7 +92,8 @@ TEST(LocalizationAssetTest, VerifyAddsTheMissingLanguagesAndKeepsEveryText) {
     LocalizationAsset asset =
         LocalizationFile::Parse(R"({"a": {"German": "Hallo", "English": ""}, "b": {}})");
     asset.Verify();
-    for (const char* key : {"a", "b"}) EXPECT_EQ(asset.Find(key)->size(), 43u) << key;
+    for (const char* key : {"a", "b"})
+        EXPECT_EQ(asset.Find(key)->size(), 43u) << key;
     EXPECT_EQ(asset.Find("a")->at(SystemLanguage::German), "Hallo");
     EXPECT_EQ(asset.Find("a")->at(SystemLanguage::Unknown), "");
     EXPECT_EQ(asset.Find("b")->at(SystemLanguage::Afrikaans), "");

@@ -27,7 +27,8 @@ protected:
         Platform::Log::SetConsoleEnabled(false);
         RegisterLocalizationTypes();
         Platform::Files::CreateFolder(content / "settings");
-        Platform::Files::WriteAllText(content / "settings/Fernix.Localization.ApplicationLocalizationData.json",
+        Platform::Files::WriteAllText(content /
+                                          "settings/Fernix.Localization.ApplicationLocalizationData.json",
                                       R"({"type": "Fernix.Localization.ApplicationLocalizationData"})");
         Platform::Resources::SetRoot(content.Path());
     }
@@ -64,7 +65,8 @@ TEST_F(LocalizationManagerTest, TextsResolveBeforeAnyTableIsBuilt) {
 
 TEST_F(LocalizationManagerTest, TheEarlierResourceDefinesAKeyForEveryLanguage) {
     AddResource("First", R"({"title": {"English": "First", "German": "Erste"}})");
-    AddResource("Second", R"({"title": {"English": "Second", "French": "Deuxième"}, "extra": {"French": "En plus"}})");
+    AddResource("Second",
+                R"({"title": {"English": "Second", "French": "Deuxième"}, "extra": {"French": "En plus"}})");
     LocalizationManager::LoadLocalizationFiles();
 
     EXPECT_EQ(Text("title"), "First");
@@ -117,8 +119,10 @@ TEST_F(LocalizationManagerTest, ADefectiveResourceIsSkippedWholeWithItsNameReaso
     EXPECT_EQ(Text("early"), "Key 'early' not found.") << "nothing of a defective resource is merged";
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, Platform::LogLevel::Info);
-    EXPECT_EQ(log.Lines()[0].text, "Failed loading file: Bad;\n Not a localization file: \"Klingon\" in the entry "
-                                   "\"late\" is not a language name \n\n Asset text: \n" + bad);
+    EXPECT_EQ(log.Lines()[0].text,
+              "Failed loading file: Bad;\n Not a localization file: \"Klingon\" in the entry "
+              "\"late\" is not a language name \n\n Asset text: \n" +
+                  bad);
 }
 
 TEST_F(LocalizationManagerTest, RebuildingDropsTheKeysOfResourcesNoLongerListed) {

@@ -5,7 +5,9 @@
 #include "core/application/ThreadDispatcher.h"
 #include "core/events/EventListener.h"
 #include "core/events/NamedEvents.h"
+#include "core/serialization/SaveFormatters.h"
 #include "core/serialization/SerializationComponent.h"
+#include "core/serialization/UnityFormatter.h"
 #include "core/serialization/UserSettings.h"
 #include "core/settings/ApplicationData.h"
 #include "core/settings/ApplicationSettings.h"
@@ -39,6 +41,7 @@ void RegisterCoreTypes() {
     TypeOf<PrefabComponentIndexer>();
     TypeOf<PrefabComponent<>>();
     TypeOf<Platform::DebugConsoleHost>();
+    Serialization::SaveFormatters::SetBinary(std::make_shared<External::Formatters::UnityFormatter>());
 }
 
 void RegisterStartupHooks() {

@@ -1,6 +1,7 @@
 #pragma once
 // Wiring the core into an application: its types become known by name (content and save records name
-// them), and its start-up hooks are registered with the platform in the order they must run.
+// them), the binary save form gets its formatter, and its start-up hooks are registered with the
+// platform in the order they must run.
 
 namespace Fernix::Core {
 

@@ -8,6 +8,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/UiTypes.h"
 
 namespace Fernix::Platform {
 
@@ -20,6 +21,7 @@ void RegisterPlatformTypes() {
     RegisterPhysicsTypes();
     RegisterRenderTypes();
     RegisterAnimationTypes();
+    RegisterUiTypes();
 }
 
 } // namespace Fernix::Platform

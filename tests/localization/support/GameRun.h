@@ -3,10 +3,8 @@
 // data folder, a chosen device language and no internet. The localization and audio tests use it to
 // check the shipped content and the components in their real place in the component list.
 
-#include "audio/AudioSetup.h"
-#include "core/application/CoreSetup.h"
+#include "GameSetup.h"
 #include "core/application/GameManager.h"
-#include "localization/LocalizationSetup.h"
 #include "platform/context/Context.h"
 #include "platform/device/Device.h"
 #include "platform/host/HeadlessHost.h"
@@ -17,12 +15,6 @@
 
 namespace Fernix::Testing {
 
-inline void RegisterGameTypes() {
-    Core::RegisterCoreTypes();
-    Localization::RegisterLocalizationTypes();
-    Audio::RegisterAudioComponentTypes();
-}
-
 class GameRun {
 public:
     GameRun(const std::filesystem::path& dataFolder, Platform::SystemLanguage language) {
@@ -31,8 +23,7 @@ public:
         device.dataPath = dataFolder.string();
         device.language = language;
         device.reachability = Platform::InternetReachability::NotReachable;
-        RegisterGameTypes();
-        Core::RegisterStartupHooks();
+        Skatepark::SetUpGame();
         Platform::HostOptions options;
         options.contentDir = FERNIX_CONTENT_DIR;
         host = std::make_unique<Platform::HeadlessHost>(options);

@@ -1,0 +1,70 @@
+#include "desktop/console/ImGuiOverlay.h"
+
+#include "desktop/console/WindowDebugConsole.h"
+
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <filesystem>
+#include <imgui.h>
+
+namespace Fernix::Desktop {
+
+namespace {
+
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+bool IsPointer(Uint32 type) {
+    return type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP || type == SDL_MOUSEMOTION ||
+           type == SDL_MOUSEWHEEL;
+}
+
+bool IsKeyboard(Uint32 type) {
+    return type == SDL_KEYDOWN || type == SDL_KEYUP || type == SDL_TEXTINPUT;
+}
+
+} // namespace
+
+ImGuiOverlay::ImGuiOverlay(SDL_Window* window, void* glContext) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr; // nothing written next to the game
+    if (std::filesystem::exists(kFont)) io.Fonts->AddFontFromFileTTF(kFont, 18.0f);
+    ImGui::StyleColorsDark();
+    ImGui_ImplSDL2_InitForOpenGL(window, glContext);
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+}
+
+ImGuiOverlay::~ImGuiOverlay() {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}
+
+bool ImGuiOverlay::Consume(const SDL_Event& event) {
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    if (!m_shown) return false;
+    const ImGuiIO& io = ImGui::GetIO();
+    return (IsPointer(event.type) && io.WantCaptureMouse) ||
+           (IsKeyboard(event.type) && io.WantCaptureKeyboard);
+}
+
+void ImGuiOverlay::Draw(WindowDebugConsole* console) {
+    m_shown = console && console->IsVisible();
+    if (!m_shown) return;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos({12, 12}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({300, 0}, ImGuiCond_FirstUseEver);
+    if (ImGui::Begin("Debug console")) {
+        for (const std::string& name : console->ActionNames())
+            if (ImGui::Button(name.c_str(), {-1, 0})) console->Press(name);
+        if (console->ActionNames().empty()) ImGui::TextDisabled("No actions registered");
+    }
+    ImGui::End();
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+} // namespace Fernix::Desktop

@@ -1,0 +1,80 @@
+#pragma once
+// Runs the player loop in a window: real time measured frame by frame and paced to the target
+// frame rate, SDL input fed to the engine, the scene and UI drawn with OpenGL, sound through the
+// sound card. It starts and quits like the headless host: start-up hooks first, and every way
+// out (closing the window, Escape, a limit, the game asking) goes through the quit notification,
+// so the save is written.
+
+#include "desktop/capture/Screenshot.h"
+#include "desktop/host/FrameStats.h"
+#include "desktop/window/GameWindow.h"
+#include "platform/host/HeadlessHost.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace Fernix::Desktop {
+
+enum class DesktopClock {
+    RealTime, // measured frame times, paced to Time::TargetFrameRate
+    Fixed,    // every frame takes HostOptions::frameSeconds and none waits: runs repeat exactly
+};
+
+struct DesktopOptions {
+    Platform::HostOptions host; // content, frame or time limit, seed
+    DesktopClock clock = DesktopClock::RealTime;
+    WindowOptions window;
+    // Written from the final frame when the run ends.
+    std::optional<std::filesystem::path> screenshot;
+    bool sound = true;
+    // Logs frame times, start-up time and peak memory when the run ends.
+    bool stats = false;
+    // Reads every frame's picture back for LastFrame (tests). Otherwise only the final frame of a
+    // run with a screenshot is read: a read-back stalls the frame.
+    bool keepPictures = false;
+};
+
+class DesktopHost {
+public:
+    explicit DesktopHost(DesktopOptions options);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    // Opens the window (DesktopError when there is none to be had) and the sound, points the
+    // engine at the content, seeds random numbers, runs the start-up hooks.
+    void Start();
+    void RunFrame();
+    void RunFrames(int count);
+    // Runs until a limit, the player or the game asks to quit; writes the screenshot; quits.
+    void RunToEnd();
+    void Quit();
+    bool HasQuit() const { return m_quit; }
+    int FramesRun() const { return m_frames; }
+    const FrameStats& Stats() const { return m_stats; }
+
+    // The last frame's picture (DesktopError when it was not kept).
+    const Picture& LastFrame() const;
+    // The same as a PNG file (DesktopError when it cannot be written).
+    void WriteScreenshot(const std::filesystem::path& file) const;
+
+private:
+    struct Devices;
+    // Whether a run that has had `frames` frames is over by its limits.
+    bool LimitReached(int frames) const;
+    bool IsFinalFrame() const;
+    void PumpEvents();
+    // The scene, the UI and the console overlay, then onto the screen.
+    void Draw();
+    double NextFrameSeconds();
+
+    DesktopOptions m_options;
+    std::unique_ptr<Devices> m_devices;
+    FrameStats m_stats;
+    std::optional<Picture> m_lastPicture;
+    int m_frames = 0;
+    bool m_quit = false;
+};
+
+} // namespace Fernix::Desktop

@@ -1,0 +1,212 @@
+#include "desktop/render/SceneRenderer.h"
+
+#include "desktop/render/MaterialLook.h"
+#include "desktop/render/StrokeGeometry.h"
+#include "desktop/render/TextureCache.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Fernix::Desktop {
+
+namespace {
+
+using namespace Platform;
+
+constexpr int kDiscSize = 64;
+const Color kSkyHorizon{0.80f, 0.88f, 0.96f};
+const Color kSkyTop{0.33f, 0.56f, 0.86f};
+
+// A round dot with a soft edge: what a particle without a texture of its own looks like.
+std::vector<std::uint8_t> SoftDiscPixels() {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < kDiscSize; ++y)
+        for (int x = 0; x < kDiscSize; ++x) {
+            const float dx = (x + 0.5f) / kDiscSize * 2 - 1, dy = (y + 0.5f) / kDiscSize * 2 - 1;
+            const float edge = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) / 0.45f, 0.0f, 1.0f);
+            const auto alpha = static_cast<std::uint8_t>(std::lround(255 * edge * edge * (3 - 2 * edge)));
+            pixels.insert(pixels.end(), {255, 255, 255, alpha});
+        }
+    return pixels;
+}
+
+bool Sees(const Camera& camera, const Renderer& renderer) {
+    return renderer.IsVisible() && (camera.CullingMask() >> renderer.GetGameObject()->Layer() & 1) != 0;
+}
+
+Lighting SceneLighting(int cullingMask) {
+    Lighting lighting{RenderSettings::AmbientLight(), {}};
+    for (const Light* light : Light::AllLights())
+        if (light->GetLightType() == LightType::Directional && (light->CullingMask() & cullingMask) != 0)
+            lighting.lights.push_back(
+                {light->GetTransform().Forward(), light->GetColor() * light->Intensity()});
+    return lighting;
+}
+
+// Particles come in softly and fade out towards the end of their lives.
+float Fade(const Particle& particle) {
+    const float age = particle.Age01();
+    return std::min(1.0f, age / 0.1f) * std::clamp((1.0f - age) / 0.35f, 0.0f, 1.0f);
+}
+
+void OpaqueState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CW); // the engine's front faces wind clockwise
+}
+
+void SeeThroughBlending() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer(FlatBatch& batch, TextureCache& textures)
+    : m_batch(batch), m_textures(textures), m_meshes(batch.White()),
+      m_softDisc({kDiscSize, kDiscSize}, TextureFormat::Rgba8, SoftDiscPixels(), TextureSampling::Mipmapped) {
+}
+
+void SceneRenderer::Clear(const Camera& camera, const Viewport& viewport) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    const Color background = camera.BackgroundColor();
+    switch (camera.ClearFlags()) {
+    case CameraClearFlags::Skybox:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_DEPTH_TEST);
+        m_sky.Draw(kSkyHorizon, kSkyTop);
+        break;
+    case CameraClearFlags::SolidColor:
+        glClearColor(background.r, background.g, background.b, background.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Depth:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Nothing:
+        break;
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::Render(const Camera& camera, const Viewport& viewport) {
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    Clear(camera, viewport);
+    const Transform& eye = camera.GetTransform();
+    const View view{camera, camera.ProjectionMatrix() * camera.WorldToCameraMatrix(), eye.Position(),
+                    -eye.Forward()};
+    std::vector<SeeThrough> seeThrough = DrawOpaque(view);
+    std::stable_sort(seeThrough.begin(), seeThrough.end(), [](const SeeThrough& a, const SeeThrough& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.distance > b.distance;
+    });
+    SeeThroughBlending();
+    for (const SeeThrough& item : seeThrough)
+        item.draw();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+}
+
+std::vector<SceneRenderer::SeeThrough> SceneRenderer::DrawOpaque(const View& view) {
+    OpaqueState();
+    m_meshes.Begin(view.viewProjection, SceneLighting(view.camera.CullingMask()));
+    std::vector<SeeThrough> seeThrough;
+    for (Renderer* renderer : Renderer::All()) {
+        if (!Sees(view.camera, *renderer)) continue;
+        const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
+        const SurfaceLook look = LookOf(renderer->SharedMaterial(), m_textures);
+        if (meshRenderer && meshRenderer->GetMesh() && !look.transparent)
+            m_meshes.Draw(*meshRenderer->GetMesh(), renderer->GetTransform().LocalToWorldMatrix(), look);
+        else
+            CollectSeeThrough(view, *renderer, seeThrough);
+    }
+    return seeThrough;
+}
+
+void SceneRenderer::CollectSeeThrough(const View& view, Renderer& renderer, std::vector<SeeThrough>& items) {
+    const float distance = Vector3::Distance(view.eye, renderer.GetTransform().Position());
+    const auto add = [&](std::function<void()> draw) {
+        items.push_back({renderer.SortingOrder(), distance, std::move(draw)});
+    };
+    if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&renderer); mesh && mesh->GetMesh())
+        add([this, &view, mesh] {
+            m_meshes.Begin(view.viewProjection, SceneLighting(view.camera.CullingMask()));
+            m_meshes.Draw(*mesh->GetMesh(), mesh->GetTransform().LocalToWorldMatrix(),
+                          LookOf(mesh->SharedMaterial(), m_textures));
+        });
+    else if (const auto* line = dynamic_cast<const LineRenderer*>(&renderer))
+        add([this, &view, line] { DrawLine(view, *line); });
+    else if (const auto* trail = dynamic_cast<const TrailRenderer*>(&renderer))
+        add([this, &view, trail] { DrawTrail(view, *trail); });
+    else if (const auto* particles = dynamic_cast<const ParticleSystemRenderer*>(&renderer))
+        add([this, &view, particles] { DrawParticles(view, *particles); });
+}
+
+void SceneRenderer::DrawLine(const View& view, const LineRenderer& line) {
+    std::vector<Vector3> positions = line.WorldPositions();
+    if (line.Loop() && positions.size() > 2) positions.push_back(positions.front());
+    const SurfaceLook look = LookOf(line.SharedMaterial(), m_textures);
+    std::vector<StrokePoint> points;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const float along =
+            positions.size() > 1 ? static_cast<float>(i) / static_cast<float>(positions.size() - 1) : 0;
+        points.push_back({positions[i], line.WidthAt(along), line.ColorAt(along) * look.color, along});
+    }
+    m_batch.Begin(view.viewProjection);
+    m_batch.AddTriangles(look.texture, StrokeStrip(points, view.towardsViewer));
+    m_batch.Flush();
+}
+
+void SceneRenderer::DrawTrail(const View& view, const TrailRenderer& trail) {
+    const SurfaceLook look = LookOf(trail.SharedMaterial(), m_textures);
+    std::vector<StrokePoint> points;
+    const auto add = [&](Vector3 position, float along) {
+        points.push_back({position, trail.WidthAt(along), trail.ColorAt(along) * look.color, along});
+    };
+    // The band starts at the object itself, newest point first.
+    const Vector3 head = trail.GetTransform().Position();
+    const auto& recorded = trail.Points();
+    if (trail.Emitting() && (recorded.empty() || Vector3::Distance(head, recorded.back().position) > 1e-4f))
+        add(head, 0.0f);
+    for (auto point = recorded.rbegin(); point != recorded.rend(); ++point)
+        add(point->position, trail.PlaceOf(*point));
+    m_batch.Begin(view.viewProjection);
+    m_batch.AddTriangles(look.texture, StrokeStrip(points, view.towardsViewer));
+    m_batch.Flush();
+}
+
+void SceneRenderer::DrawParticles(const View& view, const ParticleSystemRenderer& renderer) {
+    const auto* system = renderer.GetGameObject()->GetComponent<ParticleSystem>();
+    if (!system || system->Particles().empty()) return;
+    const SurfaceLook look = LookOf(renderer.SharedMaterial(), m_textures);
+    const bool local = system->main.simulationSpace == ParticleSystemSimulationSpace::Local;
+    const Matrix4x4 toWorld = system->GetTransform().LocalToWorldMatrix();
+    const Transform& eye = view.camera.GetTransform();
+    const Vector3 right = eye.Right(), up = eye.Up();
+    m_batch.Begin(view.viewProjection);
+    for (const Particle& particle : system->Particles()) {
+        const Vector3 centre = local ? toWorld.MultiplyPoint3x4(particle.position) : particle.position;
+        const Vector3 r = right * (particle.size / 2), u = up * (particle.size / 2);
+        Color color = particle.color * look.color;
+        color.a *= Fade(particle);
+        m_batch.AddQuad(look.texture ? look.texture : &m_softDisc,
+                        {centre - r - u, centre - r + u, centre + r + u, centre + r - u}, Rect(0, 0, 1, 1),
+                        color);
+    }
+    m_batch.Flush();
+}
+
+} // namespace Fernix::Desktop

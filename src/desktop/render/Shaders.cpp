@@ -1,0 +1,97 @@
+#include "desktop/render/Shaders.h"
+
+namespace Fernix::Desktop::Shaders {
+
+const char* const kFlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kFlatFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vNormal = mat3(uNormalMatrix) * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kLitFragment = R"(#version 330 core
+const int kMaxLights = 4;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec3 uLightTowards[kMaxLights];
+uniform vec3 uLightColor[kMaxLights];
+uniform int uUnlit;
+out vec4 fragColor;
+void main() {
+    vec4 albedo = uColor * vColor * texture(uTexture, vUv);
+    vec3 light = vec3(1.0);
+    if (uUnlit == 0) {
+        vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+        light = uAmbient;
+        for (int i = 0; i < uLightCount; ++i) {
+            float facing = max(dot(normal, uLightTowards[i]), 0.0);
+            // A soft wrap keeps faces turned away from the light from going flat.
+            light += uLightColor[i] * (0.8 * facing + 0.2 * (dot(normal, uLightTowards[i]) * 0.5 + 0.5));
+        }
+    }
+    fragColor = vec4(albedo.rgb * light + uEmission, albedo.a);
+}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+out vec3 vColor;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) * 2 - 1), float((gl_VertexID >> 1) * 2 - 1));
+    vColor = mix(uHorizon, uTop, corner.y * 0.5 + 0.5);
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec3 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor, 1.0);
+}
+)";
+
+} // namespace Fernix::Desktop::Shaders

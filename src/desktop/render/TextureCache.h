@@ -1,0 +1,61 @@
+#pragma once
+// The GPU side of the model's textures: the pixels of every picture drawn, a render target for
+// every render texture a camera draws into or an image shows, and the coverage texture of every
+// glyph atlas text is drawn from. Entries follow the model's size and version, and go when
+// unused for a while.
+
+#include "desktop/gl/RenderTarget.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Fernix::Platform {
+class GlyphAtlas;
+class RenderTexture;
+class Texture;
+class Texture2D;
+} // namespace Fernix::Platform
+
+namespace Fernix::Desktop {
+
+class TextureCache {
+public:
+    RenderTarget& TargetOf(const Platform::RenderTexture& texture);
+    // What to sample for a model texture; none for none.
+    const Texture* Find(const Platform::Texture* texture);
+    const Texture& GlyphsOf(const Platform::GlyphAtlas& atlas);
+    // None for a picture without pixels.
+    const Texture* PixelsOf(const Platform::Texture2D& texture);
+    void EndFrame();
+
+private:
+    struct Target {
+        std::unique_ptr<RenderTarget> target;
+        int lastFrame = 0;
+    };
+    // Pixels of the model as they are now.
+    struct Source {
+        PixelSize size;
+        TextureFormat format;
+        TextureSampling sampling;
+        const std::vector<std::uint8_t>& pixels;
+        std::uint64_t version;
+    };
+    struct Uploaded {
+        // Brings the GPU copy up to the source's version.
+        const Texture& Follow(const Source& source, int frame);
+
+        std::unique_ptr<Texture> texture;
+        std::uint64_t version = 0;
+        int lastFrame = 0;
+    };
+
+    std::unordered_map<std::uint64_t, Target> m_targets;                // by instance id
+    std::unordered_map<const Platform::GlyphAtlas*, Uploaded> m_glyphs; // an atlas lives with its font
+    std::unordered_map<std::uint64_t, Uploaded> m_pictures;             // by instance id
+    int m_frame = 0;
+};
+
+} // namespace Fernix::Desktop

@@ -1,0 +1,50 @@
+#pragma once
+// A font asset: a TrueType file and, optionally, its bold companion. Faces load on first use;
+// the glyph atlas for the renderer bakes glyphs as they are drawn. Files are absolute or
+// relative to the content folder. Content: {"type": "Font", "fields": {"file": …, "boldFile": …}}.
+
+#include "platform/objects/Asset.h"
+
+#include <memory>
+#include <string>
+
+namespace Fernix::Platform {
+
+class FontFace;
+class GlyphAtlas;
+
+class Font : public Asset {
+    FERNIX_REFLECTED(Font)
+public:
+    Font();
+    ~Font() override;
+
+    static Font* Create(std::string file, std::string boldFile = "");
+    // DejaVu Sans and DejaVu Sans Bold from Debian's fonts-dejavu-core, one per context.
+    static Font* Default();
+
+    const std::string& File() const { return m_file; }
+    const std::string& BoldFile() const { return m_boldFile; }
+    // Throws FontError when a file is missing or not a font. Without a bold file, bold is the
+    // regular face.
+    FontFace& Face(bool bold);
+    bool HasBoldFace() const { return !m_boldFile.empty(); }
+
+    // Vertical metrics at a font size (pixels per em), y up: the ascender is positive.
+    float Ascender(float fontSize);
+    float Descender(float fontSize);
+    float LineHeight(float fontSize);
+
+    GlyphAtlas& Atlas();
+
+    static void Describe(TypeBuilder<Font>& t);
+
+private:
+    std::string m_file;
+    std::string m_boldFile;
+    std::shared_ptr<FontFace> m_regular;
+    std::shared_ptr<FontFace> m_bold;
+    std::unique_ptr<GlyphAtlas> m_atlas;
+};
+
+} // namespace Fernix::Platform

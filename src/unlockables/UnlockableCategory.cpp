@@ -1,0 +1,34 @@
+#include "unlockables/UnlockableCategory.h"
+
+#include "unlockables/Guid.h"
+#include "unlockables/Unlockable.h"
+
+#include <algorithm>
+
+namespace Fernix::Unlockables {
+
+void Describe(Platform::TypeBuilder<UIPanelSize>& t) {
+    t.Name("Fernix.Unlockables.UIPanelSize");
+    t.Value("Default", UIPanelSize::Default)
+        .Value("Big", UIPanelSize::Big)
+        .Value("PrefabDisplay", UIPanelSize::PrefabDisplay);
+}
+
+UnlockableCategory::UnlockableCategory() : GUID(Guid::NewText()) {}
+
+bool UnlockableCategory::Contains(const Unlockable& unlockable) const {
+    return std::any_of(
+        unlockables.begin(), unlockables.end(),
+        [&unlockable](const Platform::Ref<Unlockable>& entry) { return entry.Get() == &unlockable; });
+}
+
+void UnlockableCategory::Describe(Platform::TypeBuilder<UnlockableCategory>& t) {
+    t.Name("Fernix.Unlockables.UnlockableCategory");
+    t.Field("categoryname", &UnlockableCategory::categoryname);
+    t.Field("unlockables", &UnlockableCategory::unlockables);
+    t.Field("uiPanelSize", &UnlockableCategory::uiPanelSize);
+    t.Field("displayUnlockEffect", &UnlockableCategory::displayUnlockEffect);
+    t.Field("GUID", &UnlockableCategory::GUID);
+}
+
+} // namespace Fernix::Unlockables
