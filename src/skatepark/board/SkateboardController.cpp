@@ -172,7 +172,11 @@ Transform* SkateboardController::Body() const {
 
 void SkateboardController::ResetSkateboard() {
     if (auto* collider = GetComponentInChildren<Collider>()) collider->SetEnabled(false);
-    if (auto* rigidbody = GetComponentInChildren<Rigidbody>()) Object::Destroy(rigidbody);
+    // Held still until it is gone at the end of the frame, so no physics step moves it meanwhile.
+    if (auto* rigidbody = GetComponentInChildren<Rigidbody>()) {
+        rigidbody->SetIsKinematic(true);
+        Object::Destroy(rigidbody);
+    }
     GetTransform().SetPosition(kStandPosition);
     if (Transform* body = Body()) {
         body->SetLocalPosition(kBodyRestPosition);

@@ -35,11 +35,15 @@ void CameraController::Awake() {
     Context::Current().State<CameraState>().instance = this;
     camera = GetComponent<Camera>();
     startRotation = GetTransform().Rotation();
-    if (auto* controller = GameObject::FindObjectOfType<SkateboardController>())
-        skateBoard = controller->GetTransform().Parent();
     SetZoom(maxSize);
     GameplayObject::OnPlay().Add({this, &CameraController::ZoomIn});
     GameplayObject::OnStopAfterGameOver().Add({this, &CameraController::ZoomOut});
+}
+
+// The board may wake after the camera.
+void CameraController::Start() {
+    if (auto* controller = GameObject::FindObjectOfType<SkateboardController>())
+        skateBoard = controller->GetTransform().Parent();
 }
 
 void CameraController::OnDestroy() {
