@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libglm-dev
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev xdg-utils
   libstb-dev fonts-dejavu-core libpugixml-dev libbullet-dev
-  libsdl2-dev libepoxy-dev libimgui-dev xvfb
+  libsdl2-dev libepoxy-dev libimgui-dev xvfb libtweeny-dev
 )
 
 missing=()

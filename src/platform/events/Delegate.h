@@ -24,17 +24,29 @@ public:
     }
 
     // A method bound to an object: equal for the same object and the same method.
-    template <class C> Delegate(C* target, R (C::*method)(Args...))
-        : m_call([target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); }),
+    template <class C>
+    Delegate(C* target, R (C::*method)(Args...))
+        : m_call(
+              [target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); }),
           m_target(target) {
         SetMethod(method);
     }
 
-    // Any other callable (a lambda): equal only to copies of this delegate.
+    // Any other callable (a lambda): equal only to copies of this delegate. A lambda without
+    // captures is its function, equal to any delegate of that function.
     template <class F, class = std::enable_if_t<std::is_invocable_r_v<R, F&, Args...> &&
-                                                !std::is_convertible_v<F, R (*)(Args...)> &&
+                                                !std::is_pointer_v<std::decay_t<F>> &&
                                                 !std::is_same_v<std::decay_t<F>, Delegate>>>
-    Delegate(F callable) : m_call(std::move(callable)), m_identity(std::make_shared<char>()) {}
+    Delegate(F callable) {
+        if constexpr (std::is_convertible_v<F, R (*)(Args...)>) {
+            R (*function)(Args...) = callable;
+            m_call = function;
+            SetMethod(function);
+        } else {
+            m_call = std::move(callable);
+            m_identity = std::make_shared<char>();
+        }
+    }
 
     // A lambda that stands for a method of `target`: equal for the same target and key.
     template <class F> static Delegate Bound(const void* target, const void* key, F callable) {

@@ -3,8 +3,10 @@
 // works on a snapshot, so a handler may add or remove handlers while the event runs.
 
 #include "platform/events/Delegate.h"
+#include "platform/reflection/TypeOf.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace Fernix::Platform {
@@ -32,7 +34,8 @@ public:
 
     void Raise(Args... args) const {
         const std::vector<Handler> snapshot = m_handlers;
-        for (const Handler& handler : snapshot) handler(args...);
+        for (const Handler& handler : snapshot)
+            handler(args...);
     }
 
     Event& operator+=(Handler handler) {
@@ -47,5 +50,11 @@ public:
 private:
     std::vector<Handler> m_handlers;
 };
+
+// An event can be a field of an asset (found by name through its field declarations); it has no
+// fields of its own. Named by its number of arguments: "Event", "Event`1", "Event`2"…
+template <class... Args> void Describe(TypeBuilder<Event<Args...>>& t) {
+    t.Name(sizeof...(Args) == 0 ? std::string("Event") : "Event`" + std::to_string(sizeof...(Args)));
+}
 
 } // namespace Fernix::Platform

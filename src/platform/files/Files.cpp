@@ -36,6 +36,16 @@ public:
 
     const fs::path& Path() const { return m_path; }
     void Commit() { m_committed = true; }
+    // Whether candidate has the name of a temporary sibling of target.
+    static bool IsOneOf(const fs::path& candidate, const fs::path& target) {
+        const std::string name = candidate.filename().string();
+        const std::string prefix = Prefix(target);
+        if (name.size() != prefix.size() + HexDigits + Suffix.size() || !name.starts_with(prefix) ||
+            !name.ends_with(Suffix))
+            return false;
+        const std::string_view digits = std::string_view(name).substr(prefix.size(), HexDigits);
+        return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    }
 
 private:
     static fs::path UniqueName(const fs::path& target) {
@@ -43,8 +53,11 @@ private:
         const auto suffix = (static_cast<unsigned long long>(random()) << 32) | random();
         char hex[17];
         std::snprintf(hex, sizeof hex, "%016llx", suffix);
-        return FolderOf(target) / ("." + target.filename().string() + "." + hex + ".tmp");
+        return FolderOf(target) / (Prefix(target) + hex + std::string(Suffix));
     }
+    static std::string Prefix(const fs::path& target) { return "." + target.filename().string() + "."; }
+    static constexpr std::string_view Suffix = ".tmp";
+    static constexpr std::size_t HexDigits = 16;
 
     fs::path m_path;
     bool m_committed = false;
@@ -98,6 +111,13 @@ void Files::ReplaceDurably(const fs::path& path, std::span<const std::uint8_t> b
 
 void Files::ReplaceDurably(const fs::path& path, std::string_view text) {
     ReplaceDurably(path, AsBytes(text));
+}
+
+void Files::RemoveLeftoverTemporaries(const fs::path& path) {
+    std::error_code error;
+    for (auto it = fs::directory_iterator(FolderOf(path), error); !error && it != fs::directory_iterator();
+         it.increment(error))
+        if (TemporarySibling::IsOneOf(it->path(), path)) ::unlink(it->path().c_str());
 }
 
 bool Files::FileExists(const fs::path& path) {

@@ -26,6 +26,8 @@ public:
     // either its old or its new content, never a mix; a failed attempt removes its temporary file.
     static void ReplaceDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     static void ReplaceDurably(const std::filesystem::path& path, std::string_view text);
+    // Removes the temporary files of replacements of path that a dead process left behind.
+    static void RemoveLeftoverTemporaries(const std::filesystem::path& path);
 
     // A regular file (or a link to one); false for folders.
     static bool FileExists(const std::filesystem::path& path);

@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 namespace Fernix::Platform {
@@ -18,21 +19,37 @@ struct Hook {
     int id;
     LoopPhase phase;
     std::function<void()> run;
+    bool removed = false;
 };
 
 struct LoopState {
-    std::vector<Hook> hooks;
+    std::deque<Hook> hooks;
     int nextId = 1;
+    int running = 0;
+    bool removed = false;
     bool quitRequested = false;
     bool quitNotified = false;
 };
 
 LoopState& State() { return Context::Current().State<LoopState>(); }
 
+void DropRemovedHooks(LoopState& state) {
+    if (state.running > 0 || !state.removed) return;
+    std::erase_if(state.hooks, [](const Hook& hook) { return hook.removed; });
+    state.removed = false;
+}
+
+// A hook may add or remove hooks while it runs: the deque keeps running entries in place, and
+// removal only marks an entry until no pass is running, so that a frame allocates nothing.
 void RunHooks(LoopPhase phase) {
-    const std::vector<Hook> hooks = State().hooks; // a hook may add or remove hooks
-    for (const Hook& hook : hooks)
-        if (hook.phase == phase) hook.run();
+    LoopState& state = State();
+    ++state.running;
+    for (std::size_t i = 0; i < state.hooks.size(); ++i) {
+        const Hook& hook = state.hooks[i];
+        if (hook.phase == phase && !hook.removed) hook.run();
+    }
+    --state.running;
+    DropRemovedHooks(state);
 }
 
 void AdvanceClocks(TimeState& time, float frameSeconds) {
@@ -87,7 +104,11 @@ int PlayerLoop::AddHook(LoopPhase phase, std::function<void()> hook) {
 }
 
 void PlayerLoop::RemoveHook(int id) {
-    std::erase_if(State().hooks, [id](const Hook& hook) { return hook.id == id; });
+    LoopState& state = State();
+    for (Hook& hook : state.hooks)
+        if (hook.id == id) hook.removed = true;
+    state.removed = true;
+    DropRemovedHooks(state);
 }
 
 void PlayerLoop::RequestQuit() { State().quitRequested = true; }

@@ -1,0 +1,52 @@
+#include "CommandLine.h"
+
+#include "platform/device/Device.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace Skatepark {
+
+namespace {
+
+template <class T> T ParseNumber(const std::string& option, const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end || value < T{})
+        throw std::invalid_argument(option + " needs a non-negative number, not '" + text + "'");
+    return value;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    line.host.contentDir = FERNIX_CONTENT_DIR;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (option == "--headless") {
+            line.headless = true;
+            continue;
+        }
+        if (!option.starts_with("--")) throw std::invalid_argument("Unexpected argument '" + option + "'");
+        if (i + 1 >= arguments.size())
+            throw std::invalid_argument("Unknown option '" + option + "', or it lacks its value");
+        const std::string& value = arguments[++i];
+        if (option == "--frames")
+            line.host.frames = ParseNumber<int>(option, value);
+        else if (option == "--seconds")
+            line.host.seconds = ParseNumber<double>(option, value);
+        else if (option == "--seed")
+            line.host.seed = ParseNumber<std::uint32_t>(option, value);
+        else if (option == "--content")
+            line.host.contentDir = value;
+        else if (option == "--script")
+            line.script = value;
+        else if (!Fernix::Platform::Device::ApplyOption(option, value))
+            throw std::invalid_argument("Unknown option '" + option + "'");
+    }
+    return line;
+}
+
+} // namespace Skatepark

@@ -1,0 +1,22 @@
+#pragma once
+// The game's command line: the host's options, plus the device options it hands to the platform.
+
+#include "platform/host/HeadlessHost.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Skatepark {
+
+struct CommandLine {
+    bool headless = false;
+    Fernix::Platform::HostOptions host;
+    std::optional<std::string> script;
+};
+
+// Raises std::invalid_argument naming the bad option. Device options (--data-dir, --language) are
+// applied to the current context's device settings as they are read.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+} // namespace Skatepark

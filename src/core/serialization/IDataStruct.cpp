@@ -1,0 +1,5 @@
+#include "core/serialization/IDataStruct.h"
+
+void IDataStruct::Describe(Fernix::Platform::TypeBuilder<IDataStruct>& t) {
+    t.Name("IDataStruct").Library("Fernix.Player");
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The save-data component: owns the store, loads it from one file at Init, writes it every second of
+// game time while the game is alive, and a last time at quit, after every other component's Quit.
+
+#include "core/components/Component.h"
+#include "core/serialization/DataStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Fernix::Serialization {
+
+class IFormatter;
+
+class SerializationComponent : public Core::Component<IDataStruct, SerializationComponent> {
+    FERNIX_REFLECTED(SerializationComponent)
+public:
+    bool shouldLogSaves = true;
+    // Write and read the file as JSON text instead of the binary form.
+    bool useJson = false;
+
+    // The live copy's store: none before its Init. Raises "Instance of serialization component empty."
+    // when no copy is live.
+    static DataStore* Data();
+    // Replaces or adds the record under key; does nothing while no live copy has a store.
+    static void AddData(const std::string& key, std::shared_ptr<IDataStruct> data);
+    // The save file, which the path lookup creates when missing; none if it still does not exist.
+    static std::optional<std::filesystem::path> GetSerializedFile();
+
+    // Stops the periodic save, then saves whether or not the game is alive.
+    void Quit() override;
+    int SaveFailsAmount() const { return saveFailsAmount; }
+
+    static void Describe(Platform::TypeBuilder<SerializationComponent>& t);
+
+protected:
+    void Init() override;
+    void Ready() override;
+
+private:
+    static std::string FilePath();
+    // The file path, creating the folder and an empty file when they are missing.
+    static std::string GetPath();
+    const IFormatter& Formatter() const;
+    void Load();
+    void Save();
+    void CountFailure(const std::string& path);
+    static Platform::Routine SaveRoutine(Platform::Ref<SerializationComponent> self);
+
+    std::unique_ptr<DataStore> dataHolder;
+    Platform::RoutineHandle saveRoutine;
+    int saveFailsAmount = 0;
+};
+
+} // namespace Fernix::Serialization
