@@ -24,6 +24,7 @@ std::string Describe(const std::vector<RichTextRun>& runs) {
 struct ParseCase {
     const char* markup;
     const char* runs;
+    friend void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.markup; }
 };
 
 class RichTextParse : public ::testing::TestWithParam<ParseCase> {};

@@ -15,6 +15,7 @@ struct ScaleCase {
     CanvasScaler::ScreenMatchMode match;
     float matchWidthOrHeight;
     float scale;
+    friend void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.screen << " scale " << c.scale; }
 };
 
 class CanvasScaling : public UiFixture, public ::testing::WithParamInterface<ScaleCase> {};

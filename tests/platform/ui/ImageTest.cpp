@@ -51,6 +51,7 @@ struct FillCase {
     float amount;
     float area;  // of the 100x100 image
     Rect bounds; // of what is drawn, around the centre
+    friend void PrintTo(const FillCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class ImageFill : public ImageTest, public ::testing::WithParamInterface<FillCase> {};

@@ -125,6 +125,7 @@ struct GridCase {
     GridLayoutGroup::Axis axis;
     GridLayoutGroup::Constraint constraint;
     int cells[5][2]; // column, row of each child
+    friend void PrintTo(const GridCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class GridPlacement : public LayoutTest, public ::testing::WithParamInterface<GridCase> {};

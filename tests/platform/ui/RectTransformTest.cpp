@@ -23,6 +23,7 @@ struct RectCase {
     Vector2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
     Rect rect;
     Vector2 local;
+    friend void PrintTo(const RectCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class RectMaths : public RectTransformTest, public ::testing::WithParamInterface<RectCase> {};

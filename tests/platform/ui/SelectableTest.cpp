@@ -50,6 +50,9 @@ struct SliderCase {
     float min, max, value;
     Vector2 handleMin, handleMax;
     Vector2 fillMin, fillMax;
+    friend void PrintTo(const SliderCase& c, std::ostream* out) {
+        *out << "direction " << static_cast<int>(c.direction) << " value " << c.value;
+    }
 };
 
 class SliderVisuals : public SelectableTest, public ::testing::WithParamInterface<SliderCase> {};
