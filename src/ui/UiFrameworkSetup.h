@@ -1,0 +1,9 @@
+#pragma once
+// Makes the UI framework's types known by name, so content can name its widgets, transitions, texts
+// and settings. Hosts call it with the other libraries' registrations, before content loads.
+
+namespace Fernix::UI {
+
+void RegisterUiFrameworkTypes();
+
+} // namespace Fernix::UI
