@@ -1,5 +1,6 @@
 #include "ui/UiFrameworkSetup.h"
 
+#include "platform/ui/UiTypes.h"
 #include "ui/decoration/InvertedMask.h"
 #include "ui/decoration/UICircularRotator.h"
 #include "ui/decoration/UIUnlockableRotator.h"
@@ -34,6 +35,7 @@ namespace Fernix::UI {
 
 void RegisterUiFrameworkTypes() {
     using Platform::TypeOf;
+    Platform::RegisterUiTypes();
     TypeOf<ApplicationUIData>();
     TypeOf<UIManager>();
     TypeOf<UIWidget>();
