@@ -92,4 +92,5 @@ TEST_F(UiTest, DialogOpensOverTheHudReplacesItsContentAndClosesFromAPressedOptio
     EXPECT_TRUE(UIModalWidget::GetActiveModals().empty());
     EXPECT_EQ(dialog->instance.Get(), nullptr);
     EXPECT_TRUE(Shown(*hud));
+    for (const auto& line : log.Lines()) if (line.level != Platform::LogLevel::Info) ADD_FAILURE() << line.text;
 }

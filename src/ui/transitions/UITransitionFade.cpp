@@ -27,6 +27,7 @@ UITransitionFade* UITransitionFade::New(float duration) {
 }
 
 void UITransitionFade::StartTransition(int direction, Callback<> callback, Platform::RectTransform* target) {
+    Stop(); // a running tween ends first, so the new one starts from its end pose
     CollectGraphics(target);
     RememberAlphas(direction);
     SetAlpha(target, direction == 1 ? 0.0f : 1.0f, direction);

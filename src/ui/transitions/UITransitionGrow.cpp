@@ -15,6 +15,7 @@ void UITransitionGrow::SetSize(Platform::RectTransform* target, float p) {
 }
 
 void UITransitionGrow::StartTransition(int direction, Callback<> callback, Platform::RectTransform* target) {
+    Stop(); // a running tween ends first, so the new one starts from its end pose
     const float start = direction == 1 ? 0.0f : 1.0f;
     SetSize(target, start);
     CollectGraphics(target);

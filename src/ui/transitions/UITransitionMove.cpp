@@ -22,6 +22,7 @@ UITransitionMove* UITransitionMove::New(Platform::Vector2 direction) {
 void UITransitionMove::SetStartPosition(Platform::Vector2 position) { startpositionData = StartpositionData{position}; }
 
 void UITransitionMove::StartTransition(int direction, Callback<> callback, Platform::RectTransform* target) {
+    Stop(); // a running tween ends first, so the new one starts from its end pose
     const Platform::Vector2 current = target ? target->AnchoredPosition() : Platform::Vector2{};
     if (!startpositionData) startpositionData = StartpositionData{current};
     startPosition = startpositionData->startPosition;

@@ -13,6 +13,7 @@ void UITransitionScale::Describe(Platform::TypeBuilder<UITransitionScale>& t) {
 void UITransitionScale::SetSize(Platform::RectTransform* target, float p) { ScaleTarget(target, growCurve.Evaluate(p)); }
 
 void UITransitionScale::StartTransition(int direction, Callback<> callback, Platform::RectTransform* target) {
+    Stop(); // a running tween ends first, so the new one starts from its end pose
     SetSize(target, direction == 1 ? 0.0f : 1.0f);
     UITransition::StartTransition(direction, std::move(callback), target);
 }
