@@ -248,9 +248,8 @@ UIModalWidget& UIModalWidget::AddOption(ModalOption* option, bool hideOnClick) {
 
 UIModalWidget& UIModalWidget::SetTitle(const std::string& newTitle) {
     title = newTitle;
-    Platform::Transform* child = instance ? instance->GetTransform().Find("title") : nullptr;
-    if (auto* label = child ? child->GetGameObject()->GetComponent<Platform::StyledText>() : nullptr)
-        label->SetText(title);
+    auto* indexer = instance ? instance->GetComponent<UIIndexer>() : nullptr;
+    if (auto* label = indexer ? indexer->ForceIndex().Find<Platform::StyledText>("title") : nullptr) label->SetText(title);
     return *this;
 }
 

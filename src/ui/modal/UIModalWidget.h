@@ -73,6 +73,7 @@ public:
     virtual UIModalWidget& AddContent(UIModalContent* content, Callback<> onAddedCallback);
     // hideOnClick: a successful use of the option also closes the dialog, after its own callback.
     UIModalWidget& AddOption(ModalOption* option, bool hideOnClick);
+    // Stores the title and shows it in the clone's "title" text, when there is one.
     UIModalWidget& SetTitle(const std::string& newTitle);
     UIModalWidget& EnableNoThanksButton();
     UIModalWidget& DisableNoThanksButton();
