@@ -89,8 +89,8 @@ GlyphBitmap FontFace::Rasterize(int glyphIndex, float pixelsPerEm) const {
     bitmap.top = -y0; // stb counts y downwards
     if (bitmap.width <= 0 || bitmap.height <= 0) return GlyphBitmap{};
     bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));
-    stbtt_MakeGlyphBitmap(info, bitmap.coverage.data(), bitmap.width, bitmap.height, bitmap.width, scale, scale,
-                          glyphIndex);
+    stbtt_MakeGlyphBitmap(info, bitmap.coverage.data(), bitmap.width, bitmap.height, bitmap.width, scale,
+                          scale, glyphIndex);
     return bitmap;
 }
 

@@ -33,7 +33,8 @@ AtlasGlyph GlyphAtlas::Get(FontFace& face, int faceId, int glyphIndex, int pixel
     }
     for (int row = 0; row < placement.height; ++row)
         std::copy_n(bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width, bitmap.width,
-                    m_coverage.begin() + static_cast<std::ptrdiff_t>(placement.y + row) * m_width + placement.x);
+                    m_coverage.begin() + static_cast<std::ptrdiff_t>(placement.y + row) * m_width +
+                        placement.x);
     if (placement.width > 0) ++m_version;
     m_glyphs.emplace(key, placement);
     return Describe(placement);
@@ -69,7 +70,8 @@ void GlyphAtlas::Grow() {
         m_coverage.resize(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0);
     } else {
         const int width = std::min(m_width * 2, m_maximumSize);
-        std::vector<std::uint8_t> wider(static_cast<std::size_t>(width) * static_cast<std::size_t>(m_height), 0);
+        std::vector<std::uint8_t> wider(static_cast<std::size_t>(width) * static_cast<std::size_t>(m_height),
+                                        0);
         for (int row = 0; row < m_height; ++row)
             std::copy_n(m_coverage.begin() + static_cast<std::ptrdiff_t>(row) * m_width, m_width,
                         wider.begin() + static_cast<std::ptrdiff_t>(row) * width);

@@ -14,8 +14,8 @@ namespace Fernix::Platform {
 class FontFace;
 
 struct AtlasGlyph {
-    Rect uv;         // normalised, y down from the top row of the atlas
-    Rect quad;       // pixels from the pen on the baseline, y up
+    Rect uv;   // normalised, y down from the top row of the atlas
+    Rect quad; // pixels from the pen on the baseline, y up
     bool empty = true;
 };
 

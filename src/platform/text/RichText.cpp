@@ -11,6 +11,8 @@ namespace Fernix::Platform {
 
 namespace {
 
+constexpr float kLargestSize = 4096.0f; // beyond it a <size> tag is a mistake, shown as text
+
 std::string Lower(std::string_view s) {
     std::string result(s);
     std::transform(result.begin(), result.end(), result.begin(),
@@ -19,8 +21,10 @@ std::string Lower(std::string_view s) {
 }
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -57,7 +61,8 @@ struct Tag {
 Tag Split(std::string_view content) {
     Tag tag;
     std::size_t end = 0;
-    while (end < content.size() && content[end] != '=' && content[end] != ' ') ++end;
+    while (end < content.size() && content[end] != '=' && content[end] != ' ')
+        ++end;
     tag.name = Lower(content.substr(0, end));
     if (end < content.size() && content[end] == '=')
         tag.value = Unquote(content.substr(end + 1));
@@ -68,12 +73,15 @@ Tag Split(std::string_view content) {
 
 class Parser {
 public:
-    Parser(const TextStyle& base) : m_base(base) { m_sizes.push_back(base.size), m_colors.push_back(base.color); }
+    Parser(const TextStyle& base) : m_base(base) {
+        m_sizes.push_back(base.size), m_colors.push_back(base.color);
+    }
 
     void Text(std::string_view bytes) {
         if (bytes.empty()) return;
         const TextStyle style = Current();
-        if (m_runs.empty() || m_runs.back().kind != RichTextRun::Kind::Text || !(m_runs.back().style == style))
+        if (m_runs.empty() || m_runs.back().kind != RichTextRun::Kind::Text ||
+            !(m_runs.back().style == style))
             m_runs.push_back(RichTextRun{RichTextRun::Kind::Text, {}, style, {}, -1});
         m_runs.back().text += Utf8::Decode(bytes);
     }
@@ -95,7 +103,8 @@ public:
 
 private:
     TextStyle Current() const {
-        return {m_bold > 0 || m_base.bold, m_sizes.back(), m_colors.back(), m_colors.size() > 1 || m_base.hasColor};
+        return {m_bold > 0 || m_base.bold, m_sizes.back(), m_colors.back(),
+                m_colors.size() > 1 || m_base.hasColor};
     }
 
     template <class T> static void Pop(std::vector<T>& stack) {
@@ -106,7 +115,7 @@ private:
         const bool percent = !value.empty() && value.back() == '%';
         if (percent) value.remove_suffix(1);
         const std::optional<float> number = ParseNumber(value);
-        if (!number || *number <= 0.0f) return false;
+        if (!number || !(*number > 0.0f && *number <= kLargestSize)) return false;
         m_sizes.push_back(percent ? m_base.size * *number / 100.0f : *number);
         return true;
     }

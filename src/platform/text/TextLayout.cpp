@@ -21,9 +21,9 @@ struct Item {
     const GlyphMetrics* metrics = nullptr;
     int spriteId = 0;
     TextStyle style;
-    float scale = 0.0f;   // pixels per font unit
+    float scale = 0.0f; // pixels per font unit
     float advance = 0.0f;
-    float kern = 0.0f;    // towards the previous item, when they sit on one line
+    float kern = 0.0f; // towards the previous item, when they sit on one line
     float ascent = 0.0f;
     float descent = 0.0f;
     float lineHeight = 0.0f;
@@ -49,7 +49,8 @@ public:
             if (run.kind == RichTextRun::Kind::Sprite)
                 AddSprite(run);
             else
-                for (char32_t c : run.text) AddCharacter(c, run.style);
+                for (char32_t c : run.text)
+                    AddCharacter(c, run.style);
         }
         return std::move(m_items);
     }
@@ -86,9 +87,10 @@ private:
         if (!m_items.empty()) {
             const Item& previous = m_items.back();
             if (previous.metrics && previous.style.bold == style.bold && previous.style.size == style.size)
-                item.kern = static_cast<float>(m_font.Face(style.bold).Kerning(previous.metrics->glyphIndex,
-                                                                                item.metrics->glyphIndex)) *
-                            item.scale;
+                item.kern =
+                    static_cast<float>(m_font.Face(style.bold)
+                                           .Kerning(previous.metrics->glyphIndex, item.metrics->glyphIndex)) *
+                    item.scale;
         }
         m_items.push_back(item);
     }
@@ -154,14 +156,17 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, float maxWidth) {
             begin = i + 1, x = 0.0f, lastBlank = std::numeric_limits<std::size_t>::max();
             continue;
         }
-        if (item.kind != ItemKind::Blank && i > begin && x + KernAt(items, i, begin) + item.advance > maxWidth + kSlack) {
+        if (item.kind != ItemKind::Blank && i > begin &&
+            x + KernAt(items, i, begin) + item.advance > maxWidth + kSlack) {
             const bool atBlank = lastBlank != std::numeric_limits<std::size_t>::max();
             finish(begin, atBlank ? lastBlank : i, i);
             begin = atBlank ? lastBlank + 1 : i;
             lastBlank = std::numeric_limits<std::size_t>::max();
             x = 0.0f;
-            for (std::size_t j = begin; j < i; ++j) x += KernAt(items, j, begin) + items[j].advance;
-            if (i > begin && x + KernAt(items, i, begin) + item.advance > maxWidth + kSlack) { // the word is too wide
+            for (std::size_t j = begin; j < i; ++j)
+                x += KernAt(items, j, begin) + items[j].advance;
+            if (i > begin &&
+                x + KernAt(items, i, begin) + item.advance > maxWidth + kSlack) { // the word is too wide
                 finish(begin, i, i);
                 begin = i, x = 0.0f;
             }
@@ -197,7 +202,8 @@ public:
             line.ellipsis = m_builder.Character(kEllipsis, m_items[styleFrom].style, ItemKind::Glyph);
         }
         const float ellipsisWidth = line.ellipsis ? line.ellipsis->advance : 0.0f;
-        while (line.end > line.begin && WidthOf(m_items, line.begin, line.end) + ellipsisWidth > m_width + kSlack)
+        while (line.end > line.begin &&
+               WidthOf(m_items, line.begin, line.end) + ellipsisWidth > m_width + kSlack)
             --line.end;
         line.width = WidthOf(m_items, line.begin, line.end) + ellipsisWidth;
     }
@@ -214,7 +220,8 @@ bool Truncate(std::vector<Line>& lines, const Fitter& fitter, TextOverflow overf
     bool truncated = false;
     float height = 0.0f;
     std::size_t kept = 0;
-    while (kept < lines.size() && height + lines[kept].height <= available.y + kSlack) height += lines[kept++].height;
+    while (kept < lines.size() && height + lines[kept].height <= available.y + kSlack)
+        height += lines[kept++].height;
     if (kept < lines.size()) {
         lines.resize(kept);
         truncated = true;
@@ -238,20 +245,22 @@ void Emit(const Item& item, Vector2 pen, int lineIndex, TextLayoutResult& result
     }
     if (item.kind != ItemKind::Glyph || item.metrics->x1 <= item.metrics->x0) return;
     const GlyphMetrics& m = *item.metrics;
-    const Rect quad = Rect::MinMaxRect(pen.x + static_cast<float>(m.x0) * item.scale, pen.y + static_cast<float>(m.y0) * item.scale,
-                                       pen.x + static_cast<float>(m.x1) * item.scale, pen.y + static_cast<float>(m.y1) * item.scale);
+    const Rect quad = Rect::MinMaxRect(
+        pen.x + static_cast<float>(m.x0) * item.scale, pen.y + static_cast<float>(m.y0) * item.scale,
+        pen.x + static_cast<float>(m.x1) * item.scale, pen.y + static_cast<float>(m.y1) * item.scale);
     result.glyphs.push_back({item.codepoint, m.glyphIndex, item.style.bold, item.style.size, item.style.color,
                              item.style.hasColor, pen, quad, lineIndex});
 }
 
 } // namespace
 
-TextLayoutResult TextLayout::Lay(Font& font, const std::vector<RichTextRun>& runs, const TextLayoutSettings& settings,
-                                 const InlineSpriteResolver& sprites) {
+TextLayoutResult TextLayout::Lay(Font& font, const std::vector<RichTextRun>& runs,
+                                 const TextLayoutSettings& settings, const InlineSpriteResolver& sprites) {
     ItemBuilder builder(font, sprites);
     std::vector<Item> items = builder.Build(runs);
     const Vector4& m = settings.margins;
-    const Vector2 available{std::max(settings.size.x - m.x - m.z, 0.0f), std::max(settings.size.y - m.y - m.w, 0.0f)};
+    const Vector2 available{std::max(settings.size.x - m.x - m.z, 0.0f),
+                            std::max(settings.size.y - m.y - m.w, 0.0f)};
     std::vector<Line> lines =
         BreakLines(items, settings.wrapping ? available.x : std::numeric_limits<float>::infinity());
     Fitter fitter(items, builder, available.x);

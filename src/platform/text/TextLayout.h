@@ -45,8 +45,8 @@ struct LaidOutGlyph {
     float fontSize = 0.0f;
     Color color;
     bool hasColor = false; // from a <color> tag rather than the base colour
-    Vector2 pen; // on the baseline
-    Rect quad;   // the glyph's ink box
+    Vector2 pen;           // on the baseline
+    Rect quad;             // the glyph's ink box
     int line = 0;
 };
 
@@ -58,11 +58,11 @@ struct LaidOutSprite {
 };
 
 struct LaidOutLine {
-    float x = 0.0f;        // left end of the line
+    float x = 0.0f; // left end of the line
     float baseline = 0.0f;
     float top = 0.0f;
     float height = 0.0f;
-    float width = 0.0f;    // without trailing blanks
+    float width = 0.0f; // without trailing blanks
 };
 
 struct TextLayoutResult {
@@ -75,8 +75,8 @@ struct TextLayoutResult {
 
 class TextLayout {
 public:
-    static TextLayoutResult Lay(Font& font, const std::vector<RichTextRun>& runs, const TextLayoutSettings& settings,
-                                const InlineSpriteResolver& sprites = {});
+    static TextLayoutResult Lay(Font& font, const std::vector<RichTextRun>& runs,
+                                const TextLayoutSettings& settings, const InlineSpriteResolver& sprites = {});
     // Widest line and total height of every line, margins excluded; a maxWidth of 0 or less
     // means no wrapping.
     static Vector2 Measure(Font& font, const std::vector<RichTextRun>& runs, float maxWidth,

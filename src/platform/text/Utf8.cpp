@@ -6,7 +6,9 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // Reads one code point at `at` and moves past it.
 char32_t Next(std::string_view text, std::size_t& at) {
@@ -37,7 +39,8 @@ char32_t Next(std::string_view text, std::size_t& at) {
 std::u32string Decode(std::string_view text) {
     std::u32string result;
     result.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) result.push_back(Next(text, at));
+    for (std::size_t at = 0; at < text.size();)
+        result.push_back(Next(text, at));
     return result;
 }
 
@@ -63,13 +66,15 @@ void Append(std::string& text, char32_t c) {
 std::string Encode(std::u32string_view text) {
     std::string result;
     result.reserve(text.size());
-    for (char32_t c : text) Append(result, c);
+    for (char32_t c : text)
+        Append(result, c);
     return result;
 }
 
 std::size_t Length(std::string_view text) {
     std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); ++count) Next(text, at);
+    for (std::size_t at = 0; at < text.size(); ++count)
+        Next(text, at);
     return count;
 }
 
@@ -85,7 +90,8 @@ std::string DropLast(std::string_view text) {
 
 std::string Prefix(std::string_view text, std::size_t count) {
     std::size_t at = 0;
-    for (std::size_t i = 0; i < count && at < text.size(); ++i) Next(text, at);
+    for (std::size_t i = 0; i < count && at < text.size(); ++i)
+        Next(text, at);
     return std::string(text.substr(0, at));
 }
 

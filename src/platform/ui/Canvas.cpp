@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
+#include "platform/ui/ComponentCast.h"
 
 namespace Fernix::Platform {
 
@@ -18,13 +19,15 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
 
 Canvas* CanvasOf(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->ParentObject())
-        for (Canvas* canvas : o->GetComponents<Canvas>())
-            if (IsLive(canvas)) return canvas;
+        for (const auto& component : o->Components())
+            if (Canvas* canvas = ComponentAs<Canvas>(component.get()); canvas && IsLive(canvas))
+                return canvas;
     return nullptr;
 }
 
 void Canvas::Awake() {
-    if (!GetRectTransform()) Log::Error("The canvas on '" + GetGameObject()->Name() + "' needs a RectTransform; it draws nothing");
+    if (!GetRectTransform())
+        Log::Error("The canvas on '" + GetGameObject()->Name() + "' needs a RectTransform; it draws nothing");
 }
 
 void Canvas::OnEnable() {
@@ -32,7 +35,9 @@ void Canvas::OnEnable() {
     FitScreen();
 }
 
-void Canvas::OnDisable() { CanvasUpdateRegistry::UnregisterCanvas(*this); }
+void Canvas::OnDisable() {
+    CanvasUpdateRegistry::UnregisterCanvas(*this);
+}
 
 void Canvas::SetScaleFactor(float scale) {
     if (!(scale > 0.0f)) {
@@ -50,7 +55,7 @@ bool Canvas::IsRootCanvas() const {
 Canvas* Canvas::RootCanvas() const {
     auto* root = const_cast<Canvas*>(this);
     for (GameObject* o = GetGameObject()->ParentObject(); o; o = o->ParentObject())
-        if (Canvas* canvas = o->GetComponent<Canvas>(); canvas && IsLive(canvas)) root = canvas;
+        if (Canvas* canvas = FirstComponent<Canvas>(*o); canvas && IsLive(canvas)) root = canvas;
     return root;
 }
 
@@ -68,6 +73,7 @@ void Canvas::FitScreen() {
         m_scaleFactor = scaler->ScaleFactorFor(Screen::Width(), Screen::Height());
         m_referencePixelsPerUnit = scaler->ReferencePixelsPerUnit();
     }
+    if (!(m_scaleFactor > 0.0f)) m_scaleFactor = 1.0f; // content may have set anything
     const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     rect->SetLocalRotation(Quaternion::identity);
     rect->SetLocalScale({m_scaleFactor, m_scaleFactor, m_scaleFactor});
@@ -78,6 +84,8 @@ void Canvas::FitScreen() {
     rect->SetAnchoredPosition(screen / 2.0f);
 }
 
-void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
+void Canvas::ForceUpdateCanvases() {
+    CanvasUpdateRegistry::PerformUpdate();
+}
 
 } // namespace Fernix::Platform

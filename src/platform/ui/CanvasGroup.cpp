@@ -1,6 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/Selectable.h"
 
 namespace Fernix::Platform {
@@ -10,8 +11,9 @@ namespace {
 // Visits the live groups from the object upwards until one ignores its parents.
 template <class F> void ForEachGroup(const GameObject& object, F&& visit) {
     for (const GameObject* o = &object; o; o = o->ParentObject())
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            if (!IsLive(group)) continue;
+        for (const auto& component : o->Components()) {
+            const CanvasGroup* group = ComponentAs<CanvasGroup>(component.get());
+            if (!group || !IsLive(group)) continue;
             visit(*group);
             if (group->IgnoreParentGroups()) return;
         }
@@ -40,7 +42,8 @@ void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
 }
 
 void CanvasGroup::NotifySelectables() const {
-    for (Selectable* selectable : GetGameObject()->GetComponentsInChildren<Selectable>()) selectable->OnCanvasGroupChanged();
+    for (Selectable* selectable : GetGameObject()->GetComponentsInChildren<Selectable>())
+        selectable->OnCanvasGroupChanged();
 }
 
 float CanvasGroup::AlphaAt(const GameObject& object) {
@@ -51,7 +54,8 @@ float CanvasGroup::AlphaAt(const GameObject& object) {
 
 bool CanvasGroup::InteractableAt(const GameObject& object) {
     bool interactable = true;
-    ForEachGroup(object, [&](const CanvasGroup& group) { interactable = interactable && group.Interactable(); });
+    ForEachGroup(object,
+                 [&](const CanvasGroup& group) { interactable = interactable && group.Interactable(); });
     return interactable;
 }
 

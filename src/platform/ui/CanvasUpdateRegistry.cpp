@@ -22,13 +22,19 @@ struct UpdateState {
     std::vector<Ref<RectTransform>> layoutQueue;
     int layoutPasses = 0;
 
-    UpdateState() { PlayerLoop::AddHook(LoopPhase::AfterLateUpdate, [] { CanvasUpdateRegistry::PerformUpdate(); }); }
+    UpdateState() {
+        PlayerLoop::AddHook(LoopPhase::AfterLateUpdate, [] { CanvasUpdateRegistry::PerformUpdate(); });
+    }
 };
 
-UpdateState& State() { return Context::Current().State<UpdateState>(); }
+UpdateState& State() {
+    return Context::Current().State<UpdateState>();
+}
 
 // Removal may come from a destructor while the context goes away.
-UpdateState* ExistingState() { return Context::HasCurrent() ? Context::Current().FindState<UpdateState>() : nullptr; }
+UpdateState* ExistingState() {
+    return Context::HasCurrent() ? Context::Current().FindState<UpdateState>() : nullptr;
+}
 
 template <class T> void AddOnce(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
@@ -36,7 +42,8 @@ template <class T> void AddOnce(std::vector<T*>& list, T* item) {
 
 int Depth(const Transform& transform) {
     int depth = 0;
-    for (const Transform* t = transform.Parent(); t; t = t->Parent()) ++depth;
+    for (const Transform* t = transform.Parent(); t; t = t->Parent())
+        ++depth;
     return depth;
 }
 
@@ -48,8 +55,9 @@ bool RebuildLayouts(UpdateState& state) {
     state.layoutQueue.clear();
     std::erase_if(queue, [](const Ref<RectTransform>& rect) { return !rect; });
     // Outer layouts first: they size the inner ones.
-    std::stable_sort(queue.begin(), queue.end(),
-                     [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) { return Depth(*a) < Depth(*b); });
+    std::stable_sort(
+        queue.begin(), queue.end(),
+        [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) { return Depth(*a) < Depth(*b); });
     for (const Ref<RectTransform>& root : queue)
         if (root) LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
     return !queue.empty();
@@ -57,18 +65,26 @@ bool RebuildLayouts(UpdateState& state) {
 
 } // namespace
 
-void CanvasUpdateRegistry::RegisterCanvas(Canvas& canvas) { AddOnce(State().canvases, &canvas); }
+void CanvasUpdateRegistry::RegisterCanvas(Canvas& canvas) {
+    AddOnce(State().canvases, &canvas);
+}
 void CanvasUpdateRegistry::UnregisterCanvas(Canvas& canvas) {
     if (UpdateState* state = ExistingState()) std::erase(state->canvases, &canvas);
 }
-std::vector<Canvas*> CanvasUpdateRegistry::Canvases() { return State().canvases; }
+std::vector<Canvas*> CanvasUpdateRegistry::Canvases() {
+    return State().canvases;
+}
 
-void CanvasUpdateRegistry::AddWatcher(UIBehaviour& watcher) { AddOnce(State().watchers, &watcher); }
+void CanvasUpdateRegistry::AddWatcher(UIBehaviour& watcher) {
+    AddOnce(State().watchers, &watcher);
+}
 void CanvasUpdateRegistry::RemoveWatcher(UIBehaviour& watcher) {
     if (UpdateState* state = ExistingState()) std::erase(state->watchers, &watcher);
 }
 
-void CanvasUpdateRegistry::AddFade(Graphic& graphic) { AddOnce(State().fades, &graphic); }
+void CanvasUpdateRegistry::AddFade(Graphic& graphic) {
+    AddOnce(State().fades, &graphic);
+}
 void CanvasUpdateRegistry::RemoveFade(Graphic& graphic) {
     if (UpdateState* state = ExistingState()) std::erase(state->fades, &graphic);
 }
@@ -76,7 +92,8 @@ void CanvasUpdateRegistry::RemoveFade(Graphic& graphic) {
 void CanvasUpdateRegistry::QueueLayoutRoot(RectTransform& root) {
     UpdateState& state = State();
     if (state.layoutPasses > 0) return;
-    if (std::none_of(state.layoutQueue.begin(), state.layoutQueue.end(), [&](const Ref<RectTransform>& queued) { return queued.Get() == &root; }))
+    if (std::none_of(state.layoutQueue.begin(), state.layoutQueue.end(),
+                     [&](const Ref<RectTransform>& queued) { return queued.Get() == &root; }))
         state.layoutQueue.emplace_back(&root);
 }
 
@@ -85,19 +102,27 @@ bool CanvasUpdateRegistry::PerformingLayout() {
     return state && state->layoutPasses > 0;
 }
 
-CanvasUpdateRegistry::LayoutPass::LayoutPass() { ++State().layoutPasses; }
-CanvasUpdateRegistry::LayoutPass::~LayoutPass() { --State().layoutPasses; }
+CanvasUpdateRegistry::LayoutPass::LayoutPass() {
+    ++State().layoutPasses;
+}
+CanvasUpdateRegistry::LayoutPass::~LayoutPass() {
+    --State().layoutPasses;
+}
 
 void CanvasUpdateRegistry::PerformUpdate() {
     UpdateState& state = State();
-    for (Canvas* canvas : std::vector<Canvas*>(state.canvases)) canvas->FitScreen();
+    for (Canvas* canvas : std::vector<Canvas*>(state.canvases))
+        canvas->FitScreen();
     for (int round = 0; round < kLayoutRounds; ++round) {
-        for (UIBehaviour* watcher : std::vector<UIBehaviour*>(state.watchers)) watcher->OnCanvasUpdate();
+        for (UIBehaviour* watcher : std::vector<UIBehaviour*>(state.watchers))
+            watcher->OnCanvasUpdate();
         if (!RebuildLayouts(state)) break;
     }
     for (Canvas* canvas : state.canvases)
-        if (RectTransform* rect = canvas->IsRootCanvas() ? canvas->GetRectTransform() : nullptr) rect->UpdateHierarchy();
-    for (Graphic* graphic : std::vector<Graphic*>(state.fades)) graphic->AdvanceFade();
+        if (RectTransform* rect = canvas->IsRootCanvas() ? canvas->GetRectTransform() : nullptr)
+            rect->UpdateHierarchy();
+    for (Graphic* graphic : std::vector<Graphic*>(state.fades))
+        graphic->AdvanceFade();
 }
 
 } // namespace Fernix::Platform

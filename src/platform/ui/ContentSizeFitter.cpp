@@ -33,8 +33,10 @@ void ContentSizeFitter::Fit(int axis) {
     RectTransform* rect = GetRectTransform();
     const FitMode fit = axis == 0 ? m_horizontalFit : m_verticalFit;
     if (!rect || fit == FitMode::Unconstrained) return;
-    const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis) : LayoutUtility::GetPreferredSize(*rect, axis);
-    rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+    const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)
+                                               : LayoutUtility::GetPreferredSize(*rect, axis);
+    rect->SetSizeWithCurrentAnchors(
+        axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
 } // namespace Fernix::Platform

@@ -3,6 +3,8 @@
 // each canvas's objects depth first, parents before children, later siblings on top. A nested
 // canvas that overrides the sorting draws as a canvas of its own.
 
+#include "platform/math/Matrix4x4.h"
+
 #include <vector>
 
 namespace Fernix::Platform {
@@ -14,9 +16,11 @@ struct DrawnGraphic {
     Graphic* graphic = nullptr;
     Canvas* canvas = nullptr; // the canvas it sorts with
     int sortingOrder = 0;
-    int depth = 0; // draw position within that canvas
+    int depth = 0;          // draw position within that canvas
+    Matrix4x4 localToWorld; // of the graphic's rectangle
 };
 
+// Brings the canvases' rectangles up to date first.
 std::vector<DrawnGraphic> GraphicsInDrawOrder();
 
 } // namespace Fernix::Platform

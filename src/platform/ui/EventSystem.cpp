@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/EventInterfaces.h"
 #include "platform/ui/UIBehaviour.h"
 
@@ -25,22 +26,24 @@ EventSystemState* ExistingState() {
     return Context::HasCurrent() ? Context::Current().FindState<EventSystemState>() : nullptr;
 }
 
-template <class H> std::vector<H*> LiveHandlers(const GameObject& object) {
-    std::vector<H*> handlers = object.GetComponents<H>();
-    std::erase_if(handlers, [](H* h) { return !IsLive(dynamic_cast<const Component*>(h)); });
+template <class H> std::vector<std::pair<H*, const Component*>> LiveHandlers(const GameObject& object) {
+    std::vector<std::pair<H*, const Component*>> handlers;
+    for (const auto& component : object.Components())
+        if (H* handler = ComponentAs<H>(component.get()); handler && IsLive(component.get()))
+            handlers.emplace_back(handler, component.get());
     return handlers;
 }
 
 // Calls `call` on every live handler of the object; one failing handler does not stop the rest.
 template <class H, class Call> void Execute(GameObject* target, Call&& call) {
     if (!target) return;
-    for (H* handler : LiveHandlers<H>(*target)) {
-        const auto* component = dynamic_cast<const Component*>(handler);
+    for (const auto& [handler, component] : LiveHandlers<H>(*target)) {
         if (!IsLive(component)) continue; // an earlier handler switched it off
         try {
             call(*handler);
         } catch (const std::exception& error) {
-            Log::Error("A UI event handler of '" + component->GetGameObject()->Name() + "' failed: " + error.what());
+            Log::Error("A UI event handler of '" + component->GetGameObject()->Name() +
+                       "' failed: " + error.what());
         }
     }
 }
@@ -81,13 +84,17 @@ EventSystem* EventSystem::Current() {
     return state && !state->enabled.empty() ? state->enabled.back() : nullptr;
 }
 
-void EventSystem::OnEnable() { Context::Current().State<EventSystemState>().enabled.push_back(this); }
+void EventSystem::OnEnable() {
+    Context::Current().State<EventSystemState>().enabled.push_back(this);
+}
 
 void EventSystem::OnDisable() {
     if (EventSystemState* state = ExistingState()) std::erase(state->enabled, this);
 }
 
+// Only the current event system reads the pointer; others wait their turn.
 void EventSystem::Update() {
+    if (Current() != this) return;
     std::vector<PointerInput> inputs;
     for (int i = 0; i < Input::TouchCount(); ++i) {
         const Touch touch = Input::GetTouch(i);
@@ -95,12 +102,14 @@ void EventSystem::Update() {
                           touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled});
     }
     if (inputs.empty() && !Input::MouseSimulatesTouch())
-        inputs.push_back({-1, Input::MousePosition(), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0)});
+        inputs.push_back(
+            {-1, Input::MousePosition(), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0)});
     ProcessPointers(inputs);
 }
 
 void EventSystem::ProcessPointers(const std::vector<PointerInput>& pointers) {
-    for (const PointerInput& input : pointers) ProcessPointer(input);
+    for (const PointerInput& input : pointers)
+        ProcessPointer(input);
 }
 
 void EventSystem::ProcessPointer(const PointerInput& input) {
@@ -135,16 +144,20 @@ void EventSystem::ProcessPress(PointerEventData& data) {
     DeselectIfSelectionChanged(over);
     if (data.pointerEnter.Get() != over) HandlePointerExitAndEnter(data, over);
 
-    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* pressed =
+        ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(over);
     const double now = Time::UnscaledTime();
-    data.clickCount = data.pointerPress.Get() == pressed && now - data.clickTime < kMultiClickSeconds ? data.clickCount + 1 : 1;
+    data.clickCount = data.pointerPress.Get() == pressed && now - data.clickTime < kMultiClickSeconds
+                          ? data.clickCount + 1
+                          : 1;
     data.clickTime = now;
     data.pointerPress = pressed;
     data.rawPointerPress = over;
     data.pointerDrag = GetEventHandler<IDragHandler>(over);
-    Execute<IInitializePotentialDragHandler>(data.pointerDrag.Get(),
-                                             [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+    Execute<IInitializePotentialDragHandler>(data.pointerDrag.Get(), [&](IInitializePotentialDragHandler& h) {
+        h.OnInitializePotentialDrag(data);
+    });
 }
 
 void EventSystem::ProcessRelease(PointerEventData& data) {
@@ -152,7 +165,8 @@ void EventSystem::ProcessRelease(PointerEventData& data) {
     Execute<IPointerUpHandler>(data.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* clickHandler = GetEventHandler<IPointerClickHandler>(over);
     if (data.pointerPress && data.pointerPress.Get() == clickHandler && data.eligibleForClick)
-        Execute<IPointerClickHandler>(data.pointerPress.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        Execute<IPointerClickHandler>(data.pointerPress.Get(),
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
@@ -167,12 +181,14 @@ void EventSystem::ProcessRelease(PointerEventData& data) {
 void EventSystem::ProcessDrag(PointerEventData& data) {
     if (!data.IsPointerMoving() || !data.pointerDrag) return;
     if (!data.dragging && ShouldStartDrag(data, m_pixelDragThreshold)) {
-        Execute<IBeginDragHandler>(data.pointerDrag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        Execute<IBeginDragHandler>(data.pointerDrag.Get(),
+                                   [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;
     }
     if (!data.dragging) return;
     if (data.pointerPress.Get() != data.pointerDrag.Get()) { // the drag takes over from the press
-        Execute<IPointerUpHandler>(data.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        Execute<IPointerUpHandler>(data.pointerPress.Get(),
+                                   [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         data.eligibleForClick = false;
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
@@ -183,7 +199,8 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
 void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter) {
     if (!newEnter || !data.pointerEnter) {
         for (const Ref<GameObject>& hovered : std::vector<Ref<GameObject>>(data.hovered))
-            Execute<IPointerExitHandler>(hovered.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+            Execute<IPointerExitHandler>(hovered.Get(),
+                                         [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
         data.hovered.clear();
         if (!newEnter) {
             data.pointerEnter = nullptr;
@@ -207,7 +224,9 @@ void EventSystem::DeselectIfSelectionChanged(GameObject* currentOver) {
     if (GetEventHandler<ISelectHandler>(currentOver) != m_selected.Get()) SetSelectedGameObject(nullptr);
 }
 
-GameObject* EventSystem::CurrentSelectedGameObject() const { return m_selected.Get(); }
+GameObject* EventSystem::CurrentSelectedGameObject() const {
+    return m_selected.Get();
+}
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
     if (m_selecting || m_selected.Get() == object) return;
@@ -219,7 +238,8 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
-    return std::any_of(m_pointers.begin(), m_pointers.end(), [](const auto& entry) { return static_cast<bool>(entry.second.pointerEnter); });
+    return std::any_of(m_pointers.begin(), m_pointers.end(),
+                       [](const auto& entry) { return static_cast<bool>(entry.second.pointerEnter); });
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

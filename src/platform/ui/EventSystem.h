@@ -20,7 +20,7 @@ namespace Fernix::Platform {
 // One pointer in one frame.
 struct PointerInput {
     int pointerId = 0;
-    Vector2 position;   // screen pixels, origin bottom-left
+    Vector2 position;      // screen pixels, origin bottom-left
     bool pressed = false;  // went down this frame
     bool released = false; // went up (or was cancelled) this frame
 };
@@ -33,7 +33,9 @@ public:
 
     void ProcessPointers(const std::vector<PointerInput>& pointers);
 
-    static std::vector<RaycastResult> RaycastAll(Vector2 screenPosition) { return UiRaycaster::RaycastAll(screenPosition); }
+    static std::vector<RaycastResult> RaycastAll(Vector2 screenPosition) {
+        return UiRaycaster::RaycastAll(screenPosition);
+    }
     // Whether any pointer the system follows is over a UI object.
     bool IsPointerOverGameObject() const;
     bool IsPointerOverGameObject(int pointerId) const;

@@ -17,14 +17,24 @@ void Graphic::Describe(TypeBuilder<Graphic>& t) {
     t.Field("raycastTarget", &Graphic::m_raycastTarget);
 }
 
-Graphic::~Graphic() { CanvasUpdateRegistry::RemoveFade(*this); }
+Graphic::~Graphic() {
+    CanvasUpdateRegistry::RemoveFade(*this);
+}
 
-Material* Graphic::GetMaterial() const { return m_material.Get(); }
-void Graphic::SetMaterial(Material* material) { m_material = material; }
+Material* Graphic::GetMaterial() const {
+    return m_material.Get();
+}
+void Graphic::SetMaterial(Material* material) {
+    m_material = material;
+}
 
-Canvas* Graphic::GetCanvas() const { return CanvasOf(*GetGameObject()); }
+Canvas* Graphic::GetCanvas() const {
+    return CanvasOf(*GetGameObject());
+}
 
-double Graphic::Now() const { return m_fadeUnscaled ? Time::UnscaledTime() : Time::GameTime(); }
+double Graphic::Now() const {
+    return m_fadeUnscaled ? Time::UnscaledTime() : Time::GameTime();
+}
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
     if (!useAlpha) target.a = m_tint.a;

@@ -10,20 +10,28 @@ namespace Fernix::Platform {
 
 namespace {
 
-int CeilDiv(int a, int b) { return (a + b - 1) / b; }
-float On(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+// Without overflow, for b up to INT_MAX ("as many cells as you like").
+int CeilDiv(int a, int b) {
+    return a / b + (a % b != 0 ? 1 : 0);
+}
+float On(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 } // namespace
 
 void Describe(TypeBuilder<GridLayoutGroup::Corner>& t) {
     t.Name("GridLayoutGroup+Corner");
-    t.Value("UpperLeft", GridLayoutGroup::Corner::UpperLeft).Value("UpperRight", GridLayoutGroup::Corner::UpperRight);
-    t.Value("LowerLeft", GridLayoutGroup::Corner::LowerLeft).Value("LowerRight", GridLayoutGroup::Corner::LowerRight);
+    t.Value("UpperLeft", GridLayoutGroup::Corner::UpperLeft)
+        .Value("UpperRight", GridLayoutGroup::Corner::UpperRight);
+    t.Value("LowerLeft", GridLayoutGroup::Corner::LowerLeft)
+        .Value("LowerRight", GridLayoutGroup::Corner::LowerRight);
 }
 
 void Describe(TypeBuilder<GridLayoutGroup::Axis>& t) {
     t.Name("GridLayoutGroup+Axis");
-    t.Value("Horizontal", GridLayoutGroup::Axis::Horizontal).Value("Vertical", GridLayoutGroup::Axis::Vertical);
+    t.Value("Horizontal", GridLayoutGroup::Axis::Horizontal)
+        .Value("Vertical", GridLayoutGroup::Axis::Vertical);
 }
 
 void Describe(TypeBuilder<GridLayoutGroup::Constraint>& t) {
@@ -46,7 +54,8 @@ void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& t) {
 int GridLayoutGroup::CellsFitting(float size, int axis) const {
     const float step = On(m_cellSize, axis) + On(m_spacing, axis);
     if (step <= 0.0f) return INT_MAX;
-    return std::max(1, static_cast<int>(std::floor((size - PaddingOn(axis) + On(m_spacing, axis) + 0.001f) / step)));
+    return std::max(
+        1, static_cast<int>(std::floor((size - PaddingOn(axis) + On(m_spacing, axis) + 0.001f) / step)));
 }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -61,7 +70,9 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     } else {
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
-    const auto span = [&](int cells) { return PaddingOn(0) + (m_cellSize.x + m_spacing.x) * static_cast<float>(cells) - m_spacing.x; };
+    const auto span = [&](int cells) {
+        return PaddingOn(0) + (m_cellSize.x + m_spacing.x) * static_cast<float>(cells) - m_spacing.x;
+    };
     SetLayoutInputForAxis(span(minColumns), span(preferredColumns), -1.0f, 0);
 }
 
@@ -74,8 +85,10 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     else if (m_constraint == Constraint::FixedRowCount)
         minRows = constraint;
     else
-        minRows = CeilDiv(count, std::min(CellsFitting(GetRectTransform()->GetRect().width, 0), std::max(count, 1)));
-    const float space = PaddingOn(1) + (m_cellSize.y + m_spacing.y) * static_cast<float>(minRows) - m_spacing.y;
+        minRows = CeilDiv(count,
+                          std::min(CellsFitting(GetRectTransform()->GetRect().width, 0), std::max(count, 1)));
+    const float space =
+        PaddingOn(1) + (m_cellSize.y + m_spacing.y) * static_cast<float>(minRows) - m_spacing.y;
     SetLayoutInputForAxis(space, space, -1.0f, 1);
 }
 
@@ -111,10 +124,12 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     const bool byRows = m_startAxis == Axis::Horizontal;
     const int perLine = std::max(byRows ? columns : rows, 1);
     const int lines = std::max(CeilDiv(count, perLine), 1);
-    const int usedColumns = byRows ? std::clamp(columns, 1, std::max(count, 1)) : std::clamp(columns, 1, lines);
+    const int usedColumns =
+        byRows ? std::clamp(columns, 1, std::max(count, 1)) : std::clamp(columns, 1, lines);
     const int usedRows = byRows ? std::clamp(rows, 1, lines) : std::clamp(rows, 1, std::max(count, 1));
-    const Vector2 required{static_cast<float>(usedColumns) * m_cellSize.x + static_cast<float>(usedColumns - 1) * m_spacing.x,
-                           static_cast<float>(usedRows) * m_cellSize.y + static_cast<float>(usedRows - 1) * m_spacing.y};
+    const Vector2 required{
+        static_cast<float>(usedColumns) * m_cellSize.x + static_cast<float>(usedColumns - 1) * m_spacing.x,
+        static_cast<float>(usedRows) * m_cellSize.y + static_cast<float>(usedRows - 1) * m_spacing.y};
     const Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     const bool fromRight = m_startCorner == Corner::UpperRight || m_startCorner == Corner::LowerRight;
     const bool fromBottom = m_startCorner == Corner::LowerLeft || m_startCorner == Corner::LowerRight;
@@ -124,8 +139,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         if (fromRight) column = usedColumns - 1 - column;
         if (fromBottom) row = usedRows - 1 - row;
         RectTransform& child = *children[static_cast<std::size_t>(i)];
-        SetChildAlongAxisWithSize(child, 0, start.x + (m_cellSize.x + m_spacing.x) * static_cast<float>(column), m_cellSize.x);
-        SetChildAlongAxisWithSize(child, 1, start.y + (m_cellSize.y + m_spacing.y) * static_cast<float>(row), m_cellSize.y);
+        SetChildAlongAxisWithSize(
+            child, 0, start.x + (m_cellSize.x + m_spacing.x) * static_cast<float>(column), m_cellSize.x);
+        SetChildAlongAxisWithSize(child, 1, start.y + (m_cellSize.y + m_spacing.y) * static_cast<float>(row),
+                                  m_cellSize.y);
     }
 }
 

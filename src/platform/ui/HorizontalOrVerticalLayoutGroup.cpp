@@ -1,7 +1,6 @@
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
 #include "platform/math/Mathf.h"
-#include "platform/ui/LayoutUtility.h"
 
 #include <algorithm>
 
@@ -47,15 +46,15 @@ void VerticalLayoutGroup::SetLayoutVertical() {
     NoteLaidOut();
 }
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(const RectTransform& child, int axis) const {
-    ChildSizes sizes;
+LayoutSizes HorizontalOrVerticalLayoutGroup::SizesOf(const RectTransform& child, int axis) const {
+    LayoutSizes sizes;
     if (Controls(axis)) {
-        sizes = {LayoutUtility::GetMinSize(child, axis), LayoutUtility::GetPreferredSize(child, axis),
-                 LayoutUtility::GetFlexibleSize(child, axis)};
+        sizes = LayoutUtility::GetSizes(child, axis);
     } else {
         sizes.min = sizes.preferred = axis == 0 ? child.SizeDelta().x : child.SizeDelta().y;
     }
-    if (axis == 0 ? m_childForceExpandWidth : m_childForceExpandHeight) sizes.flexible = std::max(sizes.flexible, 1.0f);
+    if (axis == 0 ? m_childForceExpandWidth : m_childForceExpandHeight)
+        sizes.flexible = std::max(sizes.flexible, 1.0f);
     return sizes;
 }
 
@@ -68,8 +67,11 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     const float padding = PaddingOn(axis);
     float totalMin = padding, totalPreferred = padding, totalFlexible = 0.0f;
     const bool across = isVertical != (axis == 1);
+    std::vector<LayoutSizes>& childSizes = m_childSizes[static_cast<std::size_t>(axis)];
+    childSizes.clear();
     for (const RectTransform* child : RectChildren()) {
-        ChildSizes sizes = SizesOf(*child, axis);
+        LayoutSizes sizes = SizesOf(*child, axis);
+        childSizes.push_back(sizes);
         const float scale = ScaleOf(*child, axis);
         sizes.min *= scale, sizes.preferred *= scale, sizes.flexible *= scale;
         if (across) {
@@ -90,6 +92,8 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
+    if (m_childSizes[static_cast<std::size_t>(axis)].size() != RectChildren().size())
+        CalcAlongAxis(axis, isVertical);
     if (isVertical != (axis == 1))
         PlaceAcross(axis);
     else
@@ -100,10 +104,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
 void HorizontalOrVerticalLayoutGroup::PlaceAcross(int axis) {
     const float size = axis == 0 ? GetRectTransform()->GetRect().width : GetRectTransform()->GetRect().height;
     const float inner = size - PaddingOn(axis);
-    for (RectTransform* child : RectChildren()) {
-        const ChildSizes sizes = SizesOf(*child, axis);
+    const std::vector<RectTransform*>& children = RectChildren();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = children[i];
+        const LayoutSizes& sizes = m_childSizes[static_cast<std::size_t>(axis)][i];
         const float scale = ScaleOf(*child, axis);
-        const float required = std::clamp(inner, sizes.min, sizes.flexible > 0.0f ? std::max(size, sizes.min) : sizes.preferred);
+        const float required =
+            std::clamp(inner, sizes.min, sizes.flexible > 0.0f ? std::max(size, sizes.min) : sizes.preferred);
         const float start = GetStartOffset(axis, required * scale);
         if (Controls(axis)) {
             SetChildAlongAxisWithSize(*child, axis, start, required, scale);
@@ -128,14 +135,17 @@ void HorizontalOrVerticalLayoutGroup::PlaceAlong(int axis) {
     }
     float minToPreferred = 0.0f;
     if (TotalMinSize(axis) != TotalPreferredSize(axis))
-        minToPreferred = Mathf::Clamp01((size - TotalMinSize(axis)) / (TotalPreferredSize(axis) - TotalMinSize(axis)));
+        minToPreferred =
+            Mathf::Clamp01((size - TotalMinSize(axis)) / (TotalPreferredSize(axis) - TotalMinSize(axis)));
 
-    std::vector<RectTransform*> children = RectChildren();
-    if (m_reverseArrangement) std::reverse(children.begin(), children.end());
-    for (RectTransform* child : children) {
-        const ChildSizes sizes = SizesOf(*child, axis);
+    const std::vector<RectTransform*>& children = RectChildren();
+    for (std::size_t n = 0; n < children.size(); ++n) {
+        const std::size_t i = m_reverseArrangement ? children.size() - 1 - n : n;
+        RectTransform* child = children[i];
+        const LayoutSizes& sizes = m_childSizes[static_cast<std::size_t>(axis)][i];
         const float scale = ScaleOf(*child, axis);
-        const float childSize = Mathf::Lerp(sizes.min, sizes.preferred, minToPreferred) + sizes.flexible * flexibleMultiplier;
+        const float childSize =
+            Mathf::Lerp(sizes.min, sizes.preferred, minToPreferred) + sizes.flexible * flexibleMultiplier;
         if (Controls(axis)) {
             SetChildAlongAxisWithSize(*child, axis, position, childSize, scale);
         } else {

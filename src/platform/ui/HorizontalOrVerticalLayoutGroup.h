@@ -6,6 +6,7 @@
 // expand" makes every child flexible; "scale" counts the child's local scale.
 
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutUtility.h"
 
 namespace Fernix::Platform {
 
@@ -36,12 +37,7 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
-    struct ChildSizes {
-        float min = 0.0f;
-        float preferred = 0.0f;
-        float flexible = 0.0f;
-    };
-    ChildSizes SizesOf(const RectTransform& child, int axis) const;
+    LayoutSizes SizesOf(const RectTransform& child, int axis) const;
     float ScaleOf(const RectTransform& child, int axis) const;
     bool Controls(int axis) const { return axis == 0 ? m_childControlWidth : m_childControlHeight; }
     void PlaceAcross(int axis);
@@ -55,6 +51,8 @@ private:
     bool m_childScaleWidth = false;
     bool m_childScaleHeight = false;
     bool m_reverseArrangement = false;
+    // Each child's sizes per axis, from the calculation to the placement of one rebuild.
+    std::array<std::vector<LayoutSizes>, 2> m_childSizes;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

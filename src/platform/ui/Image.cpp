@@ -12,7 +12,9 @@ namespace Fernix::Platform {
 
 void Describe(TypeBuilder<Image::Mode>& t) {
     t.Name("Image+Type");
-    t.Value("Simple", Image::Mode::Simple).Value("Sliced", Image::Mode::Sliced).Value("Filled", Image::Mode::Filled);
+    t.Value("Simple", Image::Mode::Simple)
+        .Value("Sliced", Image::Mode::Sliced)
+        .Value("Filled", Image::Mode::Filled);
 }
 
 void Describe(TypeBuilder<Image::FillMethod>& t) {
@@ -34,7 +36,9 @@ void Image::Describe(TypeBuilder<Image>& t) {
     t.Field("fillClockwise", &Image::m_fillClockwise);
 }
 
-Sprite* Image::GetSprite() const { return m_sprite.Get(); }
+Sprite* Image::GetSprite() const {
+    return m_sprite.Get();
+}
 
 void Image::SetSprite(Sprite* sprite) {
     if (m_sprite.Get() == sprite) return;
@@ -48,7 +52,9 @@ void Image::SetMode(Mode mode) {
     SetLayoutDirty();
 }
 
-void Image::SetFillAmount(float amount) { m_fillAmount = Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    m_fillAmount = Mathf::Clamp01(amount);
+}
 
 void Image::OnDisable() {
     Graphic::OnDisable();
@@ -59,7 +65,8 @@ float Image::PixelsPerUnit() const {
     const Sprite* sprite = m_sprite.Get();
     const Canvas* canvas = GetCanvas();
     const float reference = canvas ? canvas->ReferencePixelsPerUnit() : 100.0f;
-    return (sprite ? sprite->PixelsPerUnit() : 100.0f) / reference;
+    const float density = (sprite ? sprite->PixelsPerUnit() : 100.0f) / reference;
+    return density > 0.0f ? density : 1.0f; // content may give nonsense
 }
 
 void Image::SetNativeSize() {
@@ -74,13 +81,18 @@ float Image::PreferredSize(int axis) const {
     const Sprite* sprite = m_sprite.Get();
     if (!sprite) return 0.0f;
     const Vector4 border = sprite->Border();
-    const float pixels = m_mode == Mode::Sliced ? (axis == 0 ? border.x + border.z : border.y + border.w)
-                                                : (axis == 0 ? sprite->TextureRect().width : sprite->TextureRect().height);
+    const float pixels = m_mode == Mode::Sliced
+                             ? (axis == 0 ? border.x + border.z : border.y + border.w)
+                             : (axis == 0 ? sprite->TextureRect().width : sprite->TextureRect().height);
     return pixels / PixelsPerUnit();
 }
 
-float Image::PreferredWidth() const { return PreferredSize(0); }
-float Image::PreferredHeight() const { return PreferredSize(1); }
+float Image::PreferredWidth() const {
+    return PreferredSize(0);
+}
+float Image::PreferredHeight() const {
+    return PreferredSize(1);
+}
 
 void Image::PopulateMesh(std::vector<UiMeshPart>& parts) const {
     const RectTransform* rectTransform = GetRectTransform();
@@ -95,7 +107,8 @@ void Image::PopulateMesh(std::vector<UiMeshPart>& parts) const {
         rect = ImageMesh::PreserveAspect(rect, sprite->TextureRect().Size(), rectTransform->Pivot());
 
     if (m_mode == Mode::Filled) {
-        ImageMesh::AddFilled(part.mesh, rect, uv, m_fillMethod, m_fillOrigin, m_fillAmount, m_fillClockwise, color);
+        ImageMesh::AddFilled(part.mesh, rect, uv, m_fillMethod, m_fillOrigin, m_fillAmount, m_fillClockwise,
+                             color);
     } else if (m_mode == Mode::Sliced && sprite && sprite->Border() != Vector4()) {
         const Vector4 border = sprite->Border();
         const Rect pixels = sprite->TextureRect();

@@ -18,11 +18,14 @@ struct Radial {
 };
 
 Radial RadialFor(Image::FillMethod method, int origin) {
-    static constexpr std::array<Radial, 4> around90{{{{0, 0}, 90, 90}, {{0, 1}, 0, 90}, {{1, 1}, 270, 90}, {{1, 0}, 180, 90}}};
+    static constexpr std::array<Radial, 4> around90{
+        {{{0, 0}, 90, 90}, {{0, 1}, 0, 90}, {{1, 1}, 270, 90}, {{1, 0}, 180, 90}}};
     static constexpr std::array<Radial, 4> around180{
         {{{0.5f, 0}, 180, 180}, {{0, 0.5f}, 90, 180}, {{0.5f, 1}, 0, 180}, {{1, 0.5f}, 270, 180}}};
-    static constexpr std::array<Radial, 4> around360{
-        {{{0.5f, 0.5f}, -90, 360}, {{0.5f, 0.5f}, 0, 360}, {{0.5f, 0.5f}, 90, 360}, {{0.5f, 0.5f}, 180, 360}}};
+    static constexpr std::array<Radial, 4> around360{{{{0.5f, 0.5f}, -90, 360},
+                                                      {{0.5f, 0.5f}, 0, 360},
+                                                      {{0.5f, 0.5f}, 90, 360},
+                                                      {{0.5f, 0.5f}, 180, 360}}};
     const auto index = static_cast<std::size_t>(std::clamp(origin, 0, 3));
     switch (method) {
     case Image::FillMethod::Radial90:
@@ -34,7 +37,9 @@ Radial RadialFor(Image::FillMethod method, int origin) {
     }
 }
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 Vector2 Direction(float degrees) {
     const float radians = degrees * Mathf::Deg2Rad;
@@ -42,7 +47,8 @@ Vector2 Direction(float degrees) {
 }
 
 // Keeps the part of a convex polygon where side * cross(direction, p - center) >= 0.
-std::vector<Vector2> ClipHalfPlane(const std::vector<Vector2>& polygon, Vector2 center, Vector2 direction, float side) {
+std::vector<Vector2> ClipHalfPlane(const std::vector<Vector2>& polygon, Vector2 center, Vector2 direction,
+                                   float side) {
     std::vector<Vector2> out;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Vector2 previous = polygon[(i + polygon.size() - 1) % polygon.size()];
@@ -63,15 +69,19 @@ void AddWedge(UiMesh& mesh, Rect rect, Rect uv, Vector2 center, float from, floa
     polygon = ClipHalfPlane(polygon, center, Direction(to), -1.0f);
     std::vector<UiVertex> vertices;
     for (Vector2 p : polygon)
-        vertices.push_back({{rect.x + p.x * rect.width, rect.y + p.y * rect.height}, {uv.x + p.x * uv.width, uv.y + p.y * uv.height}, color});
+        vertices.push_back({{rect.x + p.x * rect.width, rect.y + p.y * rect.height},
+                            {uv.x + p.x * uv.width, uv.y + p.y * uv.height},
+                            color});
     mesh.AddConvexPolygon(vertices);
 }
 
-void AddRadial(UiMesh& mesh, Rect rect, Rect uv, const Radial& radial, float amount, bool clockwise, Color color) {
+void AddRadial(UiMesh& mesh, Rect rect, Rect uv, const Radial& radial, float amount, bool clockwise,
+               Color color) {
     const float angle = amount * radial.sweep;
     const float from = clockwise ? radial.clockwiseStart - angle : radial.clockwiseStart - radial.sweep;
     const float to = from + angle;
-    for (float start = from; start < to; start += 180.0f) AddWedge(mesh, rect, uv, radial.center, start, std::min(start + 180.0f, to), color);
+    for (float start = from; start < to; start += 180.0f)
+        AddWedge(mesh, rect, uv, radial.center, start, std::min(start + 180.0f, to), color);
 }
 
 // Keeps the first `amount` of one axis, counted from its start or its end.
@@ -106,7 +116,8 @@ Rect PreserveAspect(Rect rect, Vector2 size, Vector2 pivot) {
     return rect;
 }
 
-void AddSliced(UiMesh& mesh, Rect rect, Rect uv, Vector4 border, Vector4 uvBorder, bool fillCenter, Color color) {
+void AddSliced(UiMesh& mesh, Rect rect, Rect uv, Vector4 border, Vector4 uvBorder, bool fillCenter,
+               Color color) {
     const auto fit = [](float& low, float& high, float size) {
         const float both = low + high;
         if (both > size && both > 0.0f) low *= size / both, high *= size / both;
@@ -126,8 +137,8 @@ void AddSliced(UiMesh& mesh, Rect rect, Rect uv, Vector4 border, Vector4 uvBorde
         }
 }
 
-void AddFilled(UiMesh& mesh, Rect rect, Rect uv, Image::FillMethod method, int origin, float amount, bool clockwise,
-               Color color) {
+void AddFilled(UiMesh& mesh, Rect rect, Rect uv, Image::FillMethod method, int origin, float amount,
+               bool clockwise, Color color) {
     amount = Mathf::Clamp01(amount);
     if (amount <= 0.0f) return;
     if (amount >= 1.0f) {

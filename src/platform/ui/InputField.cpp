@@ -44,8 +44,12 @@ void InputField::SetCharacterLimit(int limit) {
     Set(m_text, true);
 }
 
-StyledText* InputField::TextComponent() const { return m_textComponent.Get(); }
-Graphic* InputField::Placeholder() const { return m_placeholder.Get(); }
+StyledText* InputField::TextComponent() const {
+    return m_textComponent.Get();
+}
+Graphic* InputField::Placeholder() const {
+    return m_placeholder.Get();
+}
 
 void InputField::SetTextComponent(StyledText* text) {
     m_textComponent = text;
@@ -57,12 +61,18 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
     UpdateLabel();
 }
 
+// The label shows what was typed as it is, tags included.
 void InputField::UpdateLabel() {
-    if (StyledText* label = m_textComponent.Get()) label->SetText(m_text);
+    if (StyledText* label = m_textComponent.Get()) {
+        label->SetRichText(false);
+        label->SetText(m_text);
+    }
     if (Graphic* placeholder = m_placeholder.Get()) placeholder->SetEnabled(m_text.empty());
 }
 
-bool InputField::Editable() const { return m_focused && !m_readOnly && IsActiveAndEnabled() && IsInteractable(); }
+bool InputField::Editable() const {
+    return m_focused && !m_readOnly && IsActiveAndEnabled() && IsInteractable();
+}
 
 void InputField::ActivateInputField() {
     if (IsActiveAndEnabled() && IsInteractable()) m_focused = true;
@@ -86,7 +96,9 @@ void InputField::Backspace() {
     if (Editable() && !m_text.empty()) Set(Utf8::DropLast(m_text), true);
 }
 
-void InputField::OnPointerClick(PointerEventData& /*data*/) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData& /*data*/) {
+    ActivateInputField();
+}
 
 void InputField::OnSelect() {
     Selectable::OnSelect();

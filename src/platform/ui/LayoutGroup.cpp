@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/LayoutRebuilder.h"
 
 namespace Fernix::Platform {
@@ -10,17 +11,19 @@ namespace {
 
 bool TakesPart(const RectTransform& child) {
     if (!child.GetGameObject()->ActiveInHierarchy()) return false;
-    const std::vector<ILayoutIgnorer*> ignorers = child.GetGameObject()->GetComponents<ILayoutIgnorer>();
     bool ignored = false;
-    for (const ILayoutIgnorer* ignorer : ignorers) {
-        if (!IsLive(dynamic_cast<const Component*>(ignorer))) continue;
+    for (const auto& component : child.GetGameObject()->Components()) {
+        const ILayoutIgnorer* ignorer = ComponentAs<ILayoutIgnorer>(component.get());
+        if (!ignorer || !IsLive(component.get())) continue;
         if (!ignorer->IgnoreLayout()) return true;
         ignored = true;
     }
     return !ignored;
 }
 
-float& On(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& On(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 } // namespace
 
@@ -30,7 +33,9 @@ void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& t) {
     t.Field("childAlignment", &LayoutGroup::m_childAlignment);
 }
 
-LayoutGroup::~LayoutGroup() { CanvasUpdateRegistry::RemoveWatcher(*this); }
+LayoutGroup::~LayoutGroup() {
+    CanvasUpdateRegistry::RemoveWatcher(*this);
+}
 
 void LayoutGroup::OnEnable() {
     CanvasUpdateRegistry::AddWatcher(*this);
@@ -47,8 +52,12 @@ void LayoutGroup::OnDisable() {
     }
 }
 
-void LayoutGroup::SetPadding(const RectOffset& padding) { Change(m_padding, padding); }
-void LayoutGroup::SetChildAlignment(TextAnchor alignment) { Change(m_childAlignment, alignment); }
+void LayoutGroup::SetPadding(const RectOffset& padding) {
+    Change(m_padding, padding);
+}
+void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
+    Change(m_childAlignment, alignment);
+}
 
 std::vector<Transform*> LayoutGroup::ChildList() const {
     const RectTransform* rect = GetRectTransform();
@@ -59,7 +68,8 @@ void LayoutGroup::OnCanvasUpdate() {
     const RectTransform* rect = GetRectTransform();
     if (!rect) return;
     const Vector2 size = rect->GetRect().Size();
-    if (size.x == m_laidOutSize.x && size.y == m_laidOutSize.y && rect->Children() == m_laidOutChildren) return;
+    if (size.x == m_laidOutSize.x && size.y == m_laidOutSize.y && rect->Children() == m_laidOutChildren)
+        return;
     NoteLaidOut();
     SetLayoutDirty();
 }
@@ -74,7 +84,8 @@ void LayoutGroup::NoteLaidOut() {
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_rectChildren.clear();
     for (Transform* child : ChildList())
-        if (auto* rect = dynamic_cast<RectTransform*>(child); rect && TakesPart(*rect)) m_rectChildren.push_back(rect);
+        if (auto* rect = ComponentAs<RectTransform>(child); rect && TakesPart(*rect))
+            m_rectChildren.push_back(rect);
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
@@ -100,7 +111,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
 }
 
 // Anchored at the top-left corner: x grows to the right, y downwards from the top.
-void LayoutGroup::SetChildAlongAxisWithSize(RectTransform& child, int axis, float position, float size, float scaleFactor) {
+void LayoutGroup::SetChildAlongAxisWithSize(RectTransform& child, int axis, float position, float size,
+                                            float scaleFactor) {
     child.SetAnchorMin(Vector2::up);
     child.SetAnchorMax(Vector2::up);
     Vector2 sizeDelta = child.SizeDelta();
@@ -108,7 +120,8 @@ void LayoutGroup::SetChildAlongAxisWithSize(RectTransform& child, int axis, floa
     child.SetSizeDelta(sizeDelta);
     Vector2 anchored = child.AnchoredPosition();
     const float pivot = axis == 0 ? child.Pivot().x : child.Pivot().y;
-    On(anchored, axis) = axis == 0 ? position + size * pivot * scaleFactor : -position - size * (1.0f - pivot) * scaleFactor;
+    On(anchored, axis) =
+        axis == 0 ? position + size * pivot * scaleFactor : -position - size * (1.0f - pivot) * scaleFactor;
     child.SetAnchoredPosition(anchored);
 }
 

@@ -5,8 +5,8 @@
 // group's top-left corner while placed.
 
 #include "platform/ui/LayoutInterfaces.h"
-#include "platform/ui/UIBehaviour.h"
 #include "platform/ui/LayoutTypes.h"
+#include "platform/ui/UIBehaviour.h"
 
 #include <array>
 #include <vector>
@@ -51,11 +51,16 @@ protected:
     // Padding at the start of an axis plus the share of the free room that the alignment gives.
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
     float GetAlignmentOnAxis(int axis) const;
-    float PaddingOn(int axis) const { return static_cast<float>(axis == 0 ? m_padding.Horizontal() : m_padding.Vertical()); }
-    float PaddingStart(int axis) const { return static_cast<float>(axis == 0 ? m_padding.left : m_padding.top); }
+    float PaddingOn(int axis) const {
+        return static_cast<float>(axis == 0 ? m_padding.Horizontal() : m_padding.Vertical());
+    }
+    float PaddingStart(int axis) const {
+        return static_cast<float>(axis == 0 ? m_padding.left : m_padding.top);
+    }
     // Places a child `position` from the group's left or top edge; with a size, sizes it too.
     static void SetChildAlongAxis(RectTransform& child, int axis, float position, float scaleFactor = 1.0f);
-    static void SetChildAlongAxisWithSize(RectTransform& child, int axis, float position, float size, float scaleFactor = 1.0f);
+    static void SetChildAlongAxisWithSize(RectTransform& child, int axis, float position, float size,
+                                          float scaleFactor = 1.0f);
     // Remembers what this layout was done for.
     void NoteLaidOut();
     void Change(auto& field, auto value) {

@@ -6,7 +6,17 @@
 namespace Fernix::Platform {
 
 // Where children sit inside a layout group: rows top, middle, bottom; columns left, centre, right.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 void Describe(TypeBuilder<TextAnchor>& t);
 
 // Inner margins of a layout group, in canvas units.

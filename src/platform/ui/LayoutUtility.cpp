@@ -1,11 +1,13 @@
 #include "platform/ui/LayoutUtility.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/UIBehaviour.h"
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace Fernix::Platform {
 
@@ -13,11 +15,10 @@ namespace {
 
 using Property = float (ILayoutElement::*)() const;
 
-float GetLayoutProperty(const RectTransform& rect, Property property, float fallback) {
-    float value = fallback;
+float Resolve(const std::vector<const ILayoutElement*>& elements, Property property) {
+    float value = 0.0f;
     int priority = std::numeric_limits<int>::min();
-    for (ILayoutElement* element : rect.GetGameObject()->GetComponents<ILayoutElement>()) {
-        if (!IsLive(dynamic_cast<const Component*>(element))) continue;
+    for (const ILayoutElement* element : elements) {
         const float candidate = (element->*property)();
         if (candidate < 0.0f) continue; // no opinion
         const int elementPriority = element->LayoutPriority();
@@ -33,18 +34,20 @@ float GetLayoutProperty(const RectTransform& rect, Property property, float fall
 
 } // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-    return GetLayoutProperty(rect, axis == 0 ? &ILayoutElement::MinWidth : &ILayoutElement::MinHeight, 0.0f);
-}
-
-float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    const float preferred =
-        GetLayoutProperty(rect, axis == 0 ? &ILayoutElement::PreferredWidth : &ILayoutElement::PreferredHeight, 0.0f);
-    return std::max(GetMinSize(rect, axis), preferred);
-}
-
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return GetLayoutProperty(rect, axis == 0 ? &ILayoutElement::FlexibleWidth : &ILayoutElement::FlexibleHeight, 0.0f);
+LayoutSizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
+    std::vector<const ILayoutElement*> elements;
+    for (const auto& component : rect.GetGameObject()->Components())
+        if (const auto* element = ComponentAs<ILayoutElement>(component.get());
+            element && IsLive(component.get()))
+            elements.push_back(element);
+    const bool horizontal = axis == 0;
+    LayoutSizes sizes;
+    sizes.min = Resolve(elements, horizontal ? &ILayoutElement::MinWidth : &ILayoutElement::MinHeight);
+    sizes.preferred = std::max(sizes.min, Resolve(elements, horizontal ? &ILayoutElement::PreferredWidth
+                                                                       : &ILayoutElement::PreferredHeight));
+    sizes.flexible =
+        Resolve(elements, horizontal ? &ILayoutElement::FlexibleWidth : &ILayoutElement::FlexibleHeight);
+    return sizes;
 }
 
 } // namespace Fernix::Platform

@@ -6,11 +6,23 @@
 
 namespace Fernix::Platform {
 
+struct LayoutSizes {
+    float min = 0.0f;
+    float preferred = 0.0f;
+    float flexible = 0.0f;
+};
+
 class LayoutUtility {
 public:
-    static float GetMinSize(const RectTransform& rect, int axis);
-    static float GetPreferredSize(const RectTransform& rect, int axis);
-    static float GetFlexibleSize(const RectTransform& rect, int axis);
+    // All three along one axis (0 horizontal, 1 vertical), reading the elements once.
+    static LayoutSizes GetSizes(const RectTransform& rect, int axis);
+    static float GetMinSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).min; }
+    static float GetPreferredSize(const RectTransform& rect, int axis) {
+        return GetSizes(rect, axis).preferred;
+    }
+    static float GetFlexibleSize(const RectTransform& rect, int axis) {
+        return GetSizes(rect, axis).flexible;
+    }
     static float GetMinWidth(const RectTransform& rect) { return GetMinSize(rect, 0); }
     static float GetPreferredWidth(const RectTransform& rect) { return GetPreferredSize(rect, 0); }
     static float GetFlexibleWidth(const RectTransform& rect) { return GetFlexibleSize(rect, 0); }

@@ -28,7 +28,8 @@ ScrollRect* PageScrollView::Scroll() const {
 
 void PageScrollView::Awake() {
     if (!GetComponent<ScrollRect>())
-        Log::Error("The page scroll view on '" + GetGameObject()->Name() + "' needs a ScrollRect on the same object");
+        Log::Error("The page scroll view on '" + GetGameObject()->Name() +
+                   "' needs a ScrollRect on the same object");
 }
 
 void PageScrollView::Start() {

@@ -13,7 +13,10 @@ namespace Fernix::Platform {
 
 class ScrollRect;
 
-class PageScrollView : public UIBehaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class PageScrollView : public UIBehaviour,
+                       public IBeginDragHandler,
+                       public IDragHandler,
+                       public IEndDragHandler {
     FERNIX_REFLECTED(PageScrollView)
 public:
     Event<int> onPageChanged;

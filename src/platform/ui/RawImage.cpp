@@ -12,8 +12,12 @@ void RawImage::Describe(TypeBuilder<RawImage>& t) {
     t.Field("uvRect", &RawImage::m_uvRect);
 }
 
-Texture* RawImage::GetTexture() const { return m_texture.Get(); }
-void RawImage::SetTexture(Texture* texture) { m_texture = texture; }
+Texture* RawImage::GetTexture() const {
+    return m_texture.Get();
+}
+void RawImage::SetTexture(Texture* texture) {
+    m_texture = texture;
+}
 
 void RawImage::SetNativeSize() {
     RectTransform* rect = GetRectTransform();

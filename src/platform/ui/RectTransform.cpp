@@ -2,14 +2,19 @@
 
 #include "platform/reflection/MathTypes.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/LayoutRebuilder.h"
 
 namespace Fernix::Platform {
 
 namespace {
 
-bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+bool Same(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Same(Vector2 a, Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
 
 } // namespace
 
@@ -23,10 +28,18 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
 }
 
 RectTransform* RectOf(const Component& component) {
-    return component.GetGameObject() ? dynamic_cast<RectTransform*>(&component.GetTransform()) : nullptr;
+    return component.GetGameObject() ? ComponentAs<RectTransform>(&component.GetTransform()) : nullptr;
 }
 
-RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(Parent()); }
+RectTransform* RectTransform::ParentRect() const {
+    const Transform* parent = Parent();
+    if (parent != m_castParent || (parent && parent->InstanceId() != m_castParentId)) {
+        m_castParent = parent;
+        m_castParentId = parent ? parent->InstanceId() : 0;
+        m_parentRect = ComponentAs<RectTransform>(parent);
+    }
+    return m_parentRect;
+}
 
 Rect RectTransform::ParentRectValue() const {
     const RectTransform* parent = ParentRect();
@@ -65,7 +78,7 @@ void RectTransform::ForceUpdateRectTransforms() const {
 void RectTransform::UpdateHierarchy() const {
     Sync();
     for (Transform* child : Children())
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) rect->UpdateHierarchy();
+        if (auto* rect = ComponentAs<RectTransform>(child)) rect->UpdateHierarchy();
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
@@ -125,7 +138,9 @@ void RectTransform::SizeChanged() {
     if (GetGameObject() && GetGameObject()->ActiveInHierarchy()) LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
-Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Vector2::Scale(m_sizeDelta, m_pivot); }
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - Vector2::Scale(m_sizeDelta, m_pivot);
+}
 
 Vector2 RectTransform::OffsetMax() const {
     return AnchoredPosition() + Vector2::Scale(m_sizeDelta, Vector2::one - m_pivot);
@@ -147,15 +162,16 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
 
 std::array<Vector3, 4> RectTransform::LocalCorners() const {
     const Rect r = GetRect();
-    return {Vector3(r.XMin(), r.YMin(), 0.0f), Vector3(r.XMin(), r.YMax(), 0.0f), Vector3(r.XMax(), r.YMax(), 0.0f),
-            Vector3(r.XMax(), r.YMin(), 0.0f)};
+    return {Vector3(r.XMin(), r.YMin(), 0.0f), Vector3(r.XMin(), r.YMax(), 0.0f),
+            Vector3(r.XMax(), r.YMax(), 0.0f), Vector3(r.XMax(), r.YMin(), 0.0f)};
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
     ForceUpdateRectTransforms();
     const Matrix4x4 toWorld = LocalToWorldMatrix();
     std::array<Vector3, 4> corners = LocalCorners();
-    for (Vector3& corner : corners) corner = toWorld.MultiplyPoint3x4(corner);
+    for (Vector3& corner : corners)
+        corner = toWorld.MultiplyPoint3x4(corner);
     return corners;
 }
 
@@ -163,7 +179,8 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = static_cast<int>(axis);
     const Vector2 parentSize = ParentRectValue().Size();
     Vector2 sizeDelta = m_sizeDelta;
-    const float span = i == 0 ? parentSize.x * (m_anchorMax.x - m_anchorMin.x) : parentSize.y * (m_anchorMax.y - m_anchorMin.y);
+    const float span = i == 0 ? parentSize.x * (m_anchorMax.x - m_anchorMin.x)
+                              : parentSize.y * (m_anchorMax.y - m_anchorMin.y);
     (i == 0 ? sizeDelta.x : sizeDelta.y) = size - span;
     SetSizeDelta(sizeDelta);
 }

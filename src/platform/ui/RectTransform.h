@@ -7,14 +7,16 @@
 // The anchored position is what the rectangle keeps: when the parent resizes or the object moves
 // to another parent, its local position follows (worked out on every read). A placement made
 // through the plain transform (SetLocalPosition, SetPosition, SetParent keeping the world
-// placement) is taken over as the new anchored position. Content gives "anchoredPosition"; a
-// "position" of a rectangle in content is replaced when it wakes.
+// placement) is taken over as the new anchored position once the rectangle has been placed the
+// first time (when it wakes, or is first read). Before that the anchored position wins, so
+// copies keep their anchored place; content gives "anchoredPosition", not "position".
 
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Transform.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Fernix::Platform {
 
@@ -80,6 +82,10 @@ private:
     // through the plain transform.
     mutable Vector3 m_derivedLocal;
     mutable bool m_derived = false;
+    // The parent as a rectangle, remembered for the parent it was worked out for.
+    mutable const Transform* m_castParent = nullptr;
+    mutable std::uint64_t m_castParentId = 0;
+    mutable RectTransform* m_parentRect = nullptr;
 };
 
 // The rectangle of a component's scene object, or none when it has a plain transform.

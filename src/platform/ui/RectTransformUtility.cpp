@@ -7,18 +7,22 @@
 
 namespace Fernix::Platform {
 
+// The ray into the screen at the point, met with the rectangle's plane (z = 0 locally).
+bool RectTransformUtility::ScreenPointToLocalPoint(const Matrix4x4& localToWorld, Vector2 screenPoint,
+                                                   Vector2& localPoint) {
+    const Matrix4x4 toLocal = localToWorld.Inverse();
+    const Vector3 origin = toLocal.MultiplyPoint3x4({screenPoint.x, screenPoint.y, 0.0f});
+    const Vector3 direction = toLocal.MultiplyVector(Vector3::forward);
+    if (std::fabs(direction.z) < 1e-6f) return false;
+    const float distance = -origin.z / direction.z;
+    localPoint = {origin.x + direction.x * distance, origin.y + direction.y * distance};
+    return true;
+}
+
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                               Vector2& localPoint) {
     rect.ForceUpdateRectTransforms();
-    const Vector3 normal = rect.Forward();
-    const Vector3 direction = Vector3::forward;
-    const float facing = Vector3::Dot(direction, normal);
-    if (std::fabs(facing) < 1e-6f) return false;
-    const Vector3 origin{screenPoint.x, screenPoint.y, 0.0f};
-    const float distance = Vector3::Dot(rect.Position() - origin, normal) / facing;
-    const Vector3 local = rect.InverseTransformPoint(origin + direction * distance);
-    localPoint = {local.x, local.y};
-    return true;
+    return ScreenPointToLocalPoint(rect.LocalToWorldMatrix(), screenPoint, localPoint);
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint) {

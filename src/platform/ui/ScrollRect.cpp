@@ -12,11 +12,16 @@ namespace Fernix::Platform {
 
 namespace {
 
-float& On(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float On(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& On(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float On(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // Pulling past an end moves the content less and less.
 float RubberDelta(float overStretching, float viewSize) {
+    if (viewSize <= 0.0f) return 0.0f;
     return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
            (overStretching < 0.0f ? -1.0f : 1.0f);
 }
@@ -41,7 +46,9 @@ void ScrollRect::Describe(TypeBuilder<ScrollRect>& t) {
     t.Field("decelerationRate", &ScrollRect::m_decelerationRate);
 }
 
-RectTransform* ScrollRect::ViewRect() const { return m_viewport ? m_viewport.Get() : GetRectTransform(); }
+RectTransform* ScrollRect::ViewRect() const {
+    return m_viewport ? m_viewport.Get() : GetRectTransform();
+}
 
 // The view in its own space; the content's bounds there, at least as large as the view.
 ScrollRect::Bounds ScrollRect::ViewBounds() const {
@@ -96,7 +103,9 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     content->SetAnchoredPosition(position);
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*data*/) { m_velocity = Vector2::zero; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*data*/) {
+    m_velocity = Vector2::zero;
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     const RectTransform* view = ViewRect();
@@ -119,12 +128,15 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     if (m_movementType == MovementType::Elastic) {
         const Vector2 viewSize = ViewBounds().Size();
         for (int axis = 0; axis < 2; ++axis)
-            if (On(offset, axis) != 0.0f) On(position, axis) -= RubberDelta(On(offset, axis), On(viewSize, axis));
+            if (On(offset, axis) != 0.0f)
+                On(position, axis) -= RubberDelta(On(offset, axis), On(viewSize, axis));
     }
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData& /*data*/) { m_dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData& /*data*/) {
+    m_dragging = false;
+}
 
 void ScrollRect::OnDisable() {
     m_dragging = false;
@@ -153,8 +165,8 @@ void ScrollRect::Glide(float deltaTime) {
     for (int axis = 0; axis < 2; ++axis) {
         float& speed = On(m_velocity, axis);
         if (m_movementType == MovementType::Elastic && On(offset, axis) != 0.0f) {
-            On(position, axis) = Mathf::SmoothDamp(On(current, axis), On(current, axis) + On(offset, axis), speed,
-                                                   m_elasticity, Mathf::Infinity, deltaTime);
+            On(position, axis) = Mathf::SmoothDamp(On(current, axis), On(current, axis) + On(offset, axis),
+                                                   speed, m_elasticity, Mathf::Infinity, deltaTime);
             if (std::fabs(speed) < 1.0f) speed = 0.0f;
         } else if (m_inertia) {
             speed *= std::pow(m_decelerationRate, deltaTime);

@@ -12,7 +12,8 @@ void Describe(TypeBuilder<ColorBlock>& t) {
     t.Name("ColorBlock");
     t.Field("normalColor", &ColorBlock::normalColor).Field("highlightedColor", &ColorBlock::highlightedColor);
     t.Field("pressedColor", &ColorBlock::pressedColor).Field("selectedColor", &ColorBlock::selectedColor);
-    t.Field("disabledColor", &ColorBlock::disabledColor).Field("colorMultiplier", &ColorBlock::colorMultiplier);
+    t.Field("disabledColor", &ColorBlock::disabledColor)
+        .Field("colorMultiplier", &ColorBlock::colorMultiplier);
     t.Field("fadeDuration", &ColorBlock::fadeDuration);
 }
 
@@ -29,13 +30,17 @@ void Selectable::Describe(TypeBuilder<Selectable>& t) {
     t.Field("colors", &Selectable::m_colors);
 }
 
-Graphic* Selectable::TargetGraphic() const { return m_targetGraphic.Get(); }
+Graphic* Selectable::TargetGraphic() const {
+    return m_targetGraphic.Get();
+}
 
 void Selectable::Awake() {
     if (!m_targetGraphic) m_targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { EvaluateAndTransition(true); }
+void Selectable::OnEnable() {
+    EvaluateAndTransition(true);
+}
 
 void Selectable::OnDisable() {
     m_pointerInside = m_pointerDown = m_hasSelection = false;
@@ -47,11 +52,14 @@ void Selectable::SetInteractable(bool interactable) {
     if (interactable == m_interactable) return;
     m_interactable = interactable;
     EventSystem* events = EventSystem::Current();
-    if (!interactable && events && events->CurrentSelectedGameObject() == GetGameObject()) events->SetSelectedGameObject(nullptr);
+    if (!interactable && events && events->CurrentSelectedGameObject() == GetGameObject())
+        events->SetSelectedGameObject(nullptr);
     EvaluateAndTransition(false);
 }
 
-bool Selectable::IsInteractable() const { return m_interactable && CanvasGroup::InteractableAt(*GetGameObject()); }
+bool Selectable::IsInteractable() const {
+    return m_interactable && CanvasGroup::InteractableAt(*GetGameObject());
+}
 
 void Selectable::SetTransition(Transition transition) {
     m_transition = transition;
@@ -85,11 +93,21 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     if (!target || m_transition != Transition::ColorTint) return;
     Color tint;
     switch (state) {
-    case SelectionState::Normal: tint = m_colors.normalColor; break;
-    case SelectionState::Highlighted: tint = m_colors.highlightedColor; break;
-    case SelectionState::Pressed: tint = m_colors.pressedColor; break;
-    case SelectionState::Selected: tint = m_colors.selectedColor; break;
-    case SelectionState::Disabled: tint = m_colors.disabledColor; break;
+    case SelectionState::Normal:
+        tint = m_colors.normalColor;
+        break;
+    case SelectionState::Highlighted:
+        tint = m_colors.highlightedColor;
+        break;
+    case SelectionState::Pressed:
+        tint = m_colors.pressedColor;
+        break;
+    case SelectionState::Selected:
+        tint = m_colors.selectedColor;
+        break;
+    case SelectionState::Disabled:
+        tint = m_colors.disabledColor;
+        break;
     }
     target->CrossFadeColor(tint * m_colors.colorMultiplier, instant ? 0.0f : m_colors.fadeDuration, true);
 }

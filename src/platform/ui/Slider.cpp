@@ -13,15 +13,21 @@ namespace Fernix::Platform {
 
 namespace {
 
-float& On(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float On(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& On(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float On(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 } // namespace
 
 void Describe(TypeBuilder<Slider::Direction>& t) {
     t.Name("Slider+Direction");
-    t.Value("LeftToRight", Slider::Direction::LeftToRight).Value("RightToLeft", Slider::Direction::RightToLeft);
-    t.Value("BottomToTop", Slider::Direction::BottomToTop).Value("TopToBottom", Slider::Direction::TopToBottom);
+    t.Value("LeftToRight", Slider::Direction::LeftToRight)
+        .Value("RightToLeft", Slider::Direction::RightToLeft);
+    t.Value("BottomToTop", Slider::Direction::BottomToTop)
+        .Value("TopToBottom", Slider::Direction::TopToBottom);
 }
 
 void Slider::Describe(TypeBuilder<Slider>& t) {
@@ -39,7 +45,9 @@ int Slider::Axis() const {
     return m_direction == Direction::LeftToRight || m_direction == Direction::RightToLeft ? 0 : 1;
 }
 
-bool Slider::Reversed() const { return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom; }
+bool Slider::Reversed() const {
+    return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom;
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();
@@ -65,7 +73,9 @@ float Slider::NormalizedValue() const {
     return Mathf::InverseLerp(m_minValue, m_maxValue, m_value);
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(Mathf::Lerp(m_minValue, m_maxValue, value)); }
+void Slider::SetNormalizedValue(float value) {
+    SetValue(Mathf::Lerp(m_minValue, m_maxValue, value));
+}
 
 void Slider::SetRange(float minimum, float maximum) {
     m_minValue = minimum;
@@ -137,7 +147,9 @@ void Slider::OnDrag(PointerEventData& data) {
     if (IsActiveAndEnabled() && IsInteractable()) UpdateDrag(data.position);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& data) {
+    data.useDragThreshold = false;
+}
 
 void Slider::UpdateDrag(Vector2 screenPoint) {
     const RectTransform* handle = m_handleRect.Get();
@@ -148,7 +160,9 @@ void Slider::UpdateDrag(Vector2 screenPoint) {
     const Rect rect = track->GetRect();
     const float length = On(rect.Size(), axis);
     Vector2 local;
-    if (length <= 0.0f || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, screenPoint, local)) return;
+    if (length <= 0.0f ||
+        !RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, screenPoint, local))
+        return;
     const float along = Mathf::Clamp01(On(local - rect.Position() - m_offset, axis) / length);
     SetNormalizedValue(Reversed() ? 1.0f - along : along);
 }

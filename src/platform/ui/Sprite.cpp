@@ -25,7 +25,9 @@ Sprite* Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixel
     return sprite;
 }
 
-Texture2D* Sprite::GetTexture() const { return m_texture.Get(); }
+Texture2D* Sprite::GetTexture() const {
+    return m_texture.Get();
+}
 
 Rect Sprite::TextureRect() const {
     if (m_rect.width > 0.0f && m_rect.height > 0.0f) return m_rect;
@@ -35,8 +37,8 @@ Rect Sprite::TextureRect() const {
 
 Rect Sprite::Uv() const {
     const Texture2D* texture = m_texture.Get();
-    if (!texture) return Rect(0.0f, 0.0f, 1.0f, 1.0f);
-    const Vector2 size = Texture2D::SizeOf(*texture);
+    const Vector2 size = texture ? Texture2D::SizeOf(*texture) : Vector2::zero;
+    if (size.x <= 0.0f || size.y <= 0.0f) return Rect(0.0f, 0.0f, 1.0f, 1.0f);
     const Rect r = TextureRect();
     return Rect(r.x / size.x, r.y / size.y, r.width / size.x, r.height / size.y);
 }

@@ -19,7 +19,8 @@ void SpriteAtlas::Describe(TypeBuilder<SpriteAtlas>& t) {
     t.Field("pixelsPerUnit", &SpriteAtlas::m_pixelsPerUnit);
 }
 
-SpriteAtlas* SpriteAtlas::Create(Texture2D* texture, std::vector<SpriteAtlasEntry> entries, float pixelsPerUnit) {
+SpriteAtlas* SpriteAtlas::Create(Texture2D* texture, std::vector<SpriteAtlasEntry> entries,
+                                 float pixelsPerUnit) {
     auto* atlas = Asset::Create<SpriteAtlas>();
     if (texture) atlas->SetName(texture->Name());
     atlas->m_texture = texture;
@@ -28,7 +29,9 @@ SpriteAtlas* SpriteAtlas::Create(Texture2D* texture, std::vector<SpriteAtlasEntr
     return atlas;
 }
 
-Texture2D* SpriteAtlas::GetTexture() const { return m_texture.Get(); }
+Texture2D* SpriteAtlas::GetTexture() const {
+    return m_texture.Get();
+}
 
 int SpriteAtlas::IndexOf(std::string_view name) const {
     for (std::size_t i = 0; i < m_sprites.size(); ++i)

@@ -30,7 +30,8 @@ void Describe(TypeBuilder<SpriteAtlasEntry>& t);
 class SpriteAtlas : public Asset {
     FERNIX_REFLECTED(SpriteAtlas)
 public:
-    static SpriteAtlas* Create(Texture2D* texture, std::vector<SpriteAtlasEntry> entries, float pixelsPerUnit = 100.0f);
+    static SpriteAtlas* Create(Texture2D* texture, std::vector<SpriteAtlasEntry> entries,
+                               float pixelsPerUnit = 100.0f);
 
     Texture2D* GetTexture() const;
     int Count() const { return static_cast<int>(m_sprites.size()); }

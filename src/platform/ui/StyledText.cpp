@@ -10,8 +10,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/Texture2D.h"
 #include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,21 +21,28 @@ namespace Fernix::Platform {
 namespace {
 
 constexpr float kFitSlack = 0.01f;
+constexpr float kLargestBakedSize = 512.0f; // larger glyphs are drawn scaled up from this size
 constexpr int kFitSteps = 12;
 
 } // namespace
 
 void Describe(TypeBuilder<TextAlignment>& t) {
     t.Name("TextAlignment");
-    t.Value("TopLeft", TextAlignment::TopLeft).Value("Top", TextAlignment::Top).Value("TopRight", TextAlignment::TopRight);
-    t.Value("Left", TextAlignment::Left).Value("Center", TextAlignment::Center).Value("Right", TextAlignment::Right);
+    t.Value("TopLeft", TextAlignment::TopLeft)
+        .Value("Top", TextAlignment::Top)
+        .Value("TopRight", TextAlignment::TopRight);
+    t.Value("Left", TextAlignment::Left)
+        .Value("Center", TextAlignment::Center)
+        .Value("Right", TextAlignment::Right);
     t.Value("BottomLeft", TextAlignment::BottomLeft).Value("Bottom", TextAlignment::Bottom);
     t.Value("BottomRight", TextAlignment::BottomRight);
 }
 
 void Describe(TypeBuilder<TextOverflow>& t) {
     t.Name("TextOverflow");
-    t.Value("Overflow", TextOverflow::Overflow).Value("Ellipsis", TextOverflow::Ellipsis).Value("Truncate", TextOverflow::Truncate);
+    t.Value("Overflow", TextOverflow::Overflow)
+        .Value("Ellipsis", TextOverflow::Ellipsis)
+        .Value("Truncate", TextOverflow::Truncate);
 }
 
 void StyledText::Describe(TypeBuilder<StyledText>& t) {
@@ -87,7 +94,9 @@ void StyledText::SetText(std::string text) {
     Changed();
 }
 
-Font* StyledText::GetFont() const { return m_font ? m_font.Get() : Font::Default(); }
+Font* StyledText::GetFont() const {
+    return m_font ? m_font.Get() : Font::Default();
+}
 
 void StyledText::SetFont(Font* font) {
     m_font = font;
@@ -95,7 +104,9 @@ void StyledText::SetFont(Font* font) {
     Changed();
 }
 
-SpriteAtlas* StyledText::GetSpriteAsset() const { return m_spriteAsset.Get(); }
+SpriteAtlas* StyledText::GetSpriteAsset() const {
+    return m_spriteAsset.Get();
+}
 
 void StyledText::SetSpriteAsset(SpriteAtlas* sprites) {
     m_spriteAsset = sprites;
@@ -295,13 +306,15 @@ void StyledText::AddGlyphs(Font& font, std::vector<UiMeshPart>& parts) const {
         UiMeshPart part;
         part.glyphs = &atlas;
         for (const LaidOutGlyph& glyph : layout.glyphs) {
-            const int pixels = std::max(1, static_cast<int>(std::lround(glyph.fontSize * scale)));
-            const AtlasGlyph baked = atlas.Get(font.Face(glyph.bold), glyph.bold && font.HasBoldFace() ? 1 : 0,
-                                               glyph.glyphIndex, pixels);
+            const int pixels =
+                static_cast<int>(std::lround(std::clamp(glyph.fontSize * scale, 1.0f, kLargestBakedSize)));
+            const AtlasGlyph baked = atlas.Get(
+                font.Face(glyph.bold), glyph.bold && font.HasBoldFace() ? 1 : 0, glyph.glyphIndex, pixels);
             if (baked.empty) continue;
             const float k = glyph.fontSize / static_cast<float>(pixels);
-            const Rect quad(origin.x + glyph.pen.x + baked.quad.x * k, origin.y + glyph.pen.y + baked.quad.y * k,
-                            baked.quad.width * k, baked.quad.height * k);
+            const Rect quad(origin.x + glyph.pen.x + baked.quad.x * k,
+                            origin.y + glyph.pen.y + baked.quad.y * k, baked.quad.width * k,
+                            baked.quad.height * k);
             // Atlas rows run top down: the glyph's top edge has the smaller v.
             const Rect uv(baked.uv.x, baked.uv.y + baked.uv.height, baked.uv.width, -baked.uv.height);
             Color color = base;

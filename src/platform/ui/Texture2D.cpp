@@ -33,13 +33,15 @@ struct Decoded {
 
 Decoded DecodePng(const std::filesystem::path& file) {
     int width = 0, height = 0, channels = 0;
-    std::unique_ptr<stbi_uc, void (*)(void*)> data(stbi_load(file.c_str(), &width, &height, &channels, kChannels),
-                                                   stbi_image_free);
+    std::unique_ptr<stbi_uc, void (*)(void*)> data(
+        stbi_load(file.c_str(), &width, &height, &channels, kChannels), stbi_image_free);
     if (!data) {
         const char* reason = stbi_failure_reason();
-        throw TextureError("Cannot decode the image '" + file.string() + "': " + (reason ? reason : "unknown error"));
+        throw TextureError("Cannot decode the image '" + file.string() +
+                           "': " + (reason ? reason : "unknown error"));
     }
-    Decoded decoded{width, height, std::vector<std::uint8_t>(data.get(), data.get() + ByteCount(width, height))};
+    Decoded decoded{width, height,
+                    std::vector<std::uint8_t>(data.get(), data.get() + ByteCount(width, height))};
     FlipRows(decoded.pixels, width, height);
     return decoded;
 }
@@ -53,7 +55,8 @@ void Texture2D::Describe(TypeBuilder<Texture2D>& t) {
 
 Texture2D* Texture2D::Create(int width, int height, std::string name) {
     if (width < 1 || height < 1)
-        throw TextureError("A texture needs a positive size, not " + std::to_string(width) + "x" + std::to_string(height));
+        throw TextureError("A texture needs a positive size, not " + std::to_string(width) + "x" +
+                           std::to_string(height));
     auto* texture = Asset::Create<Texture2D>();
     texture->SetName(std::move(name));
     texture->SetSize(width, height);
@@ -104,9 +107,11 @@ const std::vector<std::uint8_t>& Texture2D::Pixels() const {
 std::size_t Texture2D::IndexOf(int x, int y) const {
     Load();
     if (x < 0 || y < 0 || x >= Width() || y >= Height())
-        throw std::out_of_range("Pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the " +
-                                std::to_string(Width()) + "x" + std::to_string(Height()) + " texture '" + Name() + "'");
-    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(Width()) + static_cast<std::size_t>(x)) * kChannels;
+        throw std::out_of_range("Pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                                ") is outside the " + std::to_string(Width()) + "x" +
+                                std::to_string(Height()) + " texture '" + Name() + "'");
+    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(Width()) + static_cast<std::size_t>(x)) *
+           kChannels;
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const {
@@ -123,7 +128,8 @@ void Texture2D::SetPixel(int x, int y, Color32 color) {
 void Texture2D::Fill(Color32 color) {
     Load();
     for (std::size_t i = 0; i < m_pixels.size(); i += kChannels)
-        m_pixels[i] = color.r, m_pixels[i + 1] = color.g, m_pixels[i + 2] = color.b, m_pixels[i + 3] = color.a;
+        m_pixels[i] = color.r, m_pixels[i + 1] = color.g, m_pixels[i + 2] = color.b,
+        m_pixels[i + 3] = color.a;
     ++m_version;
 }
 

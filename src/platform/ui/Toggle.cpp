@@ -26,7 +26,8 @@ bool ToggleGroup::AnyTogglesOn() const {
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> on;
-    std::copy_if(m_toggles.begin(), m_toggles.end(), std::back_inserter(on), [](const Toggle* t) { return t->IsOn(); });
+    std::copy_if(m_toggles.begin(), m_toggles.end(), std::back_inserter(on),
+                 [](const Toggle* t) { return t->IsOn(); });
     return on;
 }
 
@@ -39,10 +40,13 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
 }
 
 void ToggleGroup::RegisterToggle(Toggle& toggle) {
-    if (std::find(m_toggles.begin(), m_toggles.end(), &toggle) == m_toggles.end()) m_toggles.push_back(&toggle);
+    if (std::find(m_toggles.begin(), m_toggles.end(), &toggle) == m_toggles.end())
+        m_toggles.push_back(&toggle);
 }
 
-void ToggleGroup::UnregisterToggle(Toggle& toggle) { std::erase(m_toggles, &toggle); }
+void ToggleGroup::UnregisterToggle(Toggle& toggle) {
+    std::erase(m_toggles, &toggle);
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {
     for (Toggle* other : std::vector<Toggle*>(m_toggles))
@@ -56,8 +60,12 @@ void Toggle::Describe(TypeBuilder<Toggle>& t) {
     t.Field("graphic", &Toggle::m_graphic);
 }
 
-ToggleGroup* Toggle::Group() const { return m_group.Get(); }
-Graphic* Toggle::CheckGraphic() const { return m_graphic.Get(); }
+ToggleGroup* Toggle::Group() const {
+    return m_group.Get();
+}
+Graphic* Toggle::CheckGraphic() const {
+    return m_graphic.Get();
+}
 
 Toggle::~Toggle() {
     if (ToggleGroup* group = m_group.Get()) group->UnregisterToggle(*this);
@@ -104,7 +112,8 @@ void Toggle::Set(bool on, bool sendCallback) {
 }
 
 void Toggle::ShowCheck(bool instant) {
-    if (Graphic* check = m_graphic.Get()) check->CrossFadeAlpha(m_isOn ? 1.0f : 0.0f, instant ? 0.0f : kCheckFadeSeconds, true);
+    if (Graphic* check = m_graphic.Get())
+        check->CrossFadeAlpha(m_isOn ? 1.0f : 0.0f, instant ? 0.0f : kCheckFadeSeconds, true);
 }
 
 void Toggle::OnPointerClick(PointerEventData& /*data*/) {

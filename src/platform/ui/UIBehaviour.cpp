@@ -1,15 +1,18 @@
 #include "platform/ui/UIBehaviour.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/LayoutRebuilder.h"
 
 namespace Fernix::Platform {
 
-void UIBehaviour::Describe(TypeBuilder<UIBehaviour>& t) { t.Name("UIBehaviour").Base<Behaviour>(); }
+void UIBehaviour::Describe(TypeBuilder<UIBehaviour>& t) {
+    t.Name("UIBehaviour").Base<Behaviour>();
+}
 
 bool IsLive(const Component* component) {
     if (!component || !component->GetGameObject()) return false;
-    if (const auto* behaviour = dynamic_cast<const Behaviour*>(component)) return behaviour->IsActiveAndEnabled();
+    if (const auto* behaviour = ComponentAs<Behaviour>(component)) return behaviour->IsActiveAndEnabled();
     return component->GetGameObject()->ActiveInHierarchy();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
@@ -12,7 +13,7 @@ namespace {
 
 // A mask may hide its own graphic and still clip with it.
 bool Hidden(const Graphic& graphic) {
-    const Mask* mask = graphic.GetComponent<Mask>();
+    const Mask* mask = FirstComponent<Mask>(*graphic.GetGameObject());
     return mask && mask->MaskEnabled() && !mask->ShowMaskGraphic() && mask->MaskGraphic() == &graphic;
 }
 
@@ -28,15 +29,14 @@ std::vector<UiDrawCommand> UiDrawList::Build() {
         if (clip && (clip->width <= 0.0f || clip->height <= 0.0f)) continue;
         std::vector<UiMeshPart> parts;
         graphic.PopulateMesh(parts);
-        rect->ForceUpdateRectTransforms();
-        const Matrix4x4 toScreen = rect->LocalToWorldMatrix();
+        const Matrix4x4& toScreen = drawn.localToWorld;
         for (UiMeshPart& part : parts) {
             for (UiVertex& vertex : part.mesh.vertices) {
                 const Vector3 p = toScreen.MultiplyPoint3x4({vertex.position.x, vertex.position.y, 0.0f});
                 vertex.position = {p.x, p.y};
             }
-            commands.push_back({&graphic, graphic.MaterialForRendering(), part.texture, part.glyphs, std::move(part.mesh), clip,
-                                drawn.sortingOrder, drawn.depth});
+            commands.push_back({&graphic, graphic.MaterialForRendering(), part.texture, part.glyphs,
+                                std::move(part.mesh), clip, drawn.sortingOrder, drawn.depth});
         }
     }
     return commands;

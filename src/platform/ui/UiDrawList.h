@@ -17,7 +17,7 @@ struct UiDrawCommand {
     const Graphic* graphic = nullptr;
     const Material* material = nullptr; // none: the renderer's UI default
     const Texture* texture = nullptr;
-    GlyphAtlas* glyphs = nullptr;
+    const GlyphAtlas* glyphs = nullptr;
     UiMesh mesh;
     std::optional<Rect> clipRect;
     int sortingOrder = 0;

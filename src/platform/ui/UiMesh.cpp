@@ -17,7 +17,8 @@ void UiMesh::AddConvexPolygon(const std::vector<UiVertex>& polygon) {
     if (polygon.size() < 3) return;
     const auto first = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), polygon.begin(), polygon.end());
-    for (std::uint32_t i = 1; i + 1 < polygon.size(); ++i) indices.insert(indices.end(), {first, first + i, first + i + 1});
+    for (std::uint32_t i = 1; i + 1 < polygon.size(); ++i)
+        indices.insert(indices.end(), {first, first + i, first + i + 1});
 }
 
 float UiMesh::Area() const {

@@ -35,7 +35,7 @@ struct UiMesh {
 // plain white; a glyph atlas is an 8-bit coverage texture.
 struct UiMeshPart {
     const Texture* texture = nullptr;
-    GlyphAtlas* glyphs = nullptr;
+    const GlyphAtlas* glyphs = nullptr;
     UiMesh mesh;
 };
 

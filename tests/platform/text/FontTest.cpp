@@ -22,7 +22,8 @@ TEST_F(FontTest, DefaultFontReadsDejaVuMetrics) {
     EXPECT_EQ(face.UnitsPerEm(), 2048);
     EXPECT_GT(face.Ascent(), 0);
     EXPECT_LT(face.Descent(), 0);
-    EXPECT_NEAR(font.LineHeight(20.0f), font.Ascender(20.0f) - font.Descender(20.0f), 0.01f + 20.0f * face.LineGap() / 2048.0f);
+    EXPECT_NEAR(font.LineHeight(20.0f), font.Ascender(20.0f) - font.Descender(20.0f),
+                0.01f + 20.0f * face.LineGap() / 2048.0f);
     EXPECT_TRUE(face.HasGlyph(U'A'));
     EXPECT_TRUE(face.HasGlyph(U'\u2026')) << "the ellipsis must exist for overflow";
     EXPECT_NE(&font.Face(true), &face) << "bold comes from its own file";
@@ -67,7 +68,8 @@ TEST_F(FontTest, AtlasBakesEachGlyphOnceAndGrowsWhenFull) {
     EXPECT_TRUE(atlas.Get(face, 0, face.Glyph(U' ').glyphIndex, 24).empty);
 
     // Fill well past 64x64: the atlas grows and keeps what it has.
-    for (char32_t c = U'A'; c <= U'Z'; ++c) atlas.Get(face, 0, face.Glyph(c).glyphIndex, 24);
+    for (char32_t c = U'A'; c <= U'Z'; ++c)
+        atlas.Get(face, 0, face.Glyph(c).glyphIndex, 24);
     EXPECT_GT(atlas.Width() * atlas.Height(), 64 * 64);
     EXPECT_EQ(atlas.Generation(), 0u);
     const AtlasGlyph moved = atlas.Get(face, 0, glyph, 24);
@@ -79,14 +81,16 @@ TEST_F(FontTest, AtlasBakesEachGlyphOnceAndGrowsWhenFull) {
     const int h = static_cast<int>(moved.quad.height);
     int inked = 0;
     for (int row = y; row < y + h; ++row)
-        for (int col = x; col < x + w; ++col) inked += atlas.Coverage()[static_cast<std::size_t>(row * atlas.Width() + col)] > 128;
+        for (int col = x; col < x + w; ++col)
+            inked += atlas.Coverage()[static_cast<std::size_t>(row * atlas.Width() + col)] > 128;
     EXPECT_GT(inked, w * h / 10);
 }
 
 TEST_F(FontTest, AtlasAtItsLargestSizeStartsOver) {
     FontFace& face = Font::Default()->Face(false);
     GlyphAtlas atlas(64, 64);
-    for (char32_t c = U'A'; c <= U'Z'; ++c) atlas.Get(face, 0, face.Glyph(c).glyphIndex, 30);
+    for (char32_t c = U'A'; c <= U'Z'; ++c)
+        atlas.Get(face, 0, face.Glyph(c).glyphIndex, 30);
     EXPECT_EQ(atlas.Width(), 64);
     EXPECT_GT(atlas.Generation(), 0u);
     EXPECT_LT(atlas.GlyphCount(), 26u);

@@ -12,7 +12,8 @@ std::string Describe(const std::vector<RichTextRun>& runs) {
     std::string out;
     for (const RichTextRun& run : runs) {
         if (run.kind == RichTextRun::Kind::Sprite) {
-            out += run.spriteName.empty() ? "{#" + std::to_string(run.spriteIndex) + "}" : "{" + run.spriteName + "}";
+            out += run.spriteName.empty() ? "{#" + std::to_string(run.spriteIndex) + "}"
+                                          : "{" + run.spriteName + "}";
             continue;
         }
         out += "[" + Utf8::Encode(run.text) + (run.style.bold ? "|b" : "") + "|" +
@@ -47,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"<color=\"blue\">q", "[q|20|#0000FF]"},
         ParseCase{"<b><size=10>x</b>y</size>z", "[x|b|10|#FFFFFF][y|10|#FFFFFF][z|20|#FFFFFF]"},
         ParseCase{"</b></size></color>after", "[after|20|#FFFFFF]"},
-        ParseCase{"<i>x</i>", "[<i>x</i>|20|#FFFFFF]"},
-        ParseCase{"<size=big>x", "[<size=big>x|20|#FFFFFF]"},
+        ParseCase{"<i>x</i>", "[<i>x</i>|20|#FFFFFF]"}, ParseCase{"<size=big>x", "[<size=big>x|20|#FFFFFF]"},
+        ParseCase{"<size=nan>x<size=99999>", "[<size=nan>x<size=99999>|20|#FFFFFF]"},
         ParseCase{"<color=nocolour>x", "[<color=nocolour>x|20|#FFFFFF]"},
         ParseCase{"1 < 2 <b>x", "[1 < 2 |20|#FFFFFF][x|b|20|#FFFFFF]"},
         ParseCase{"a <<b>b", "[a <|20|#FFFFFF][b|b|20|#FFFFFF]"},

@@ -11,13 +11,20 @@ namespace {
 
 class TextLayoutTest : public EngineFixture {
 protected:
-    std::vector<RichTextRun> Runs(const char* markup) { return RichText::Parse(markup, TextStyle{false, 20.0f, Color::white}); }
-    Vector2 Measure(const char* markup, float maxWidth = 0.0f) { return TextLayout::Measure(font, Runs(markup), maxWidth); }
-    TextLayoutResult Lay(const char* markup, TextLayoutSettings settings) { return TextLayout::Lay(font, Runs(markup), settings); }
+    std::vector<RichTextRun> Runs(const char* markup) {
+        return RichText::Parse(markup, TextStyle{false, 20.0f, Color::white});
+    }
+    Vector2 Measure(const char* markup, float maxWidth = 0.0f) {
+        return TextLayout::Measure(font, Runs(markup), maxWidth);
+    }
+    TextLayoutResult Lay(const char* markup, TextLayoutSettings settings) {
+        return TextLayout::Lay(font, Runs(markup), settings);
+    }
 
     std::string Shown(const TextLayoutResult& result) {
         std::u32string text;
-        for (const LaidOutGlyph& glyph : result.glyphs) text += glyph.codepoint;
+        for (const LaidOutGlyph& glyph : result.glyphs)
+            text += glyph.codepoint;
         return Utf8::Encode(text);
     }
 
@@ -70,8 +77,10 @@ TEST_F(TextLayoutTest, AlignmentPlacesLinesInsideTheMargins) {
         settings.alignment = c.alignment;
         const TextLayoutResult result = Lay("Hi", settings);
         ASSERT_EQ(result.lines.size(), 1u);
-        EXPECT_NEAR(result.lines[0].x, 10.0f + (170.0f - width) * c.h, 0.01f) << static_cast<int>(c.alignment);
-        EXPECT_NEAR(result.lines[0].top, 100.0f - 5.0f - (80.0f - line) * c.v, 0.01f) << static_cast<int>(c.alignment);
+        EXPECT_NEAR(result.lines[0].x, 10.0f + (170.0f - width) * c.h, 0.01f)
+            << static_cast<int>(c.alignment);
+        EXPECT_NEAR(result.lines[0].top, 100.0f - 5.0f - (80.0f - line) * c.v, 0.01f)
+            << static_cast<int>(c.alignment);
         EXPECT_GE(result.glyphs.front().quad.x, result.lines[0].x - 2.0f);
     }
 }

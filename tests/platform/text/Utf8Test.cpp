@@ -18,7 +18,7 @@ TEST(Utf8, RoundTripsEveryLength) {
 TEST(Utf8, MalformedBytesReadAsReplacement) {
     // A lone continuation byte, a truncated sequence, an overlong '/' and an encoded surrogate.
     for (const std::string& bad : {std::string("\x80"), std::string("\xE2\x82"), std::string("\xC0\xAF"),
-                                  std::string("\xED\xA0\x80")}) {
+                                   std::string("\xED\xA0\x80")}) {
         const std::u32string decoded = Utf8::Decode(bad);
         ASSERT_FALSE(decoded.empty());
         EXPECT_EQ(decoded[0], U'\uFFFD') << "byte count " << bad.size();

@@ -40,14 +40,15 @@ using Mode = CanvasScaler::ScaleMode;
 using Match = CanvasScaler::ScreenMatchMode;
 INSTANTIATE_TEST_SUITE_P(
     Screens, CanvasScaling,
-    ::testing::Values(ScaleCase{{720, 1280}, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0, 1},
-                      ScaleCase{{1080, 1920}, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0, 1.5f},
-                      ScaleCase{{1440, 1280}, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0, 2},
-                      ScaleCase{{1440, 1280}, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 1, 1},
-                      ScaleCase{{1440, 1280}, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0.5f, std::sqrt(2.0f)},
-                      ScaleCase{{1440, 1280}, Mode::ScaleWithScreenSize, Match::Expand, 0, 1},
-                      ScaleCase{{1440, 1280}, Mode::ScaleWithScreenSize, Match::Shrink, 0, 2},
-                      ScaleCase{{800, 600}, Mode::ConstantPixelSize, Match::MatchWidthOrHeight, 0, 1.25f}));
+    ::testing::Values(
+        ScaleCase{{720, 1280}, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0, 1},
+        ScaleCase{{1080, 1920}, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0, 1.5f},
+        ScaleCase{{1440, 1280}, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0, 2},
+        ScaleCase{{1440, 1280}, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 1, 1},
+        ScaleCase{{1440, 1280}, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0.5f, std::sqrt(2.0f)},
+        ScaleCase{{1440, 1280}, Mode::ScaleWithScreenSize, Match::Expand, 0, 1},
+        ScaleCase{{1440, 1280}, Mode::ScaleWithScreenSize, Match::Shrink, 0, 2},
+        ScaleCase{{800, 600}, Mode::ConstantPixelSize, Match::MatchWidthOrHeight, 0, 1.25f}));
 
 TEST_F(CanvasTest, NestedCanvasesSortWithTheirRootUnlessTheyOverride) {
     RectTransform& panel = Make("panel");

@@ -25,14 +25,16 @@ protected:
         for (const UiMeshPart& part : parts) {
             const auto offset = static_cast<std::uint32_t>(all.vertices.size());
             all.vertices.insert(all.vertices.end(), part.mesh.vertices.begin(), part.mesh.vertices.end());
-            for (std::uint32_t index : part.mesh.indices) all.indices.push_back(index + offset);
+            for (std::uint32_t index : part.mesh.indices)
+                all.indices.push_back(index + offset);
         }
         return all;
     }
 
     static Rect BoundsOf(const UiMesh& mesh) {
         Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
-        for (const UiVertex& v : mesh.vertices) low = Vector2::Min(low, v.position), high = Vector2::Max(high, v.position);
+        for (const UiVertex& v : mesh.vertices)
+            low = Vector2::Min(low, v.position), high = Vector2::Max(high, v.position);
         return Rect::MinMaxRect(low.x, low.y, high.x, high.y);
     }
 
@@ -81,17 +83,25 @@ TEST_P(ImageFill, DrawsThePartTheFillAmountAsksFor) {
 using Fill = Image::FillMethod;
 INSTANTIATE_TEST_SUITE_P(
     Fills, ImageFill,
-    ::testing::Values(FillCase{"horizontal from the left", Fill::Horizontal, 0, true, 0.3f, 3000, {-50, -50, 30, 100}},
-                      FillCase{"horizontal from the right", Fill::Horizontal, 1, true, 0.3f, 3000, {20, -50, 30, 100}},
-                      FillCase{"vertical from the top", Fill::Vertical, 1, true, 0.25f, 2500, {-50, 25, 100, 25}},
-                      FillCase{"radial quarter clockwise from the bottom", Fill::Radial360, 0, true, 0.25f, 2500, {-50, -50, 50, 50}},
-                      FillCase{"radial quarter anticlockwise", Fill::Radial360, 0, false, 0.25f, 2500, {0, -50, 50, 50}},
-                      FillCase{"radial eighth reaches the corner", Fill::Radial360, 0, true, 0.125f, 1250, {-50, -50, 50, 50}},
-                      FillCase{"radial three quarters", Fill::Radial360, 2, true, 0.75f, 7500, {-50, -50, 100, 100}},
-                      FillCase{"around a corner, half", Fill::Radial90, 0, true, 0.5f, 5000, {-50, -50, 100, 100}},
-                      FillCase{"around an edge, half", Fill::Radial180, 0, true, 0.5f, 5000, {-50, -50, 50, 100}},
-                      FillCase{"empty", Fill::Radial360, 0, true, 0.0f, 0, {}},
-                      FillCase{"full", Fill::Radial360, 0, true, 1.0f, 10000, {-50, -50, 100, 100}}));
+    ::testing::Values(
+        FillCase{"horizontal from the left", Fill::Horizontal, 0, true, 0.3f, 3000, {-50, -50, 30, 100}},
+        FillCase{"horizontal from the right", Fill::Horizontal, 1, true, 0.3f, 3000, {20, -50, 30, 100}},
+        FillCase{"vertical from the top", Fill::Vertical, 1, true, 0.25f, 2500, {-50, 25, 100, 25}},
+        FillCase{"radial quarter clockwise from the bottom",
+                 Fill::Radial360,
+                 0,
+                 true,
+                 0.25f,
+                 2500,
+                 {-50, -50, 50, 50}},
+        FillCase{"radial quarter anticlockwise", Fill::Radial360, 0, false, 0.25f, 2500, {0, -50, 50, 50}},
+        FillCase{
+            "radial eighth reaches the corner", Fill::Radial360, 0, true, 0.125f, 1250, {-50, -50, 50, 50}},
+        FillCase{"radial three quarters", Fill::Radial360, 2, true, 0.75f, 7500, {-50, -50, 100, 100}},
+        FillCase{"around a corner, half", Fill::Radial90, 0, true, 0.5f, 5000, {-50, -50, 100, 100}},
+        FillCase{"around an edge, half", Fill::Radial180, 0, true, 0.5f, 5000, {-50, -50, 50, 100}},
+        FillCase{"empty", Fill::Radial360, 0, true, 0.0f, 0, {}},
+        FillCase{"full", Fill::Radial360, 0, true, 1.0f, 10000, {-50, -50, 100, 100}}));
 
 TEST_F(ImageTest, FillAmountStaysWithinZeroAndOne) {
     Image& image = MakeImage();
@@ -183,7 +193,8 @@ TEST_F(ImageTest, BrokenImagesFailWithTheirName) {
     EXPECT_THROW(Texture2D::Create(0, 4), TextureError);
     // From content (a path relative to the content folder) a broken file logs and leaves a
     // blank texture.
-    std::ofstream(folder / "Broken.json") << R"({"type": "Texture2D", "fields": {"file": "broken.png", "width": 4, "height": 2}})";
+    std::ofstream(folder / "Broken.json")
+        << R"({"type": "Texture2D", "fields": {"file": "broken.png", "width": 4, "height": 2}})";
     Resources::SetRoot(folder);
     Texture2D* lazy = Resources::Load<Texture2D>("Broken");
     ASSERT_NE(lazy, nullptr);
@@ -195,8 +206,8 @@ TEST_F(ImageTest, BrokenImagesFailWithTheirName) {
 
 TEST_F(ImageTest, SpriteAtlasFindsSpritesByNameAndIndex) {
     Texture2D* sheet = Texture2D::Create(128, 64, "sheet");
-    SpriteAtlas* atlas = SpriteAtlas::Create(sheet, {{"coin", {0, 0, 64, 64}, {0.5f, 0.5f}, {}},
-                                                     {"gem", {64, 32, 32, 32}, {0.5f, 0.5f}, {}}});
+    SpriteAtlas* atlas = SpriteAtlas::Create(
+        sheet, {{"coin", {0, 0, 64, 64}, {0.5f, 0.5f}, {}}, {"gem", {64, 32, 32, 32}, {0.5f, 0.5f}, {}}});
     Sprite* gem = atlas->GetSprite("gem");
     ASSERT_NE(gem, nullptr);
     EXPECT_EQ(gem, atlas->GetSprite(1)) << "one sprite per entry";

@@ -21,11 +21,12 @@ protected:
     static Rect Box(const RectTransform& rect, const RectTransform& frame) {
         const auto corners = rect.WorldCorners();
         const Vector3 origin = frame.WorldCorners()[1];
-        return Rect(corners[1].x - origin.x, origin.y - corners[1].y, corners[2].x - corners[1].x, corners[1].y - corners[0].y);
+        return Rect(corners[1].x - origin.x, origin.y - corners[1].y, corners[2].x - corners[1].x,
+                    corners[1].y - corners[0].y);
     }
 
-    RectTransform& Sized(const char* name, RectTransform& parent, float minSize, float preferred, float flexible = -1,
-                         bool horizontal = false) {
+    RectTransform& Sized(const char* name, RectTransform& parent, float minSize, float preferred,
+                         float flexible = -1, bool horizontal = false) {
         RectTransform& rect = Make(name, &parent, {40, 40});
         auto* element = Add<LayoutElement>(rect);
         horizontal ? element->SetMinWidth(minSize) : element->SetMinHeight(minSize);
@@ -81,29 +82,34 @@ TEST_F(LayoutTest, HorizontalGroupSharesRoomByMinimumPreferredAndFlexibleSizes) 
     auto* group = Add<HorizontalLayoutGroup>(row);
     group->SetSpacing(10);
     RectTransform* cells[3];
-    for (int i = 0; i < 3; ++i) cells[i] = &Sized("cell", row, 20, 50, 0, true);
+    for (int i = 0; i < 3; ++i)
+        cells[i] = &Sized("cell", row, 20, 50, 0, true);
 
     // Forced expansion shares the 130 left over evenly.
     LayoutRebuilder::ForceRebuildLayoutImmediate(row);
     const float wide = 50 + 130.0f / 3;
-    for (int i = 0; i < 3; ++i) Expect(Box(*cells[i], row), {i * (wide + 10), 0, wide, 100}, "expanded");
+    for (int i = 0; i < 3; ++i)
+        Expect(Box(*cells[i], row), {i * (wide + 10), 0, wide, 100}, "expanded");
 
     // Too little room: sizes lerp from minimum to preferred.
     group->SetChildForceExpandWidth(false);
     row.SetSizeDelta({120, 100});
     LayoutRebuilder::ForceRebuildLayoutImmediate(row);
     const float squeezed = 20 + 30 * (40.0f / 90.0f);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(Box(*cells[i], row).width, squeezed, 0.01f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(Box(*cells[i], row).width, squeezed, 0.01f);
 
     // Uncontrolled children keep their own width and are placed in their slot by the alignment.
     row.SetSizeDelta({300, 100});
-    for (RectTransform* cell : cells) cell->SetSizeDelta({40, 40});
+    for (RectTransform* cell : cells)
+        cell->SetSizeDelta({40, 40});
     group->SetChildForceExpandWidth(true);
     group->SetChildControlWidth(false);
     group->SetChildAlignment(TextAnchor::MiddleCenter);
     LayoutRebuilder::ForceRebuildLayoutImmediate(row);
     const float slot = 40 + (300 - 140) / 3.0f;
-    for (int i = 0; i < 3; ++i) Expect(Box(*cells[i], row), {i * (slot + 10) + (slot - 40) / 2, 0, 40, 100}, "placed");
+    for (int i = 0; i < 3; ++i)
+        Expect(Box(*cells[i], row), {i * (slot + 10) + (slot - 40) / 2, 0, 40, 100}, "placed");
 }
 
 TEST_F(LayoutTest, ChildScaleCountsWhenAsked) {
@@ -141,7 +147,8 @@ TEST_P(GridPlacement, CellsFillFromTheStartCornerAlongTheStartAxis) {
     grid->SetConstraint(c.constraint);
     grid->SetConstraintCount(2);
     RectTransform* children[5];
-    for (auto& child : children) child = &Make("cell", &frame, {7, 7});
+    for (auto& child : children)
+        child = &Make("cell", &frame, {7, 7});
     LayoutRebuilder::ForceRebuildLayoutImmediate(frame);
     for (int i = 0; i < 5; ++i)
         Expect(Box(*children[i], frame), {c.cells[i][0] * 110.0f, c.cells[i][1] * 60.0f, 100, 50}, c.what);
@@ -150,14 +157,27 @@ TEST_P(GridPlacement, CellsFillFromTheStartCornerAlongTheStartAxis) {
 using Corner = GridLayoutGroup::Corner;
 using GridAxis = GridLayoutGroup::Axis;
 using Constraint = GridLayoutGroup::Constraint;
-INSTANTIATE_TEST_SUITE_P(
-    Grids, GridPlacement,
-    ::testing::Values(
-        GridCase{"rows of three", Corner::UpperLeft, GridAxis::Horizontal, Constraint::Flexible, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}},
-        GridCase{"from the right", Corner::UpperRight, GridAxis::Horizontal, Constraint::Flexible, {{2, 0}, {1, 0}, {0, 0}, {2, 1}, {1, 1}}},
-        GridCase{"two columns", Corner::UpperLeft, GridAxis::Horizontal, Constraint::FixedColumnCount, {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}}},
-        GridCase{"two rows up from the bottom, by columns", Corner::LowerLeft, GridAxis::Vertical, Constraint::FixedRowCount,
-                 {{0, 1}, {0, 0}, {1, 1}, {1, 0}, {2, 1}}}));
+INSTANTIATE_TEST_SUITE_P(Grids, GridPlacement,
+                         ::testing::Values(GridCase{"rows of three",
+                                                    Corner::UpperLeft,
+                                                    GridAxis::Horizontal,
+                                                    Constraint::Flexible,
+                                                    {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}},
+                                           GridCase{"from the right",
+                                                    Corner::UpperRight,
+                                                    GridAxis::Horizontal,
+                                                    Constraint::Flexible,
+                                                    {{2, 0}, {1, 0}, {0, 0}, {2, 1}, {1, 1}}},
+                                           GridCase{"two columns",
+                                                    Corner::UpperLeft,
+                                                    GridAxis::Horizontal,
+                                                    Constraint::FixedColumnCount,
+                                                    {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}}},
+                                           GridCase{"two rows up from the bottom, by columns",
+                                                    Corner::LowerLeft,
+                                                    GridAxis::Vertical,
+                                                    Constraint::FixedRowCount,
+                                                    {{0, 1}, {0, 0}, {1, 1}, {1, 0}, {2, 1}}}));
 
 TEST_F(LayoutTest, GridAsksForTheSpaceOfItsRowsAndColumns) {
     RectTransform& frame = Make("grid", nullptr, {320, 400});
@@ -167,10 +187,23 @@ TEST_F(LayoutTest, GridAsksForTheSpaceOfItsRowsAndColumns) {
     grid->SetPadding({5, 5, 5, 5});
     grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
     grid->SetConstraintCount(2);
-    for (int i = 0; i < 5; ++i) Make("cell", &frame);
+    for (int i = 0; i < 5; ++i)
+        Make("cell", &frame);
     LayoutRebuilder::ForceRebuildLayoutImmediate(frame);
     EXPECT_NEAR(grid->PreferredWidth(), 10 + 210, 0.01f);
     EXPECT_NEAR(grid->PreferredHeight(), 10 + 170, 0.01f);
+}
+
+TEST_F(LayoutTest, GridOfEmptyCellsPutsEveryChildAtTheStart) {
+    RectTransform& frame = Make("grid", nullptr, {320, 400});
+    auto* grid = Add<GridLayoutGroup>(frame);
+    grid->SetCellSize({0, 0});
+    grid->SetStartAxis(GridLayoutGroup::Axis::Vertical);
+    RectTransform* last = nullptr;
+    for (int i = 0; i < 3; ++i)
+        last = &Make("cell", &frame);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(frame);
+    Expect(Box(*last, frame), {0, 0, 0, 0}, "no room needed, none taken");
 }
 
 TEST_F(LayoutTest, RadialGroupSpreadsChildrenOnACircle) {
@@ -179,7 +212,8 @@ TEST_F(LayoutTest, RadialGroupSpreadsChildrenOnACircle) {
     radial->SetDistance(100);
     radial->SetStartAngle(90);
     RectTransform* spokes[4];
-    for (auto& spoke : spokes) spoke = &Make("spoke", &wheel, {20, 20});
+    for (auto& spoke : spokes)
+        spoke = &Make("spoke", &wheel, {20, 20});
     LayoutRebuilder::ForceRebuildLayoutImmediate(wheel);
     const Vector2 full[4] = {{0, 100}, {-100, 0}, {0, -100}, {100, 0}};
     for (int i = 0; i < 4; ++i) {
@@ -193,7 +227,8 @@ TEST_F(LayoutTest, RadialGroupSpreadsChildrenOnACircle) {
     radial->SetStartAngle(0);
     LayoutRebuilder::ForceRebuildLayoutImmediate(wheel);
     const Vector2 arc[3] = {{100, 0}, {0, 100}, {-100, 0}};
-    for (int i = 0; i < 3; ++i) ExpectNear(spokes[i]->AnchoredPosition(), arc[i], "half turn, spoke " + std::to_string(i));
+    for (int i = 0; i < 3; ++i)
+        ExpectNear(spokes[i]->AnchoredPosition(), arc[i], "half turn, spoke " + std::to_string(i));
 }
 
 TEST_F(LayoutTest, ContentSizeFitterTakesTheTextsPreferredSize) {

@@ -22,7 +22,8 @@ protected:
         content = &Make("content", &view, {0, 0}, {}, {0, 0}, {0, 1});
         scroll->SetContent(content);
         scroll->SetVertical(false);
-        for (int i = 0; i < 4; ++i) Add<Image>(Make("page", content, {200, 200}));
+        for (int i = 0; i < 4; ++i)
+            Add<Image>(Make("page", content, {200, 200}));
         pages = Add<PageScrollView>(view);
         pages->SetStartingPage(2);
         pages->onPageChanged += [this](int page) { changes.push_back(page); };
@@ -79,7 +80,8 @@ TEST_F(PageScrollViewTest, DraggedChangesRaiseOncePerPage) {
     Settle();
     EXPECT_EQ(pages->CurrentPage(), 3);
     EXPECT_FLOAT_EQ(ContentX(), -900);
-    EXPECT_EQ(changes, std::vector<int>{3}) << "crossing half a page changes it; the snap there does not again";
+    EXPECT_EQ(changes, std::vector<int>{3})
+        << "crossing half a page changes it; the snap there does not again";
 
     Swipe(90, 60); // slowly, less than half a page back: it snaps home
     Settle();

@@ -44,12 +44,20 @@ TEST_P(RectMaths, RectAndLocalPositionFollowAnchorsAndPivot) {
 INSTANTIATE_TEST_SUITE_P(
     Setups, RectMaths,
     ::testing::Values(
-        RectCase{"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {10, 20}, {100, 50}, {-50, -25, 100, 50}, {10, 20}},
+        RectCase{"centred",
+                 {.5f, .5f},
+                 {.5f, .5f},
+                 {.5f, .5f},
+                 {10, 20},
+                 {100, 50},
+                 {-50, -25, 100, 50},
+                 {10, 20}},
         RectCase{"stretched", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -40}, {-190, -80, 380, 160}, {0, 0}},
         RectCase{"bottom-left", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {50, 50}, {0, 0, 50, 50}, {-195, -95}},
         RectCase{"top-right", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {30, 20}, {-30, -20, 30, 20}, {195, 95}},
         RectCase{"top strip", {0, 1}, {1, 1}, {.5f, 1}, {0, -10}, {-40, 60}, {-180, -60, 360, 60}, {0, 90}},
-        RectCase{"middle half", {.25f, 0}, {.75f, 1}, {0, .5f}, {0, 0}, {0, 0}, {0, -100, 200, 200}, {-100, 0}}));
+        RectCase{
+            "middle half", {.25f, 0}, {.75f, 1}, {0, .5f}, {0, 0}, {0, 0}, {0, -100, 200, 200}, {-100, 0}}));
 
 TEST_F(RectTransformTest, OffsetsAreTheCornersRelativeToTheAnchors) {
     RectTransform& child = Make("child", &Parent(), {-20, -40}, {0, 0}, {0, 0}, {1, 1});
@@ -82,10 +90,12 @@ TEST_F(RectTransformTest, ChildrenFollowTheirParentsSize) {
     RectTransform& corner = Make("corner", &parent, {10, 10}, {-5, -5}, {1, 1}, {1, 1});
     parent.SetSizeDelta({600, 300});
     EXPECT_EQ(stretched.GetRect().Size(), Vector2(580, 280));
-    EXPECT_EQ(corner.AnchoredPosition(), Vector2(-5, -5)) << "the anchored position is what a rectangle keeps";
+    EXPECT_EQ(corner.AnchoredPosition(), Vector2(-5, -5))
+        << "the anchored position is what a rectangle keeps";
     const auto parentCorners = parent.WorldCorners();
     const auto childCorners = corner.WorldCorners();
-    EXPECT_EQ(childCorners[2], parentCorners[2] + Vector3(-5 + 5, -5 + 5, 0)) << "centre pivot: half its size back in";
+    EXPECT_EQ(childCorners[2], parentCorners[2] + Vector3(-5 + 5, -5 + 5, 0))
+        << "centre pivot: half its size back in";
 }
 
 TEST_F(RectTransformTest, PlacementThroughThePlainTransformBecomesTheAnchoredPosition) {
@@ -110,14 +120,19 @@ TEST_F(RectTransformTest, SizingFromTheCurrentAnchorsAndFromAParentEdge) {
         int corner;       // a corner of the child on the edge
         Vector3 expected; // where that corner lands, from the parent's same corner
     };
-    for (const EdgeCase c : {EdgeCase{RectTransform::Edge::Left, 0, {10, 0, 0}}, EdgeCase{RectTransform::Edge::Right, 3, {-10, 0, 0}},
-                             EdgeCase{RectTransform::Edge::Top, 1, {0, -10, 0}}, EdgeCase{RectTransform::Edge::Bottom, 0, {0, 10, 0}}}) {
+    for (const EdgeCase c : {EdgeCase{RectTransform::Edge::Left, 0, {10, 0, 0}},
+                             EdgeCase{RectTransform::Edge::Right, 3, {-10, 0, 0}},
+                             EdgeCase{RectTransform::Edge::Top, 1, {0, -10, 0}},
+                             EdgeCase{RectTransform::Edge::Bottom, 0, {0, 10, 0}}}) {
         RectTransform& edged = Make("edged", &parent, {0, 0}, {}, {0, 0}, {1, 1});
         edged.SetInsetAndSizeFromParentEdge(c.edge, 10, 50);
         const bool vertical = c.edge == RectTransform::Edge::Top || c.edge == RectTransform::Edge::Bottom;
-        EXPECT_FLOAT_EQ(vertical ? edged.GetRect().height : edged.GetRect().width, 50) << static_cast<int>(c.edge);
-        const Vector3 offset = edged.WorldCorners()[static_cast<std::size_t>(c.corner)] - parent.WorldCorners()[static_cast<std::size_t>(c.corner)];
-        EXPECT_FLOAT_EQ(vertical ? offset.y : offset.x, vertical ? c.expected.y : c.expected.x) << static_cast<int>(c.edge);
+        EXPECT_FLOAT_EQ(vertical ? edged.GetRect().height : edged.GetRect().width, 50)
+            << static_cast<int>(c.edge);
+        const Vector3 offset = edged.WorldCorners()[static_cast<std::size_t>(c.corner)] -
+                               parent.WorldCorners()[static_cast<std::size_t>(c.corner)];
+        EXPECT_FLOAT_EQ(vertical ? offset.y : offset.x, vertical ? c.expected.y : c.expected.x)
+            << static_cast<int>(c.edge);
     }
 }
 

@@ -70,11 +70,13 @@ TEST_P(SliderVisuals, FillAndHandleFollowTheValue) {
 }
 
 using Direction = Slider::Direction;
-INSTANTIATE_TEST_SUITE_P(Directions, SliderVisuals,
-                         ::testing::Values(SliderCase{Direction::LeftToRight, 0, 1, 0.25f, {0.25f, 0}, {0.25f, 1}, {0, 0}, {0.25f, 1}},
-                                           SliderCase{Direction::RightToLeft, 0, 1, 0.25f, {0.75f, 0}, {0.75f, 1}, {0.75f, 0}, {1, 1}},
-                                           SliderCase{Direction::BottomToTop, 10, 20, 15, {0, 0.5f}, {1, 0.5f}, {0, 0}, {1, 0.5f}},
-                                           SliderCase{Direction::TopToBottom, 0, 4, 1, {0, 0.75f}, {1, 0.75f}, {0, 0.75f}, {1, 1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Directions, SliderVisuals,
+    ::testing::Values(
+        SliderCase{Direction::LeftToRight, 0, 1, 0.25f, {0.25f, 0}, {0.25f, 1}, {0, 0}, {0.25f, 1}},
+        SliderCase{Direction::RightToLeft, 0, 1, 0.25f, {0.75f, 0}, {0.75f, 1}, {0.75f, 0}, {1, 1}},
+        SliderCase{Direction::BottomToTop, 10, 20, 15, {0, 0.5f}, {1, 0.5f}, {0, 0}, {1, 0.5f}},
+        SliderCase{Direction::TopToBottom, 0, 4, 1, {0, 0.75f}, {1, 0.75f}, {0, 0.75f}, {1, 1}}));
 
 TEST_F(SelectableTest, SliderValueComesFromWhereThePointerPressesAndDrags) {
     Slider& slider = MakeSlider();
@@ -143,7 +145,8 @@ TEST_F(SelectableTest, TintFollowsTheStateAndFadesInUnscaledTime) {
     Frames(12); // 0.15 s of unscaled time
     EXPECT_EQ(target.Tint(), button.Colors().pressedColor);
     events->ProcessPointers({{0, kMiddle, false, true}});
-    EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Selected) << "a finger leaves, the selection stays";
+    EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Selected)
+        << "a finger leaves, the selection stays";
     button.SetInteractable(false);
     Frames(12);
     EXPECT_EQ(target.Tint(), button.Colors().disabledColor);
@@ -166,7 +169,8 @@ TEST_F(SelectableTest, TogglesInAGroupKeepOneOn) {
     Frames(1);
     EXPECT_TRUE(toggles[0]->IsOn()) << "the group turns one on when it starts";
     std::vector<std::pair<int, bool>> changes;
-    for (int i = 0; i < 3; ++i) toggles[i]->onValueChanged += [&, i](bool on) { changes.emplace_back(i, on); };
+    for (int i = 0; i < 3; ++i)
+        toggles[i]->onValueChanged += [&, i](bool on) { changes.emplace_back(i, on); };
 
     Tap({460, 640});
     EXPECT_TRUE(toggles[2]->IsOn());

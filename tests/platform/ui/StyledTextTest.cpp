@@ -49,7 +49,8 @@ TEST_F(StyledTextTest, KeepsTheMarkupAndDrawsOneQuadPerVisibleGlyph) {
 TEST_F(StyledTextTest, TagColoursKeepTheirHueAndTakeTheTextsAlpha) {
     StyledText& text = MakeText("a<color=red>b</color>");
     text.SetColor({0, 0, 0, 0.5f});
-    const UiMesh& mesh = Parts(text)[0].mesh;
+    const std::vector<UiMeshPart> parts = Parts(text);
+    const UiMesh& mesh = parts[0].mesh;
     EXPECT_EQ(mesh.vertices[0].color, Color(0, 0, 0, 0.5f));
     EXPECT_EQ(mesh.vertices[4].color, Color(1, 0, 0, 0.5f));
 }
@@ -79,13 +80,15 @@ TEST_F(StyledTextTest, AutoSizePicksTheLargestSizeThatFits) {
     wider.SetWrapping(false);
     wider.SetAutoSize(true);
     wider.SetFontSizeRange(10, 60);
-    EXPECT_NEAR(wider.EffectiveFontSize(), size * 1.2f, size * 0.03f) << "width-bound: the size scales with the box";
+    EXPECT_NEAR(wider.EffectiveFontSize(), size * 1.2f, size * 0.03f)
+        << "width-bound: the size scales with the box";
 }
 
 TEST_F(StyledTextTest, InlineSpritesDrawFromTheSheet) {
     Texture2D* sheet = Texture2D::Create(64, 32, "sheet");
-    SpriteAtlas* sprites = SpriteAtlas::Create(sheet, {{"normal_sprite", {0, 0, 32, 32}, {0.5f, 0.5f}, {}},
-                                                       {"premium_sprite", {32, 0, 32, 32}, {0.5f, 0.5f}, {}}});
+    SpriteAtlas* sprites =
+        SpriteAtlas::Create(sheet, {{"normal_sprite", {0, 0, 32, 32}, {0.5f, 0.5f}, {}},
+                                    {"premium_sprite", {32, 0, 32, 32}, {0.5f, 0.5f}, {}}});
     StyledText& text = MakeText("<sprite name=\"premium_sprite\"> 250");
     text.SetSpriteAsset(sprites);
     const auto parts = Parts(text);
@@ -95,8 +98,9 @@ TEST_F(StyledTextTest, InlineSpritesDrawFromTheSheet) {
     EXPECT_EQ(sprite.texture, sheet);
     EXPECT_EQ(sprite.mesh.vertices[0].uv, Vector2(0.5f, 0));
     EXPECT_EQ(sprite.mesh.vertices[2].uv, Vector2(1, 1));
-    const Rect quad = Rect::MinMaxRect(sprite.mesh.vertices[0].position.x, sprite.mesh.vertices[0].position.y,
-                                       sprite.mesh.vertices[2].position.x, sprite.mesh.vertices[2].position.y);
+    const Rect quad =
+        Rect::MinMaxRect(sprite.mesh.vertices[0].position.x, sprite.mesh.vertices[0].position.y,
+                         sprite.mesh.vertices[2].position.x, sprite.mesh.vertices[2].position.y);
     EXPECT_NEAR(quad.width, quad.height, 0.01f) << "a square sprite";
     EXPECT_NEAR(quad.height, Font::Default()->Ascender(24) - Font::Default()->Descender(24), 0.01f);
     EXPECT_GT(text.PreferredWidth(), MakeText(" 250").PreferredWidth() + quad.width - 0.5f);
@@ -109,7 +113,8 @@ TEST_F(StyledTextTest, AnUnusableFontLogsOnceAndShowsNothing) {
     EXPECT_TRUE(Parts(text).empty());
     Frames(2);
     int errors = 0;
-    for (const LogLine& line : log.Lines()) errors += line.text.find("missing.ttf") != std::string::npos;
+    for (const LogLine& line : log.Lines())
+        errors += line.text.find("missing.ttf") != std::string::npos;
     EXPECT_EQ(errors, 1);
 }
 

@@ -29,7 +29,8 @@ protected:
 
     // A rectangle under `parent` (the canvas when none) with the given anchors, size and place.
     RectTransform& Make(const std::string& name, RectTransform* parent = nullptr, Vector2 size = {100, 100},
-                        Vector2 anchored = {}, Vector2 anchorMin = {0.5f, 0.5f}, Vector2 anchorMax = {0.5f, 0.5f}) {
+                        Vector2 anchored = {}, Vector2 anchorMin = {0.5f, 0.5f},
+                        Vector2 anchorMax = {0.5f, 0.5f}) {
         GameObject* object = GameObject::Create(name, TypeOf<RectTransform>());
         auto& rect = static_cast<RectTransform&>(object->GetTransform());
         rect.SetParent(parent ? parent : &CanvasRect(), false);

@@ -38,7 +38,10 @@ public:
     }
 };
 
-class DragListener : public UIBehaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class DragListener : public UIBehaviour,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
     FERNIX_REFLECTED(DragListener)
 public:
     Journal* journal = nullptr;
@@ -58,7 +61,8 @@ protected:
 
     std::vector<std::string> HitNames(Vector2 point) {
         std::vector<std::string> names;
-        for (const RaycastResult& hit : EventSystem::RaycastAll(point)) names.push_back(hit.gameObject->Name());
+        for (const RaycastResult& hit : EventSystem::RaycastAll(point))
+            names.push_back(hit.gameObject->Name());
         return names;
     }
 
@@ -147,7 +151,8 @@ TEST_F(UiRaycastTest, PointerEventsReachTheNearestHandlerInOrder) {
     EXPECT_EQ(journal.back(), "item:down") << "within the drag threshold nothing drags";
     events->ProcessPointers({{0, kMiddle + Vector2(40, 0), false, false}});
     events->ProcessPointers({{0, kMiddle + Vector2(40, 0), false, true}});
-    EXPECT_EQ(journal, (Journal{"item:enter", "item:down", "list:begin", "item:up", "list:drag", "list:end", "item:exit"}))
+    EXPECT_EQ(journal, (Journal{"item:enter", "item:down", "list:begin", "item:up", "list:drag", "list:end",
+                                "item:exit"}))
         << "the drag takes over from the press: no click";
 }
 
@@ -178,7 +183,8 @@ TEST_F(UiRaycastTest, DrawListRunsBackToFrontWithClipRectsInScreenPixels) {
     ASSERT_TRUE(commands[0].clipRect.has_value());
     EXPECT_EQ(*commands[0].clipRect, Rect(720 - 200, 1280 - 200, 400, 400));
     EXPECT_FALSE(commands[1].clipRect.has_value());
-    EXPECT_EQ(commands[0].mesh.vertices[0].position, Vector2(720 - 50, 1280 - 50)) << "screen pixels at scale 2";
+    EXPECT_EQ(commands[0].mesh.vertices[0].position, Vector2(720 - 50, 1280 - 50))
+        << "screen pixels at scale 2";
     EXPECT_EQ(commands[0].mesh.Area(), 100.0f * 100.0f);
 }
 
