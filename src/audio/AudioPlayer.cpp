@@ -58,7 +58,8 @@ AudioPlayer::AudioPlayer(AudioClip* clip, SoundType soundType) {
     if (!clip) throw std::invalid_argument("An audio player needs a clip to play");
     m_state = std::make_shared<AudioPlayerState>();
     // The subscription holds the player, so a sound nobody keeps a handle to still plays and ends.
-    AudioManager::CheckEvent().Add(CheckSubscription(m_state, [player = *this]() mutable { player.Check(); }));
+    AudioManager::CheckEvent().Add(
+        CheckSubscription(m_state, [player = *this]() mutable { player.Check(); }));
     m_state->soundType = soundType;
     m_state->clip = clip;
     Platform::Log::Info("New audioSource | " + clip->Name());

@@ -5,7 +5,8 @@
 //
 // The audio component's per-frame check ends the player when its clip has played through: it calls
 // onComplete, then plays again from the start when looping, or calls onStop and destroys the source.
-// Once the source is gone the handle stays valid but its operations leave the sound alone.
+// Once the source is gone the handle stays valid but its operations leave the sound alone. A player's
+// callbacks live as long as its handles: one that holds a handle to its own player keeps it for the run.
 //
 //   AudioClipExtensions::Play(clip).Volume(0.4f).OnComplete(next);
 

@@ -14,13 +14,16 @@ namespace {
 
 LanguageTexts ReadTexts(const std::string& key, const json& entry) {
     if (!entry.is_object())
-        Fail("the entry \"" + key + "\" is " + entry.type_name() + ", not an object from language name to text");
+        Fail("the entry \"" + key + "\" is " + entry.type_name() +
+             ", not an object from language name to text");
     LanguageTexts texts;
     for (const auto& [name, text] : entry.items()) {
+        // Names of the table only: the platform's alias "Hugarian" is no name a file may use.
         const auto language = Platform::ParseSystemLanguage(name);
-        if (!language) Fail("\"" + name + "\" in the entry \"" + key + "\" is not a language name");
+        if (!language || name != Platform::SystemLanguageName(*language)) Fail("\"" + name + "\" in the entry \"" + key + "\" is not a language name");
         if (!text.is_string())
-            Fail("the " + name + " text of the entry \"" + key + "\" is " + text.type_name() + ", not a string");
+            Fail("the " + name + " text of the entry \"" + key + "\" is " + text.type_name() +
+                 ", not a string");
         texts[*language] = text.get<std::string>();
     }
     return texts;

@@ -37,7 +37,8 @@ const LocalizationKey& TranslationMarker() {
 } // namespace
 
 void LocalizationManager::Describe(Platform::TypeBuilder<LocalizationManager>& t) {
-    t.Name("Fernix.Localization.LocalizationManager").Base<Core::Component<LocalizationData, LocalizationManager>>();
+    t.Name("Fernix.Localization.LocalizationManager")
+        .Base<Core::Component<LocalizationData, LocalizationManager>>();
 }
 
 SystemLanguage LocalizationManager::CurrentLang() {
@@ -48,7 +49,8 @@ void LocalizationManager::SetCurrentLang(SystemLanguage language) {
     LocalizationState& state = State();
     state.m_currentLang = language;
     if (GetLocalizedText(TranslationMarker()).empty()) state.m_currentLang = SystemLanguage::English;
-    if (LocalizationManager* instance = Instance()) instance->Data()->activeLocalization = state.m_currentLang;
+    if (LocalizationManager* instance = Instance())
+        instance->Data()->activeLocalization = state.m_currentLang;
 }
 
 const LocalizationAsset* LocalizationManager::LocalizationDictionary() {
