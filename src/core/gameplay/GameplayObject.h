@@ -9,8 +9,9 @@
 // (each entry calls its continuation when done), then onGameOver. The player then revives
 // (CallRetry, back to Playing) or ends (StopAfterGameOver, back to Stopped, with a coin multiplier).
 //
-// A subclass overriding one StopAfterGameOver form hides the other: add
-// `using GameplayObject::StopAfterGameOver;` next to the override.
+// A subclass that overrides one StopAfterGameOver form hides the other, and one that overrides
+// OnStopAfterGameOver(int) hides the event of that name: add `using GameplayObject::StopAfterGameOver;`
+// (or `using GameplayObject::OnStopAfterGameOver;`) next to the override.
 
 #include "core/application/SceneField.h"
 #include "core/events/Callback.h"

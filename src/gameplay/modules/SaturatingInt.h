@@ -8,8 +8,8 @@
 namespace Fernix::Core::GameplayModules {
 
 inline int SaturatingInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 inline int SaturatingAdd(int a, int b) {

@@ -58,7 +58,9 @@ protected:
     void Note(Platform::Event<>& event, std::string name) {
         event.Add([this, name] { events.push_back(name); });
     }
-    Step MakeStep(std::string name, bool continues = true) { return Step{&events, std::move(name), continues, {}}; }
+    Step MakeStep(std::string name, bool continues = true) {
+        return Step{&events, std::move(name), continues, {}};
+    }
     std::vector<std::string> GettingLines() const {
         std::vector<std::string> lines;
         for (const Platform::LogLine& line : log.Lines())
