@@ -181,8 +181,7 @@ TEST_F(ModalTest, TheNoThanksButtonIsOffUntilEnabledAndReportsItsPress) {
     Tap(ScreenCentre(*dialog.noThanksButton));
     EXPECT_EQ(pressed, 1);
     EXPECT_EQ(dialog.noThanksButton->GetGameObject()->GetComponentInChildren<Platform::StyledText>(true)->Text(),
-              "Key 'no_botton' not found.")
-        << "the label is the localized \"no_botton\" (no texts are loaded here)";
+              "No thanks");
 }
 
 TEST_F(ModalTest, HidingAllPanelsPutsEveryOtherWidgetBackAfterwards) {

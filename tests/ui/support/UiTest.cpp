@@ -1,5 +1,6 @@
 #include "UiTest.h"
 
+#include "audio/AudioSetup.h"
 #include "core/application/CoreSetup.h"
 #include "gameplay/GameplaySetup.h"
 #include "localization/LocalizationSetup.h"
@@ -20,9 +21,11 @@ void PrepareUiContext(const std::filesystem::path& dataFolder) {
     device.dataPath = dataFolder.string();
     device.productName = "UiTest";
     device.reachability = Platform::InternetReachability::NotReachable;
+    device.language = Platform::SystemLanguage::English;
     Core::RegisterCoreTypes();
     Core::RegisterGameplayTypes();
     Localization::RegisterLocalizationTypes();
+    Audio::RegisterAudioComponentTypes();
     UI::RegisterUiFrameworkTypes();
 }
 
