@@ -29,7 +29,7 @@ void PrepareUiContext(const std::filesystem::path& dataFolder) {
     UI::RegisterUiFrameworkTypes();
 }
 
-void UiTest::StartApplication() {
+void UiTest::StartApplication(bool waitForCover) {
     Core::RegisterStartupHooks();
     Platform::HostOptions options;
     options.contentDir = FERNIX_CONTENT_DIR;
@@ -38,7 +38,7 @@ void UiTest::StartApplication() {
     for (int frame = 0; frame < 100 && !(UI::UIManager::Instance() && UI::UIManager::Instance()->IsReady()); ++frame)
         host->RunFrame();
     ASSERT_TRUE(UI::UIManager::Instance() && UI::UIManager::Instance()->IsReady()) << "the UI never became ready";
-    RunSeconds(4.5); // the start-up cover covers the screen for 4 s
+    if (waitForCover) RunSeconds(4.5); // the start-up cover covers the screen for 4 s
 }
 
 void UiTest::Tap(Platform::Vector2 screenPoint) {

@@ -32,8 +32,9 @@ class UiTest : public ::testing::Test {
 protected:
     UiTest() { PrepareUiContext(data.Path()); }
 
-    // Starts the game on its content and runs until the UI is ready and the start-up cover is gone.
-    void StartApplication();
+    // Starts the game on its content and runs until the UI is ready and, unless told otherwise, the
+    // start-up cover is gone.
+    void StartApplication(bool waitForCover = true);
     void RunFrames(int count) { host->RunFrames(count); }
     void RunSeconds(double seconds) { host->RunSeconds(seconds); }
     // A finger down in one frame and up in the next, at a screen point.
