@@ -18,16 +18,20 @@ using UiContentTest = CanvasTest;
 
 TEST_F(UiContentTest, EveryUiDocumentLoads) {
     int documents = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(FERNIX_CONTENT_DIR) / "ui")) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(FERNIX_CONTENT_DIR) / "ui")) {
         if (entry.path().extension() != ".json") continue;
         const std::string path =
             std::filesystem::relative(entry.path(), FERNIX_CONTENT_DIR).replace_extension().generic_string();
         SCOPED_TRACE(path);
-        EXPECT_NO_THROW(EXPECT_NE(Platform::Resources::LoadOrThrow(path, Platform::TypeOf<Platform::Object>()), nullptr));
+        EXPECT_NO_THROW(
+            EXPECT_NE(Platform::Resources::LoadOrThrow(path, Platform::TypeOf<Platform::Object>()), nullptr));
         ++documents;
     }
     EXPECT_GT(documents, 0);
-    EXPECT_NE(Platform::Resources::LoadOrThrow("settings/Fernix.UI.ApplicationUIData", Platform::TypeOf<Platform::Object>()), nullptr);
+    EXPECT_NE(Platform::Resources::LoadOrThrow("settings/Fernix.UI.ApplicationUIData",
+                                               Platform::TypeOf<Platform::Object>()),
+              nullptr);
 }
 
 TEST_F(UiContentTest, EveryTextureDecodesTheSpriteTheBuildDrew) {
@@ -41,10 +45,12 @@ TEST_F(UiContentTest, EveryTextureDecodesTheSpriteTheBuildDrew) {
         EXPECT_GE(size.x, 64.0f);
         const auto& pixels = texture->Pixels();
         bool drawn = false;
-        for (std::size_t alpha = 3; alpha < pixels.size() && !drawn; alpha += 4) drawn = pixels[alpha] > 0;
+        for (std::size_t alpha = 3; alpha < pixels.size() && !drawn; alpha += 4)
+            drawn = pixels[alpha] > 0;
         EXPECT_TRUE(drawn) << "decoded from its file, not left blank";
     }
-    for (const auto& line : log.Lines()) ADD_FAILURE() << line.text;
+    for (const auto& line : log.Lines())
+        ADD_FAILURE() << line.text;
 }
 
 } // namespace

@@ -41,7 +41,8 @@ TEST_F(UiTest, DialogOpensOverTheHudReplacesItsContentAndClosesFromAPressedOptio
     ASSERT_TRUE(Shown(*hud));
 
     int confirmed = 0, cancelled = 0;
-    UIModalWidget* dialog = UIModalWidget::New("Title", "A short text.", [&] { ++confirmed; }, [&] { ++cancelled; });
+    UIModalWidget* dialog = UIModalWidget::New(
+        "Title", "A short text.", [&] { ++confirmed; }, [&] { ++cancelled; });
     ASSERT_NE(dialog, nullptr);
     dialog->Activate();
     dialog->Hide(false, nullptr, false);
@@ -50,7 +51,8 @@ TEST_F(UiTest, DialogOpensOverTheHudReplacesItsContentAndClosesFromAPressedOptio
     ASSERT_TRUE(Shown(*dialog));
     EXPECT_TRUE(hud->IsHidden);
     ASSERT_EQ(dialog->GetModalOptions().size(), 2u);
-    for (const auto& option : dialog->GetModalOptions()) EXPECT_TRUE(Shown(*option));
+    for (const auto& option : dialog->GetModalOptions())
+        EXPECT_TRUE(Shown(*option));
 
     Platform::RectTransform& area = ContentArea(*dialog);
     const float before = area.SizeDelta().y;
@@ -70,12 +72,14 @@ TEST_F(UiTest, DialogOpensOverTheHudReplacesItsContentAndClosesFromAPressedOptio
     }
     ASSERT_TRUE(added);
     const float after = area.SizeDelta().y;
-    EXPECT_FLOAT_EQ(after, UIModalWidget::CalculateHeight(*area.GetGameObject()->GetComponent<Platform::VerticalLayoutGroup>()));
+    EXPECT_FLOAT_EQ(after, UIModalWidget::CalculateHeight(
+                               *area.GetGameObject()->GetComponent<Platform::VerticalLayoutGroup>()));
     EXPECT_GT(after, before + 40.0f);
     EXPECT_FALSE(unmaskedWhileGrowing);
     EXPECT_FALSE(mask->Enabled());
     int between = 0;
-    for (float height : heights) between += height > before + 1.0f && height < after - 1.0f;
+    for (float height : heights)
+        between += height > before + 1.0f && height < after - 1.0f;
     EXPECT_GE(between, 20) << "the height jumped instead of growing over 0.7 s";
     EXPECT_TRUE(std::is_sorted(heights.begin(), heights.end()));
     EXPECT_EQ(dialog->modalContent.Get(), longer);
@@ -85,12 +89,14 @@ TEST_F(UiTest, DialogOpensOverTheHudReplacesItsContentAndClosesFromAPressedOptio
     Tap(ScreenCentre(*cancel->GetRectTransform()));
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(confirmed, 0);
-    EXPECT_EQ(Core::GameManager::GetGameplayObject()->GetGameState(), Core::GameplayObject::GameState::Stopped)
+    EXPECT_EQ(Core::GameManager::GetGameplayObject()->GetGameState(),
+              Core::GameplayObject::GameState::Stopped)
         << "a tap on a dialog button must not start a game";
 
     RunSeconds(1.0);
     EXPECT_TRUE(UIModalWidget::GetActiveModals().empty());
     EXPECT_EQ(dialog->instance.Get(), nullptr);
     EXPECT_TRUE(Shown(*hud));
-    for (const auto& line : log.Lines()) if (line.level != Platform::LogLevel::Info) ADD_FAILURE() << line.text;
+    for (const auto& line : log.Lines())
+        if (line.level != Platform::LogLevel::Info) ADD_FAILURE() << line.text;
 }

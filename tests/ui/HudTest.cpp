@@ -82,7 +82,12 @@ TEST_F(HudTest, ColumnButtonsTakeTheEndSpritesInTheOrderTheyWereAdded) {
     EXPECT_EQ(SpriteOf(*second), column->middleButtonSprite.Get());
     EXPECT_EQ(SpriteOf(*third), column->topButtonSprite.Get());
     EXPECT_EQ(third->GetTransform()->GetSiblingIndex(), 2);
-    EXPECT_EQ(first->GetButton()->GetTransform().GetChild(0)->GetGameObject()->GetComponent<Platform::Image>()->GetSprite(),
+    EXPECT_EQ(first->GetButton()
+                  ->GetTransform()
+                  .GetChild(0)
+                  ->GetGameObject()
+                  ->GetComponent<Platform::Image>()
+                  ->GetSprite(),
               icon);
     first->GetButton()->Press();
     EXPECT_EQ(pressed, 1);
@@ -90,16 +95,19 @@ TEST_F(HudTest, ColumnButtonsTakeTheEndSpritesInTheOrderTheyWereAdded) {
 
 TEST_F(HudTest, TheColumnIsReadyOnceForThoseListeningBeforeIt) {
     StartApplication();
-    auto* column = Platform::Asset::Copy(*Platform::Resources::Load<UIBottomRightButtonsWidget>("ui/widgets/ButtonColumn"));
+    auto* column = Platform::Asset::Copy(
+        *Platform::Resources::Load<UIBottomRightButtonsWidget>("ui/widgets/ButtonColumn"));
     std::vector<UIBottomRightButtonsWidget*> early, late;
-    UIBottomRightButtonsWidget::OnReady().Add([&](UIBottomRightButtonsWidget* ready) { early.push_back(ready); });
+    UIBottomRightButtonsWidget::OnReady().Add(
+        [&](UIBottomRightButtonsWidget* ready) { early.push_back(ready); });
     column->Activate();
     EXPECT_EQ(UIBottomRightButtonsWidget::instance(), column);
     RunSeconds(0.05);
     EXPECT_TRUE(early.empty());
     RunSeconds(0.1);
     EXPECT_EQ(early, std::vector<UIBottomRightButtonsWidget*>{column});
-    UIBottomRightButtonsWidget::OnReady().Add([&](UIBottomRightButtonsWidget* ready) { late.push_back(ready); });
+    UIBottomRightButtonsWidget::OnReady().Add(
+        [&](UIBottomRightButtonsWidget* ready) { late.push_back(ready); });
     RunSeconds(0.5);
     EXPECT_TRUE(late.empty());
     EXPECT_EQ(early.size(), 1u);
@@ -122,7 +130,9 @@ TEST_F(HudTest, TheScoreCountsUpToEachNewScoreWithinAFewTenthsOfASecond) {
     }
     EXPECT_EQ(shown.back(), "012");
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
-    EXPECT_GE(std::count_if(shown.begin(), shown.end(), [](const std::string& s) { return s > "007" && s < "012"; }), 3)
+    EXPECT_GE(std::count_if(shown.begin(), shown.end(),
+                            [](const std::string& s) { return s > "007" && s < "012"; }),
+              3)
         << "the score rises through the values between";
 }
 
@@ -187,7 +197,8 @@ TEST_F(HudTest, AButtonListNumbersItsButtonsAndRunsTheirCallbacks) {
     EXPECT_EQ(first->GetGameObject()->Name(), "UIButtonListButton [0]");
     EXPECT_EQ(second->GetGameObject()->Name(), "UIButtonListButton [1]");
     EXPECT_EQ(second->GetTransform().Parent(), &list->GetTransform());
-    EXPECT_EQ(first->GetGameObject()->GetComponent<Platform::Image>()->GetSprite(), Settings().buttonBackground.Get());
+    EXPECT_EQ(first->GetGameObject()->GetComponent<Platform::Image>()->GetSprite(),
+              Settings().buttonBackground.Get());
     first->Press();
     second->Press();
     EXPECT_EQ(clicked, 1);

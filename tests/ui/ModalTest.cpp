@@ -12,9 +12,9 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/StyledText.h"
 #include "ui/modal/ModalOption.h"
-#include "ui/transitions/UITransition.h"
 #include "ui/modal/UIModalTextContent.h"
 #include "ui/modal/UIModalWidget.h"
+#include "ui/transitions/UITransition.h"
 #include "ui/widgets/UIIndexer.h"
 
 #include <stdexcept>
@@ -30,7 +30,9 @@ class RefusedOption : public ModalOption {
     FERNIX_REFLECTED(RefusedOption)
 public:
     bool UseOption() override { return false; }
-    static void Describe(Platform::TypeBuilder<RefusedOption>& t) { t.Name("UiTest.RefusedOption").Base<ModalOption>(); }
+    static void Describe(Platform::TypeBuilder<RefusedOption>& t) {
+        t.Name("UiTest.RefusedOption").Base<ModalOption>();
+    }
 };
 
 class ModalTest : public UiTest {
@@ -51,11 +53,13 @@ protected:
 };
 
 TEST_F(ModalTest, ConvenienceDialogsHaveATextContentOnlyWithTextAndAnImageFrameOnlyWithAnImage) {
-    UIModalWidget& empty = Opened(UIModalWidget::New("Empty", "", [] {}, nullptr));
+    UIModalWidget& empty = Opened(UIModalWidget::New(
+        "Empty", "", [] {}, nullptr));
     EXPECT_EQ(empty.modalContent.Get(), nullptr);
     EXPECT_EQ(empty.GetModalOptions().size(), 1u);
 
-    UIModalWidget& texted = Opened(UIModalWidget::New("Texted", "Body", [] {}, [] {}));
+    UIModalWidget& texted = Opened(UIModalWidget::New(
+        "Texted", "Body", [] {}, [] {}));
     auto* content = dynamic_cast<UIModalTextContent*>(texted.modalContent.Get());
     ASSERT_NE(content, nullptr);
     EXPECT_EQ(content->instance->GetComponentInChildren<Platform::StyledText>(true)->Text(), "Body");
@@ -64,8 +68,10 @@ TEST_F(ModalTest, ConvenienceDialogsHaveATextContentOnlyWithTextAndAnImageFrameO
     EXPECT_EQ(texted.GetModalOptions().size(), 2u);
 
     auto* sprite = Platform::Resources::Load<Platform::Sprite>("ui/sprites/CoinIcon");
-    UIModalWidget& pictured = Opened(UIModalWidget::New("Pictured", "Body", [] {}, nullptr, sprite));
-    const auto* picture = pictured.modalContent->instance->GetComponent<UI::UIIndexer>()->Find<Platform::Image>("image");
+    UIModalWidget& pictured = Opened(UIModalWidget::New(
+        "Pictured", "Body", [] {}, nullptr, sprite));
+    const auto* picture =
+        pictured.modalContent->instance->GetComponent<UI::UIIndexer>()->Find<Platform::Image>("image");
     EXPECT_TRUE(picture->GetTransform().Parent()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(picture->GetSprite(), sprite);
     EXPECT_TRUE(picture->PreserveAspect());
@@ -107,7 +113,8 @@ TEST_F(ModalTest, AWidgetTwoDialogsHideStaysHiddenUntilBothAreClosed) {
 
 TEST_F(ModalTest, CloseAllModalsClosesEveryOpenDialog) {
     int closed = 0;
-    for (int i = 0; i < 3; ++i) Opened(UIModalWidget::New()).ModalClosed.Add([&] { ++closed; });
+    for (int i = 0; i < 3; ++i)
+        Opened(UIModalWidget::New()).ModalClosed.Add([&] { ++closed; });
     RunSeconds(0.5);
     UIModalWidget::CloseAllModals();
     EXPECT_EQ(closed, 3);
@@ -137,7 +144,8 @@ TEST_F(ModalTest, AnOptionThatCannotBeUsedLeavesTheDialogOpen) {
     auto* refused = Platform::Asset::Create<RefusedOption>();
     refused->onSucessCallback = [&] { ++succeeded; };
     refused->callback = [refused] {
-        if (refused->CanUseOption() && refused->UseOption() && refused->onSucessCallback) refused->onSucessCallback();
+        if (refused->CanUseOption() && refused->UseOption() && refused->onSucessCallback)
+            refused->onSucessCallback();
     };
     UIModalWidget& dialog = Opened(UIModalWidget::New());
     dialog.AddOption(refused, true);
@@ -154,8 +162,9 @@ TEST_F(ModalTest, ContentsEnterOnlyThroughTheirDialog) {
         Platform::Asset::Create<UI::UIModalContent>()->Activate();
         ADD_FAILURE() << "a content activated directly must fail";
     } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(),
-                     "Cannot activate modal content use instanciate only, preferred from UIModalWidget.AddContent");
+        EXPECT_STREQ(
+            error.what(),
+            "Cannot activate modal content use instanciate only, preferred from UIModalWidget.AddContent");
     }
 }
 
@@ -180,8 +189,9 @@ TEST_F(ModalTest, TheNoThanksButtonIsOffUntilEnabledAndReportsItsPress) {
     EXPECT_TRUE(dialog.noThanksButton->GetGameObject()->ActiveInHierarchy());
     Tap(ScreenCentre(*dialog.noThanksButton));
     EXPECT_EQ(pressed, 1);
-    EXPECT_EQ(dialog.noThanksButton->GetGameObject()->GetComponentInChildren<Platform::StyledText>(true)->Text(),
-              "No thanks");
+    EXPECT_EQ(
+        dialog.noThanksButton->GetGameObject()->GetComponentInChildren<Platform::StyledText>(true)->Text(),
+        "No thanks");
 }
 
 TEST_F(ModalTest, HidingAllPanelsPutsEveryOtherWidgetBackAfterwards) {

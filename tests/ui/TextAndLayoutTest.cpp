@@ -137,7 +137,8 @@ TEST_F(TextAndLayoutTest, DisplayPanelsSitAtTheirPositionOnThePanelBackground) {
         EXPECT_EQ(panel.panel->AnchorMin(), c.anchorMin) << static_cast<int>(c.position);
         EXPECT_EQ(panel.panel->AnchorMax(), c.anchorMax);
         EXPECT_EQ(panel.panel->GetGameObject()->Name(), "Fernix.UI.UIDisplayPanel");
-        EXPECT_EQ(panel.panel->GetGameObject()->GetComponent<Platform::Image>()->GetSprite(), Settings().panelBackground.Get());
+        EXPECT_EQ(panel.panel->GetGameObject()->GetComponent<Platform::Image>()->GetSprite(),
+                  Settings().panelBackground.Get());
     }
     const UI::UIDisplayPanel right(&parent, P::Right, {100, 50}, 10.0f);
     EXPECT_EQ(right.panel->AnchoredPosition(), (Vector2{-110, 0}));

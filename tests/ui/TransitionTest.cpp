@@ -42,7 +42,8 @@ protected:
 
     // Runs frames until the transition's tween is gone (at most a second).
     void Settle(const UITransition& transition) {
-        for (int i = 0; i < 80 && transition.tweener.IsActive(); ++i) Frames(1);
+        for (int i = 0; i < 80 && transition.tweener.IsActive(); ++i)
+            Frames(1);
     }
 
     static UI::UITransitionFade* Fade() { return UI::UITransitionFade::New(0.2f); }
@@ -53,7 +54,8 @@ protected:
 TEST_F(TransitionTest, AWidgetsDefaultTransitionSwitchesTheTargetAndCompletesAfterItsShortDuration) {
     UITransition* transition = UITransition::New();
     int done = 0;
-    transition->StartTransition(kHide, [&] { ++done; }, &target);
+    transition->StartTransition(
+        kHide, [&] { ++done; }, &target);
     Frames(1);
     EXPECT_FALSE(target.GetGameObject()->ActiveSelf());
     EXPECT_EQ(done, 0);
@@ -71,9 +73,11 @@ TEST_F(TransitionTest, StartingAHideCompletesTheRunningShowFirst) {
     Platform::Image& image = Graphic("image", 1.0f);
     UI::UITransitionFade* fade = Fade();
     std::vector<std::string> order;
-    fade->StartTransition(kShow, [&] { order.push_back("shown"); }, &target);
+    fade->StartTransition(
+        kShow, [&] { order.push_back("shown"); }, &target);
     Frames(2);
-    fade->StartTransition(kHide, [&] { order.push_back("hidden"); }, &target);
+    fade->StartTransition(
+        kHide, [&] { order.push_back("hidden"); }, &target);
     EXPECT_EQ(order, (std::vector<std::string>{"shown"}));
     EXPECT_FLOAT_EQ(image.GetColor().a, 1.0f) << "the hide starts from the shown pose";
     Settle(*fade);
@@ -127,7 +131,8 @@ TEST_F(TransitionTest, RevertTurnsAShowBackAndRunsTheNewCallbackOnceAtRest) {
     Platform::Image& image = Graphic("image", 1.0f);
     UI::UITransitionFade* fade = Fade();
     int shown = 0, hidden = 0;
-    fade->StartTransition(kShow, [&] { ++shown; }, &target);
+    fade->StartTransition(
+        kShow, [&] { ++shown; }, &target);
     Frames(8);
     const float reached = image.GetColor().a;
     ASSERT_GT(reached, 0.0f);

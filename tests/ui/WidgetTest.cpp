@@ -29,25 +29,31 @@ namespace {
 
 class WidgetTest : public UiTest {
 protected:
-    UIWidget& Activated(const std::string& name, UIWidget::OnlyShowWhen when = UIWidget::OnlyShowWhen::AlwaysShow) {
+    UIWidget& Activated(const std::string& name,
+                        UIWidget::OnlyShowWhen when = UIWidget::OnlyShowWhen::AlwaysShow) {
         UIWidget* widget = UIWidget::New(MakeTemplate(name));
         widget->onlyShowWhen = when;
         widget->Activate();
         return *widget;
     }
-    static bool CloneActive(const UIWidget& widget) { return widget.instance && widget.instance->ActiveSelf(); }
+    static bool CloneActive(const UIWidget& widget) {
+        return widget.instance && widget.instance->ActiveSelf();
+    }
     // How often the manager's list holds the widget.
     static long Registered(const UIWidget* widget) {
         const auto& list = UI::UIManager::Instance()->widgetList;
-        return std::count_if(list.begin(), list.end(), [widget](const auto& entry) { return entry.Get() == widget; });
+        return std::count_if(list.begin(), list.end(),
+                             [widget](const auto& entry) { return entry.Get() == widget; });
     }
 };
 
 TEST_F(WidgetTest, NewTakesTheTemplatesAnchorsAndRefusesTemplatesWithoutRectangle) {
-    Platform::GameObject* plain = Platform::GameObject::CreateDetached("plain", Platform::TypeOf<Platform::Transform>());
+    Platform::GameObject* plain =
+        Platform::GameObject::CreateDetached("plain", Platform::TypeOf<Platform::Transform>());
     EXPECT_EQ(UIWidget::New(plain), nullptr);
     EXPECT_EQ(UIWidget::New(plain, UI::UIAnchorPoint::TopLeft()), nullptr);
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Delivered prefab is not an UI element. Returning null"));
+    EXPECT_TRUE(
+        log.Contains(Platform::LogLevel::Error, "Delivered prefab is not an UI element. Returning null"));
 
     Platform::GameObject* bar = MakeTemplate("bar");
     auto& rect = static_cast<Platform::RectTransform&>(bar->GetTransform());
@@ -92,7 +98,8 @@ TEST_F(WidgetTest, WithoutAUiManagerActivationOnlyPreparesAndAnnounces) {
     EXPECT_NE(widget->GetTransition(), nullptr);
     EXPECT_EQ(announced, 1);
     int called = 0;
-    widget->Hide(true, [&] { ++called; }, true);
+    widget->Hide(
+        true, [&] { ++called; }, true);
     EXPECT_EQ(called, 0) << "without a clone a hide does nothing, not even its callback";
 }
 
@@ -112,7 +119,8 @@ TEST_F(WidgetTest, WidgetsSetAsLastChildDrawInZIndexOrder) {
         second->Activate();
         const Platform::Transform* parent = first->GetTransform()->Parent();
         const Platform::Transform* last = parent->GetChild(parent->ChildCount() - 1);
-        EXPECT_EQ(last, (c.firstOnTop ? first : second)->GetTransform()) << c.firstZ << " against " << c.secondZ;
+        EXPECT_EQ(last, (c.firstOnTop ? first : second)->GetTransform())
+            << c.firstZ << " against " << c.secondZ;
         first->Destroy();
         second->Destroy();
     }
@@ -130,7 +138,8 @@ TEST_F(WidgetTest, HidingAShownWidgetRunsItsTransitionAndThenTheCallback) {
     StartApplication();
     UIWidget& widget = Activated("hideable");
     int done = 0;
-    widget.Hide(true, [&] { ++done; }, false);
+    widget.Hide(
+        true, [&] { ++done; }, false);
     EXPECT_EQ(done, 0);
     EXPECT_TRUE(widget.GetTransition()->IsTweening());
     RunFrames(6);
@@ -138,7 +147,8 @@ TEST_F(WidgetTest, HidingAShownWidgetRunsItsTransitionAndThenTheCallback) {
     EXPECT_TRUE(widget.IsHidden);
     EXPECT_FALSE(CloneActive(widget));
 
-    widget.Hide(true, [&] { ++done; }, false);
+    widget.Hide(
+        true, [&] { ++done; }, false);
     EXPECT_EQ(done, 2) << "a widget already hidden runs the callback at once";
     EXPECT_FALSE(widget.GetTransition()->IsTweening());
 
@@ -158,7 +168,8 @@ TEST_F(WidgetTest, HidingWhileAShowPlaysTurnsItBack) {
     widget.Show();
     RunFrames(2);
     int done = 0;
-    widget.Hide(true, [&] { ++done; }, false);
+    widget.Hide(
+        true, [&] { ++done; }, false);
     EXPECT_FALSE(widget.GetTransition()->Direction());
     EXPECT_TRUE(widget.IsHidden) << "the show was turned back, not completed";
     RunFrames(1);
@@ -191,17 +202,20 @@ TEST_F(WidgetTest, ActiveWidgetsLeaveOutWidgetsDestroyedElsewhere) {
     Platform::Object::DestroyImmediate(&gone);
     const auto& active = UI::UIManager::Instance()->GetActiveWidgets();
     EXPECT_EQ(Registered(&kept), 1);
-    EXPECT_TRUE(std::all_of(active.begin(), active.end(), [](const auto& widget) { return widget != nullptr; }));
+    EXPECT_TRUE(
+        std::all_of(active.begin(), active.end(), [](const auto& widget) { return widget != nullptr; }));
 }
 
 TEST_F(WidgetTest, IndexerIndexesOnceAndRefusesDuplicateKeys) {
-    Platform::GameObject* object = Platform::GameObject::Create("indexed", Platform::TypeOf<Platform::RectTransform>());
+    Platform::GameObject* object =
+        Platform::GameObject::Create("indexed", Platform::TypeOf<Platform::RectTransform>());
     auto* indexer = object->AddComponent<UI::UIIndexer>();
     indexer->m_index = {{&object->GetTransform(), "self"}, {indexer, "indexer"}};
     indexer->ForceIndex().ForceIndex();
     EXPECT_EQ(indexer->index.size(), 2u);
     EXPECT_EQ(indexer->Find<Platform::RectTransform>("self"), &object->GetTransform());
-    EXPECT_EQ(indexer->Find<Platform::RectTransform>("indexer"), &object->GetTransform()) << "found beside the entry";
+    EXPECT_EQ(indexer->Find<Platform::RectTransform>("indexer"), &object->GetTransform())
+        << "found beside the entry";
     EXPECT_EQ(indexer->Find("missing"), nullptr);
 
     auto* twice = Platform::GameObject::Create("twice")->AddComponent<UI::UIIndexer>();
@@ -231,7 +245,8 @@ TEST_F(WidgetTest, AuthoredCallsRunTheNamedMethodAndReportWhatTheyCannotRun) {
     int raised = 0;
     event.Add([&] { ++raised; });
     event.Invoke();
-    EXPECT_EQ(Core::GameManager::GetGameplayObject()->GetGameState(), Core::GameplayObject::GameState::Playing);
+    EXPECT_EQ(Core::GameManager::GetGameplayObject()->GetGameState(),
+              Core::GameplayObject::GameState::Playing);
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "declares no method named 'NoSuchMethod'"));
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Persistent call 'CallStartGame' has no target"));

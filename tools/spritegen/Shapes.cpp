@@ -10,10 +10,12 @@ Shape Circle(Vector2 centre, float radius) {
     return [=](Vector2 p) { return (p - centre).Magnitude() - radius; };
 }
 
-Shape RoundedBox(Vector2 centre, Vector2 halfSize, float topLeft, float topRight, float bottomRight, float bottomLeft) {
+Shape RoundedBox(Vector2 centre, Vector2 halfSize, float topLeft, float topRight, float bottomRight,
+                 float bottomLeft) {
     return [=](Vector2 p) {
         const Vector2 local = p - centre;
-        const float radius = local.x < 0 ? (local.y > 0 ? topLeft : bottomLeft) : (local.y > 0 ? topRight : bottomRight);
+        const float radius =
+            local.x < 0 ? (local.y > 0 ? topLeft : bottomLeft) : (local.y > 0 ? topRight : bottomRight);
         const Vector2 q{std::abs(local.x) - halfSize.x + radius, std::abs(local.y) - halfSize.y + radius};
         const Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
         return outside.Magnitude() + std::min(std::max(q.x, q.y), 0.0f) - radius;
@@ -41,7 +43,8 @@ Shape Polygon(std::vector<Vector2> points) {
         for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
             const Vector2 a = points[j], b = points[i];
             distance = std::min(distance, DistanceToSegment(p, a, b));
-            if ((b.y > p.y) != (a.y > p.y) && p.x < (a.x - b.x) * (p.y - b.y) / (a.y - b.y) + b.x) inside = !inside;
+            if ((b.y > p.y) != (a.y > p.y) && p.x < (a.x - b.x) * (p.y - b.y) / (a.y - b.y) + b.x)
+                inside = !inside;
         }
         return inside ? -distance : distance;
     };
@@ -63,7 +66,8 @@ Shape Outline(Shape shape, float halfWidth) {
     return [shape = std::move(shape), halfWidth](Vector2 p) { return std::abs(shape(p)) - halfWidth; };
 }
 
-Canvas::Canvas(int width, int height) : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width * height)) {}
+Canvas::Canvas(int width, int height)
+    : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width * height)) {}
 
 void Canvas::Paint(const Shape& shape, Color color) {
     for (int y = 0; y < m_height; ++y)

@@ -17,7 +17,8 @@ using Shape = std::function<float(Vector2)>;
 
 Shape Circle(Vector2 centre, float radius);
 // A rectangle around centre with rounded corners: radii top-left, top-right, bottom-right, bottom-left.
-Shape RoundedBox(Vector2 centre, Vector2 halfSize, float topLeft, float topRight, float bottomRight, float bottomLeft);
+Shape RoundedBox(Vector2 centre, Vector2 halfSize, float topLeft, float topRight, float bottomRight,
+                 float bottomLeft);
 Shape RoundedBox(Vector2 centre, Vector2 halfSize, float radius);
 // A closed polygon, convex or not, its points in order.
 Shape Polygon(std::vector<Vector2> points);

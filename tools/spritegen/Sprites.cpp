@@ -13,11 +13,17 @@ const Color darkGold{0.80f, 0.52f, 0.02f, 1.0f};
 const Color gem{0.25f, 0.80f, 1.0f, 1.0f};
 const Color gemLight{0.75f, 0.95f, 1.0f, 1.0f};
 
-Vector2 Centre(const Canvas& canvas) { return {canvas.Width() / 2.0f, canvas.Height() / 2.0f}; }
-Vector2 HalfSize(const Canvas& canvas) { return {canvas.Width() / 2.0f, canvas.Height() / 2.0f}; }
+Vector2 Centre(const Canvas& canvas) {
+    return {canvas.Width() / 2.0f, canvas.Height() / 2.0f};
+}
+Vector2 HalfSize(const Canvas& canvas) {
+    return {canvas.Width() / 2.0f, canvas.Height() / 2.0f};
+}
 
 // A point of a 128-unit design scaled into a cell of `size` pixels at `origin`.
-Vector2 At(Vector2 origin, float size, float x, float y) { return origin + Vector2{x, y} * (size / 128.0f); }
+Vector2 At(Vector2 origin, float size, float x, float y) {
+    return origin + Vector2{x, y} * (size / 128.0f);
+}
 
 void PaintCoin(Canvas& canvas, Vector2 origin, float size) {
     const Vector2 centre = At(origin, size, 64, 64);
@@ -34,12 +40,24 @@ void PaintGem(Canvas& canvas, Vector2 origin, float size) {
     canvas.Paint(Segment(p(84, 76), p(64, 14), line), gemLight);
 }
 
-void Panel(Canvas& c) { c.Paint(RoundedBox(Centre(c), HalfSize(c), 24.0f), white); }
-void Button(Canvas& c) { c.Paint(RoundedBox(Centre(c), HalfSize(c), 20.0f), white); }
-void ColumnTop(Canvas& c) { c.Paint(RoundedBox(Centre(c), HalfSize(c), 28.0f, 28.0f, 0.0f, 0.0f), white); }
-void ColumnMiddle(Canvas& c) { c.Paint(RoundedBox(Centre(c), HalfSize(c), 0.0f), white); }
-void ColumnBottom(Canvas& c) { c.Paint(RoundedBox(Centre(c), HalfSize(c), 0.0f, 0.0f, 28.0f, 28.0f), white); }
-void Disc(Canvas& c) { c.Paint(Circle(Centre(c), c.Width() / 2.0f - 1.0f), white); }
+void Panel(Canvas& c) {
+    c.Paint(RoundedBox(Centre(c), HalfSize(c), 24.0f), white);
+}
+void Button(Canvas& c) {
+    c.Paint(RoundedBox(Centre(c), HalfSize(c), 20.0f), white);
+}
+void ColumnTop(Canvas& c) {
+    c.Paint(RoundedBox(Centre(c), HalfSize(c), 28.0f, 28.0f, 0.0f, 0.0f), white);
+}
+void ColumnMiddle(Canvas& c) {
+    c.Paint(RoundedBox(Centre(c), HalfSize(c), 0.0f), white);
+}
+void ColumnBottom(Canvas& c) {
+    c.Paint(RoundedBox(Centre(c), HalfSize(c), 0.0f, 0.0f, 28.0f, 28.0f), white);
+}
+void Disc(Canvas& c) {
+    c.Paint(Circle(Centre(c), c.Width() / 2.0f - 1.0f), white);
+}
 
 void AdIcon(Canvas& c) {
     c.Paint(Outline(RoundedBox({64, 64}, {50, 38}, 12), 6), white);
@@ -73,8 +91,12 @@ void UnlockablesIcon(Canvas& c) {
     c.Paint(Polygon(star), white);
 }
 
-void CoinIcon(Canvas& c) { PaintCoin(c, {0, 0}, 128); }
-void PremiumIcon(Canvas& c) { PaintGem(c, {0, 0}, 128); }
+void CoinIcon(Canvas& c) {
+    PaintCoin(c, {0, 0}, 128);
+}
+void PremiumIcon(Canvas& c) {
+    PaintGem(c, {0, 0}, 128);
+}
 
 void Arrow(Canvas& c) {
     c.Paint(Polygon({{64, 118}, {114, 66}, {84, 66}, {84, 10}, {44, 10}, {44, 66}, {14, 66}}), white);

@@ -20,7 +20,8 @@ void Write(const Spritegen::Sprite& sprite, const std::filesystem::path& folder)
     sprite.draw(canvas);
     auto* texture = Fernix::Platform::Texture2D::Create(sprite.width, sprite.height, sprite.name);
     for (int y = 0; y < sprite.height; ++y)
-        for (int x = 0; x < sprite.width; ++x) texture->SetPixel(x, y, Fernix::Platform::Color32(canvas.At(x, y)));
+        for (int x = 0; x < sprite.width; ++x)
+            texture->SetPixel(x, y, Fernix::Platform::Color32(canvas.At(x, y)));
     texture->WritePng(folder / (std::string(sprite.name) + ".png"));
 }
 
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
         Fernix::Platform::Context context;
         const std::filesystem::path folder = argv[1];
         Fernix::Platform::Files::CreateFolder(folder);
-        for (const Spritegen::Sprite& sprite : Spritegen::AllSprites()) Write(sprite, folder);
+        for (const Spritegen::Sprite& sprite : Spritegen::AllSprites())
+            Write(sprite, folder);
     } catch (const std::exception& error) {
         std::cerr << "spritegen: " << error.what() << '\n';
         return 1;

@@ -8,10 +8,13 @@ using namespace Fernix;
 
 void UICircularRotator::Describe(Platform::TypeBuilder<UICircularRotator>& t) {
     t.Name("UICircularRotator").Base<Behaviour>();
-    t.Field("rotationSpeed", &UICircularRotator::rotationSpeed).Field("fillSpeed", &UICircularRotator::fillSpeed);
+    t.Field("rotationSpeed", &UICircularRotator::rotationSpeed)
+        .Field("fillSpeed", &UICircularRotator::fillSpeed);
 }
 
-void UICircularRotator::Awake() { image = GetComponent<Platform::Image>(); }
+void UICircularRotator::Awake() {
+    image = GetComponent<Platform::Image>();
+}
 
 void UICircularRotator::FixedUpdate() {
     const float step = Platform::Time::DeltaTime();

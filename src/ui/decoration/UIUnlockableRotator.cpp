@@ -22,11 +22,15 @@ void UIUnlockableRotator::RememberPose() {
     worldRotation = GetTransform().Rotation();
 }
 
-void UIUnlockableRotator::Start() { RememberPose(); }
+void UIUnlockableRotator::Start() {
+    RememberPose();
+}
 
 void UIUnlockableRotator::Update() {
     if (Platform::Transform* parent = GetTransform().Parent())
-        parent->SetEulerAngles(parent->EulerAngles() + Platform::Vector3{0.0f, kDegreesPerSecond * Platform::Time::DeltaTime(), 0.0f});
+        parent->SetEulerAngles(
+            parent->EulerAngles() +
+            Platform::Vector3{0.0f, kDegreesPerSecond * Platform::Time::DeltaTime(), 0.0f});
     GetTransform().SetPositionAndRotation(worldPosition, worldRotation);
 }
 

@@ -35,7 +35,8 @@ void PersistentEvent::Describe(Platform::TypeBuilder<PersistentEvent>& t) {
 
 void PersistentEvent::Invoke() const {
     const std::vector<PersistentCall> snapshot = calls;
-    for (const PersistentCall& call : snapshot) Run(call);
+    for (const PersistentCall& call : snapshot)
+        Run(call);
     Raise();
 }
 

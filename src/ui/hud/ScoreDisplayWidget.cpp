@@ -47,7 +47,9 @@ void ScoreDisplayWidget::OnScoreChange(int difference, int newScore) {
     m_countUp = Platform::Tweens::To([value] { return *value; },
                                      [value, live](float shown) {
                                          *value = shown;
-                                         if (live) live->SetText(Fernix::UI::Internal::ZeroPadded(Platform::Mathf::RoundToInt(shown), kDigits));
+                                         if (live)
+                                             live->SetText(Fernix::UI::Internal::ZeroPadded(
+                                                 Platform::Mathf::RoundToInt(shown), kDigits));
                                      },
                                      static_cast<float>(newScore), kCountSeconds)
                     .SetTarget(text);

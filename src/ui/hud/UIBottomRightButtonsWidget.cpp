@@ -21,7 +21,9 @@ struct ColumnState {
     Platform::Event<UIBottomRightButtonsWidget*> onReady;
 };
 
-ColumnState& State() { return Platform::Context::Current().State<ColumnState>(); }
+ColumnState& State() {
+    return Platform::Context::Current().State<ColumnState>();
+}
 
 } // namespace
 
@@ -32,9 +34,13 @@ void UIBottomRightButtonsWidget::Describe(Platform::TypeBuilder<UIBottomRightBut
     t.Field("middleButtonSprite", &W::middleButtonSprite).Field("bottomButtonSprite", &W::bottomButtonSprite);
 }
 
-UIBottomRightButtonsWidget* UIBottomRightButtonsWidget::instance() { return State().instance.Get(); }
+UIBottomRightButtonsWidget* UIBottomRightButtonsWidget::instance() {
+    return State().instance.Get();
+}
 
-Platform::Event<UIBottomRightButtonsWidget*>& UIBottomRightButtonsWidget::OnReady() { return State().onReady; }
+Platform::Event<UIBottomRightButtonsWidget*>& UIBottomRightButtonsWidget::OnReady() {
+    return State().onReady;
+}
 
 UIWidget& UIBottomRightButtonsWidget::Activate() {
     State().instance = this;
@@ -65,12 +71,14 @@ UIButtonWidget* UIBottomRightButtonsWidget::AddButton(Callback<> eventCallback, 
 void UIBottomRightButtonsWidget::Restyle() {
     Platform::Transform* clone = GetTransform();
     if (!clone || clone->ChildCount() == 0) return;
-    for (Platform::Transform* child : clone->Children()) SetSprite(*child, middleButtonSprite.Get());
+    for (Platform::Transform* child : clone->Children())
+        SetSprite(*child, middleButtonSprite.Get());
     SetSprite(*clone->GetChild(0), bottomButtonSprite.Get());
     SetSprite(*clone->GetChild(clone->ChildCount() - 1), topButtonSprite.Get());
 }
 
-void UIBottomRightButtonsWidget::SetSprite(Platform::Transform& transformToAffect, Platform::Sprite* spriteToApply) {
+void UIBottomRightButtonsWidget::SetSprite(Platform::Transform& transformToAffect,
+                                           Platform::Sprite* spriteToApply) {
     if (auto* image = transformToAffect.GetGameObject()->GetComponentInChildren<Platform::Image>(true))
         image->SetSprite(spriteToApply);
 }

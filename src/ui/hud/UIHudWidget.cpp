@@ -13,15 +13,23 @@ struct HudState {
     Platform::Ref<UIHudWidget> hudInstance;
 };
 
-HudState& State() { return Platform::Context::Current().State<HudState>(); }
+HudState& State() {
+    return Platform::Context::Current().State<HudState>();
+}
 
 } // namespace
 
-void UIHudWidget::Describe(Platform::TypeBuilder<UIHudWidget>& t) { t.Name("Fernix.UI.UIHudWidget").Base<UIWidget>(); }
+void UIHudWidget::Describe(Platform::TypeBuilder<UIHudWidget>& t) {
+    t.Name("Fernix.UI.UIHudWidget").Base<UIWidget>();
+}
 
-bool UIHudWidget::isActive() { return State().isActive; }
+bool UIHudWidget::isActive() {
+    return State().isActive;
+}
 
-UIHudWidget* UIHudWidget::hudInstance() { return State().hudInstance.Get(); }
+UIHudWidget* UIHudWidget::hudInstance() {
+    return State().hudInstance.Get();
+}
 
 UIWidget& UIHudWidget::InstantiateWidget(Platform::Transform* parent) {
     UIWidget::InstantiateWidget(parent);

@@ -17,12 +17,14 @@ namespace {
 
 // Where the primary pointer is: the first touch, else the mouse.
 Platform::Vector2 PointerPosition() {
-    return Platform::Input::TouchCount() > 0 ? Platform::Input::GetTouch(0).position : Platform::Input::MousePosition();
+    return Platform::Input::TouchCount() > 0 ? Platform::Input::GetTouch(0).position
+                                             : Platform::Input::MousePosition();
 }
 
 bool PointerWentDown() {
     return Platform::Input::GetMouseButtonDown(0) ||
-           (Platform::Input::TouchCount() > 0 && Platform::Input::GetTouch(0).phase == Platform::TouchPhase::Began);
+           (Platform::Input::TouchCount() > 0 &&
+            Platform::Input::GetTouch(0).phase == Platform::TouchPhase::Began);
 }
 
 bool GameAllowsStart() {
@@ -52,9 +54,12 @@ std::vector<Platform::RaycastResult> UIPlayButtonWidget::GetEventSystemRaycastRe
     return Platform::EventSystem::RaycastAll(PointerPosition());
 }
 
-bool UIPlayButtonWidget::IsPointerOverUIElement() { return IsPointerOverUIElement(GetEventSystemRaycastResults()); }
+bool UIPlayButtonWidget::IsPointerOverUIElement() {
+    return IsPointerOverUIElement(GetEventSystemRaycastResults());
+}
 
-bool UIPlayButtonWidget::IsPointerOverUIElement(const std::vector<Platform::RaycastResult>& eventSystemRaysastResults) {
+bool UIPlayButtonWidget::IsPointerOverUIElement(
+    const std::vector<Platform::RaycastResult>& eventSystemRaysastResults) {
     const int uiLayer = Platform::Layers::NameToLayer("UI");
     return std::any_of(eventSystemRaysastResults.begin(), eventSystemRaysastResults.end(),
                        [uiLayer](const Platform::RaycastResult& hit) { return hit.layer == uiLayer; });

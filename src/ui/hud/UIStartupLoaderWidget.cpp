@@ -16,22 +16,30 @@ void UIStartupLoaderWidget::Describe(Platform::TypeBuilder<UIStartupLoaderWidget
 
 UIWidget& UIStartupLoaderWidget::Activate() {
     UIWidget::Activate();
-    Timekeeping::TimeManager::SetTimedEvent(kListenDelay, Internal::LiveHandler<&UIStartupLoaderWidget::AddListeners>(this));
+    Timekeeping::TimeManager::SetTimedEvent(
+        kListenDelay, Internal::LiveHandler<&UIStartupLoaderWidget::AddListeners>(this));
     return *this;
 }
 
 void UIStartupLoaderWidget::AddListeners() {
-    Timekeeping::TimeManager::SetTimedEvent(kConnectionWait,
-                                            Internal::LiveHandler<&UIStartupLoaderWidget::WaitedForConnection>(this));
+    Timekeeping::TimeManager::SetTimedEvent(
+        kConnectionWait, Internal::LiveHandler<&UIStartupLoaderWidget::WaitedForConnection>(this));
 }
 
 void UIStartupLoaderWidget::OnConnection() {
     if (HasConnected) return;
     const Platform::Ref<UIWidget> live(this);
-    Hide(true, [live] { if (live) live->Destroy(); }, false);
+    Hide(
+        true,
+        [live] {
+            if (live) live->Destroy();
+        },
+        false);
     HasConnected = true;
 }
 
-void UIStartupLoaderWidget::OnConnection(const nlohmann::json& /*data*/) { OnConnection(); }
+void UIStartupLoaderWidget::OnConnection(const nlohmann::json& /*data*/) {
+    OnConnection();
+}
 
 } // namespace Fernix::UI

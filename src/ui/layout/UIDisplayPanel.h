@@ -18,7 +18,8 @@ public:
     Platform::Ref<Platform::RectTransform> parent;
     Platform::Ref<Platform::RectTransform> panel;
 
-    UIDisplayPanel(Platform::RectTransform* parent, Position panelPosition, Platform::Vector2 size, float margin);
+    UIDisplayPanel(Platform::RectTransform* parent, Position panelPosition, Platform::Vector2 size,
+                   float margin);
 
     // Anchors by position (Left shares Top's anchors), then moves the panel to the world origin.
     static void SetPosition(Platform::RectTransform& panelToAffect, Position position);

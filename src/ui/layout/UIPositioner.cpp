@@ -15,7 +15,9 @@ void UIPositioner::Describe(Platform::TypeBuilder<UIPositioner>& t) {
     t.Field("minus", &UIPositioner::minus);
 }
 
-void UIPositioner::Awake() { rectTransform = Platform::RectOf(*this); }
+void UIPositioner::Awake() {
+    rectTransform = Platform::RectOf(*this);
+}
 
 void UIPositioner::Update() {
     Platform::RectTransform* rect = rectTransform.Get();

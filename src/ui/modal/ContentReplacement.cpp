@@ -107,7 +107,8 @@ void ReplaceContent(UIModalWidget& dialog, UIModalContent& content, Platform::Re
     step->height = area.SizeDelta().y;
     if (step->fitter) step->fitter->SetEnabled(false);
     SetMaskEnabled(area, true);
-    dialog.modalContent->Hide(true, [step] { RemoveOld(step); }, true);
+    dialog.modalContent->Hide(
+        true, [step] { RemoveOld(step); }, true);
 }
 
 } // namespace Fernix::UI::Internal

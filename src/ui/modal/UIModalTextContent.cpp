@@ -42,7 +42,8 @@ UI::UIModalContent& UIModalTextContent::Instantiate(Platform::Transform* parentT
     auto* indexer = instance->GetComponent<UI::UIIndexer>();
     Platform::Image* image = indexer ? indexer->ForceIndex().Find<Platform::Image>("image") : nullptr;
     if (!image) return *this;
-    if (Platform::Transform* frame = image->GetTransform().Parent()) frame->GetGameObject()->SetActive(sprite != nullptr);
+    if (Platform::Transform* frame = image->GetTransform().Parent())
+        frame->GetGameObject()->SetActive(sprite != nullptr);
     if (sprite) {
         image->SetSprite(sprite.Get());
         image->SetPreserveAspect(true);
@@ -50,4 +51,6 @@ UI::UIModalContent& UIModalTextContent::Instantiate(Platform::Transform* parentT
     return *this;
 }
 
-UI::UIWidget& UIModalTextContent::Activate() { throw std::logic_error("The method or operation is not implemented."); }
+UI::UIWidget& UIModalTextContent::Activate() {
+    throw std::logic_error("The method or operation is not implemented.");
+}

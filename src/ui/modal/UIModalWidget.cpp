@@ -39,14 +39,19 @@ struct ModalState {
     std::vector<HiddenEntry> hiddenWidgets;
 };
 
-ModalState& State() { return Platform::Context::Current().State<ModalState>(); }
+ModalState& State() {
+    return Platform::Context::Current().State<ModalState>();
+}
 
 std::vector<HiddenEntry>::iterator EntryOf(const UIModalWidget* dialog) {
     auto& entries = State().hiddenWidgets;
-    return std::find_if(entries.begin(), entries.end(), [dialog](const HiddenEntry& e) { return e.dialog == dialog; });
+    return std::find_if(entries.begin(), entries.end(),
+                        [dialog](const HiddenEntry& e) { return e.dialog == dialog; });
 }
 
-bool HasEntry(const UIModalWidget* dialog) { return EntryOf(dialog) != State().hiddenWidgets.end(); }
+bool HasEntry(const UIModalWidget* dialog) {
+    return EntryOf(dialog) != State().hiddenWidgets.end();
+}
 
 std::string Localized(const char* key) {
     return Localization::LocalizationManager::GetLocalizedText(Localization::LocalizationKey(key));
@@ -79,7 +84,9 @@ void UIModalWidget::Describe(Platform::TypeBuilder<UIModalWidget>& t) {
     t.Field("widgetsToHide", &UIModalWidget::widgetsToHide);
 }
 
-std::vector<Ref<UIModalWidget>>& UIModalWidget::ModalList() { return State().modalList; }
+std::vector<Ref<UIModalWidget>>& UIModalWidget::ModalList() {
+    return State().modalList;
+}
 
 void UIModalWidget::CloseAllModals() {
     const auto open = ModalList();
@@ -96,8 +103,9 @@ UIModalWidget* UIModalWidget::New() {
     return Asset::Copy(*defaults->defaultModal);
 }
 
-UIModalWidget* UIModalWidget::New(const std::string& title, const std::string& text, ModalOption* confirmOption,
-                                  ModalOption* cancelOption, Platform::Sprite* imageToDisplay) {
+UIModalWidget* UIModalWidget::New(const std::string& title, const std::string& text,
+                                  ModalOption* confirmOption, ModalOption* cancelOption,
+                                  Platform::Sprite* imageToDisplay) {
     UIModalWidget* dialog = New();
     if (!dialog) return nullptr;
     dialog->title = title;
@@ -116,13 +124,15 @@ UIModalWidget* UIModalWidget::New(const std::string& title, const std::string& t
     return dialog;
 }
 
-UIModalWidget* UIModalWidget::New(const std::string& title, const std::string& text, Callback<> confirmCallback,
-                                  Callback<> cancelCallback, Platform::Sprite* imageToDisplay) {
+UIModalWidget* UIModalWidget::New(const std::string& title, const std::string& text,
+                                  Callback<> confirmCallback, Callback<> cancelCallback,
+                                  Platform::Sprite* imageToDisplay) {
     const ApplicationUIData* defaults = UIManager::Defaults();
     const Platform::Color ok = defaults ? defaults->okColor : Platform::Color::white;
     const Platform::Color no = defaults ? defaults->noColor : Platform::Color::white;
     ModalOption* confirm = ModalOption::New(Localized("confirm_key"), std::move(confirmCallback), ok);
-    ModalOption* cancel = cancelCallback ? ModalOption::New(Localized("cancel_key"), std::move(cancelCallback), no) : nullptr;
+    ModalOption* cancel =
+        cancelCallback ? ModalOption::New(Localized("cancel_key"), std::move(cancelCallback), no) : nullptr;
     return New(title, text, confirm, cancel, imageToDisplay);
 }
 
@@ -176,7 +186,8 @@ UIWidget& UIModalWidget::InstantiateWidget(Platform::Transform* parent) {
 void UIModalWidget::SetTitle(UIIndexer& indexer) {
     if (!indexer.Has("title")) return;
     auto* label = dynamic_cast<Platform::StyledText*>(indexer.Find("title"));
-    if (!label) throw std::invalid_argument("The \"title\" entry of dialog " + Name() + " is not a styled text");
+    if (!label)
+        throw std::invalid_argument("The \"title\" entry of dialog " + Name() + " is not a styled text");
     label->SetText(title);
     label->GetGameObject()->SetActive(!title.empty());
 }
@@ -249,7 +260,8 @@ UIModalWidget& UIModalWidget::AddOption(ModalOption* option, bool hideOnClick) {
 UIModalWidget& UIModalWidget::SetTitle(const std::string& newTitle) {
     title = newTitle;
     auto* indexer = instance ? instance->GetComponent<UIIndexer>() : nullptr;
-    if (auto* label = indexer ? indexer->ForceIndex().Find<Platform::StyledText>("title") : nullptr) label->SetText(title);
+    if (auto* label = indexer ? indexer->ForceIndex().Find<Platform::StyledText>("title") : nullptr)
+        label->SetText(title);
     return *this;
 }
 
@@ -296,18 +308,17 @@ void UIModalWidget::SetWidgets(bool toHide) {
         OnNewWidgetEvent().Add(Internal::LiveHandler<&UIModalWidget::SetWidgetsFor>(this));
         return;
     }
-    if (const auto entry = EntryOf(this); entry != State().hiddenWidgets.end()) State().hiddenWidgets.erase(entry);
+    if (const auto entry = EntryOf(this); entry != State().hiddenWidgets.end())
+        State().hiddenWidgets.erase(entry);
     std::vector<Ref<UIWidget>> keptHidden;
     for (const HiddenEntry& entry : State().hiddenWidgets)
         keptHidden.insert(keptHidden.end(), entry.widgets.begin(), entry.widgets.end());
     for (const Ref<UIWidget>& widget : widgetsToHide)
-        if (widget && !Internal::HoldsRef(keptHidden, widget.Get()))
-            HideNamed(*widget, false);
+        if (widget && !Internal::HoldsRef(keptHidden, widget.Get())) HideNamed(*widget, false);
 }
 
 void UIModalWidget::SetWidgetsFor(UIWidget* widget) {
-    if (widget && Internal::HoldsRef(widgetsToHide, widget))
-        widget->Hide(HasEntry(this), nullptr, false);
+    if (widget && Internal::HoldsRef(widgetsToHide, widget)) widget->Hide(HasEntry(this), nullptr, false);
 }
 
 float UIModalWidget::CalculateHeight(Platform::VerticalLayoutGroup& layout) {
@@ -319,7 +330,8 @@ float UIModalWidget::CalculateHeight(Platform::VerticalLayoutGroup& layout) {
         auto* rect = dynamic_cast<Platform::RectTransform*>(child);
         if (rect) Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
         const std::string& name = child->GetGameObject()->Name();
-        if (rect && child->GetGameObject()->ActiveSelf() && name != previousName) sum += rect->GetRect().height;
+        if (rect && child->GetGameObject()->ActiveSelf() && name != previousName)
+            sum += rect->GetRect().height;
         previousName = name;
     }
     const Platform::RectOffset& padding = layout.Padding();

@@ -15,15 +15,19 @@ namespace {
 constexpr const char* kTextureFolder = "ui/textures";
 }
 
-std::filesystem::path GeneratedSprites::Folder() { return FERNIX_SPRITES_DIR; }
+std::filesystem::path GeneratedSprites::Folder() {
+    return FERNIX_SPRITES_DIR;
+}
 
 void GeneratedSprites::Locate() {
     const Platform::FieldInfo* fileField = Platform::TypeOf<Platform::Texture2D>().FindField("file");
     for (Platform::Texture2D* texture : Platform::Resources::LoadAll<Platform::Texture2D>(kTextureFolder)) {
-        auto& file = *static_cast<std::string*>(fileField->Address(static_cast<Platform::Reflected*>(texture)));
+        auto& file =
+            *static_cast<std::string*>(fileField->Address(static_cast<Platform::Reflected*>(texture)));
         const std::filesystem::path path(file);
         std::error_code error;
-        if (path.empty() || path.is_absolute() || std::filesystem::exists(Platform::Resources::Root() / path, error))
+        if (path.empty() || path.is_absolute() ||
+            std::filesystem::exists(Platform::Resources::Root() / path, error))
             continue;
         file = (Folder() / path).string();
     }

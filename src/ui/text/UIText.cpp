@@ -27,7 +27,8 @@ template <class Setter> Platform::Sequence ThereAndBack(float from, float to, fl
         setter(v);
     };
     Platform::Sequence sequence = Platform::Tweens::NewSequence();
-    sequence.Append(Platform::Tweens::To(get, set, to, seconds)).Append(Platform::Tweens::To(get, set, from, seconds));
+    sequence.Append(Platform::Tweens::To(get, set, to, seconds))
+        .Append(Platform::Tweens::To(get, set, from, seconds));
     return sequence;
 }
 
@@ -41,7 +42,9 @@ void Describe(Platform::TypeBuilder<UIText::FontColor>& t) {
 
 void UIText::Describe(Platform::TypeBuilder<UIText>& t) {
     t.Name("Fernix.UI.UIText").Base<StyledText>();
-    t.Field("fontColor", &UIText::fontColor).Field("fadeAlpha", &UIText::fadeAlpha).Field("movePos", &UIText::movePos);
+    t.Field("fontColor", &UIText::fontColor)
+        .Field("fadeAlpha", &UIText::fadeAlpha)
+        .Field("movePos", &UIText::movePos);
 }
 
 void UIText::Awake() {
@@ -94,7 +97,10 @@ void UIText::SetMovePos() {
     if (!movePos || moving || !rect) return;
     moving = true;
     const Platform::Vector2 home = rect->AnchoredPosition();
-    ThereAndBack(home.y, home.y + kBobHeight, kBobSeconds, [rect, home](float y) { rect->SetAnchoredPosition({home.x, y}); })
+    ThereAndBack(home.y, home.y + kBobHeight, kBobSeconds,
+                 [rect, home](float y) {
+                     rect->SetAnchoredPosition({home.x, y});
+                 })
         .SetTarget(this)
         .OnComplete([this] {
             moving = false;

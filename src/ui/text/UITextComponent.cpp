@@ -9,7 +9,9 @@ void UITextComponent::Describe(Platform::TypeBuilder<UITextComponent>& t) {
     t.Name("Fernix.UI.Internal.UITextComponent").Base<Behaviour>();
 }
 
-void UITextComponent::Awake() { tmpText = GetComponent<Platform::StyledText>(); }
+void UITextComponent::Awake() {
+    tmpText = GetComponent<Platform::StyledText>();
+}
 
 void UITextComponent::Update() {
     if (stringCallback && tmpText) tmpText->SetText(stringCallback());

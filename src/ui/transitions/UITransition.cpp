@@ -43,7 +43,8 @@ void UITransition::StartTransition(int direction, Callback<> callback, Platform:
 }
 
 void UITransition::DoTransition(float /*p*/, int direction) {
-    if (Platform::RectTransform* target = targetTransform.Get()) target->GetGameObject()->SetActive(direction == 1);
+    if (Platform::RectTransform* target = targetTransform.Get())
+        target->GetGameObject()->SetActive(direction == 1);
 }
 
 void UITransition::OnComplete() {
@@ -91,8 +92,11 @@ void UITransition::RectifyTransition() {
 
 void UITransition::PreventEvents(bool preventEvents, Platform::RectTransform* rect) {
     if (!rect) return;
-    const auto held = [this](const Platform::Selectable* selectable) { return HoldsRef(dontResetSelectables, selectable); };
-    for (Platform::Selectable* selectable : rect->GetGameObject()->GetComponentsInChildren<Platform::Selectable>()) {
+    const auto held = [this](const Platform::Selectable* selectable) {
+        return HoldsRef(dontResetSelectables, selectable);
+    };
+    for (Platform::Selectable* selectable :
+         rect->GetGameObject()->GetComponentsInChildren<Platform::Selectable>()) {
         if (!selectable->Interactable() && preventEvents && !held(selectable))
             dontResetSelectables.emplace_back(selectable);
         if (!held(selectable)) selectable->SetInteractable(!preventEvents);
@@ -100,6 +104,8 @@ void UITransition::PreventEvents(bool preventEvents, Platform::RectTransform* re
     if (!preventEvents) dontResetSelectables.clear();
 }
 
-bool UITransition::IsTweening() const { return tweener.IsActive() && tweener.IsPlaying(); }
+bool UITransition::IsTweening() const {
+    return tweener.IsActive() && tweener.IsPlaying();
+}
 
 } // namespace Fernix::UI::Internal

@@ -42,8 +42,7 @@ void UITransitionFade::CollectGraphics(const Platform::RectTransform* target) {
     if (!target) return;
     target->GetGameObject()->VisitHierarchy(true, [this](Platform::GameObject& object) {
         for (Platform::Graphic* graphic : object.GetComponents<Platform::Graphic>())
-            if (!Internal::HoldsRef(imagesToAffect, graphic))
-                imagesToAffect.emplace_back(graphic);
+            if (!Internal::HoldsRef(imagesToAffect, graphic)) imagesToAffect.emplace_back(graphic);
         return true;
     });
 }
@@ -52,7 +51,8 @@ void UITransitionFade::RememberAlphas(int direction) {
     for (const auto& entry : imagesToAffect) {
         const Platform::Graphic* graphic = entry.Get();
         if (!graphic) continue;
-        const auto [it, added] = imageDefaultAlphDictionary.emplace(graphic->InstanceId(), graphic->GetColor().a);
+        const auto [it, added] =
+            imageDefaultAlphDictionary.emplace(graphic->InstanceId(), graphic->GetColor().a);
         if (!added && direction != 1) it->second = graphic->GetColor().a;
     }
 }

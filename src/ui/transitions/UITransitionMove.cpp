@@ -19,7 +19,9 @@ UITransitionMove* UITransitionMove::New(Platform::Vector2 direction) {
     return move;
 }
 
-void UITransitionMove::SetStartPosition(Platform::Vector2 position) { startpositionData = StartpositionData{position}; }
+void UITransitionMove::SetStartPosition(Platform::Vector2 position) {
+    startpositionData = StartpositionData{position};
+}
 
 void UITransitionMove::StartTransition(int direction, Callback<> callback, Platform::RectTransform* target) {
     Stop(); // a running tween ends first, so the new one starts from its end pose

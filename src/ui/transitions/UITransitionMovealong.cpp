@@ -13,7 +13,8 @@ void UITransitionMovealong::Describe(Platform::TypeBuilder<UITransitionMovealong
     t.Field("curve", &UITransitionMovealong::curve);
 }
 
-void UITransitionMovealong::StartTransition(int direction, Callback<> callback, Platform::RectTransform* target) {
+void UITransitionMovealong::StartTransition(int direction, Callback<> callback,
+                                            Platform::RectTransform* target) {
     if (!startData) startData = StartData{target ? target->AnchoredPosition() : Platform::Vector2{}};
     const Platform::Vector2 home = startData->originalPosition;
     startPosition = home + Platform::Vector2{direction == 1 ? -kTravel : kTravel, 0.0f};

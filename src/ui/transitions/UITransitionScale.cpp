@@ -10,7 +10,9 @@ void UITransitionScale::Describe(Platform::TypeBuilder<UITransitionScale>& t) {
     t.Field("growCurve", &UITransitionScale::growCurve);
 }
 
-void UITransitionScale::SetSize(Platform::RectTransform* target, float p) { ScaleTarget(target, growCurve.Evaluate(p)); }
+void UITransitionScale::SetSize(Platform::RectTransform* target, float p) {
+    ScaleTarget(target, growCurve.Evaluate(p));
+}
 
 void UITransitionScale::StartTransition(int direction, Callback<> callback, Platform::RectTransform* target) {
     Stop(); // a running tween ends first, so the new one starts from its end pose
@@ -18,6 +20,8 @@ void UITransitionScale::StartTransition(int direction, Callback<> callback, Plat
     UITransition::StartTransition(direction, std::move(callback), target);
 }
 
-void UITransitionScale::DoTransition(float p, int /*direction*/) { SetSize(targetTransform.Get(), p); }
+void UITransitionScale::DoTransition(float p, int /*direction*/) {
+    SetSize(targetTransform.Get(), p);
+}
 
 } // namespace Fernix::UI::Internal

@@ -32,7 +32,9 @@ void ApplicationUIData::Describe(Platform::TypeBuilder<ApplicationUIData>& t) {
     t.Field("defaultWidgets", &D::defaultWidgets).Field("showGameoverUI", &D::showGameoverUI);
     t.Field("gameoverSequenceElements", &D::gameoverSequenceElements);
     t.Field("uiHudWidget", &D::uiHudWidget).Field("defaultHUDWidgets", &D::defaultHUDWidgets);
-    t.Field("mainFont", &D::mainFont).Field("spriteAsset", &D::spriteAsset).Field("creditRows", &D::creditRows);
+    t.Field("mainFont", &D::mainFont)
+        .Field("spriteAsset", &D::spriteAsset)
+        .Field("creditRows", &D::creditRows);
 }
 
 } // namespace Fernix::UI

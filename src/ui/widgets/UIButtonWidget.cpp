@@ -13,7 +13,9 @@ void UIButtonWidget::Describe(Platform::TypeBuilder<UIButtonWidget>& t) {
     t.Field("timeOutFromStart", &UIButtonWidget::timeOutFromStart);
 }
 
-UIButtonWidget* UIButtonWidget::New(Platform::GameObject* widgetPrefab) { return NewFor<UIButtonWidget>(widgetPrefab); }
+UIButtonWidget* UIButtonWidget::New(Platform::GameObject* widgetPrefab) {
+    return NewFor<UIButtonWidget>(widgetPrefab);
+}
 
 UIWidget& UIButtonWidget::Activate(Platform::Transform* parent) {
     UIWidget::Activate(parent);

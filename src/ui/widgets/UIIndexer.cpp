@@ -18,7 +18,8 @@ UIIndexer& UIIndexer::ForceIndex() {
     if (!index.empty()) return *this;
     for (const Index& record : m_index)
         if (!index.emplace(record.key, record.component).second)
-            throw std::invalid_argument("An item with the same key has already been added. Key: " + record.key);
+            throw std::invalid_argument("An item with the same key has already been added. Key: " +
+                                        record.key);
     return *this;
 }
 

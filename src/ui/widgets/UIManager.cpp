@@ -23,7 +23,8 @@ namespace {
 
 // "Name (Clone)" → "Name": copies of an asset carry the asset's name, which dialogs match by.
 std::string RegisteredName(std::string name) {
-    for (std::size_t at; (at = name.find("(Clone)")) != std::string::npos;) name.erase(at, 7);
+    for (std::size_t at; (at = name.find("(Clone)")) != std::string::npos;)
+        name.erase(at, 7);
     std::erase(name, ' ');
     return name;
 }
@@ -39,7 +40,9 @@ void UIManager::Describe(Platform::TypeBuilder<UIManager>& t) {
     t.Field("playButtonWidget", &UIManager::playButtonWidget);
 }
 
-ApplicationUIData* UIManager::Defaults() { return ApplicationUIData::Data(); }
+ApplicationUIData* UIManager::Defaults() {
+    return ApplicationUIData::Data();
+}
 
 void UIManager::CreateCanvas() {
     GeneratedSprites::Locate();
@@ -51,13 +54,16 @@ void UIManager::CreateCanvas() {
     Platform::Object::DontDestroyOnLoad(root);
     canvas = root->GetComponentInChildren<Platform::Canvas>(true);
     if (!canvas || canvas->GetTransform().ChildCount() == 0) {
-        Platform::Log::Error("UIManager: the UI root needs a canvas whose object has a child for the widgets");
+        Platform::Log::Error(
+            "UIManager: the UI root needs a canvas whose object has a child for the widgets");
         return;
     }
     uiParent = canvas->GetTransform().GetChild(0);
 }
 
-Platform::Canvas* UIManager::GetCanvas() const { return canvas.Get(); }
+Platform::Canvas* UIManager::GetCanvas() const {
+    return canvas.Get();
+}
 
 Platform::Vector2 UIManager::GetScreenSize() const {
     const auto* rect = dynamic_cast<const Platform::RectTransform*>(uiParent.Get());
@@ -93,8 +99,7 @@ const std::vector<Ref<UIWidget>>& UIManager::GetActiveWidgets() {
 
 void UIManager::ActivateWidget(UIWidget* widgetToActivate) {
     if (!widgetToActivate) return;
-    if (!Internal::HoldsRef(widgetList, widgetToActivate))
-        widgetList.emplace_back(widgetToActivate);
+    if (!Internal::HoldsRef(widgetList, widgetToActivate)) widgetList.emplace_back(widgetToActivate);
     widgetToActivate->SetName(RegisteredName(widgetToActivate->Name()));
     ReOrderWidgets();
 }

@@ -57,10 +57,13 @@ void UIWidget::Describe(Platform::TypeBuilder<UIWidget>& t) {
     t.Field("hideEvent", &UIWidget::hideEvent);
 }
 
-Events::WidgetEvent& UIWidget::OnNewWidgetEvent() { return Platform::Context::Current().State<WidgetState>().onNewWidget; }
+Events::WidgetEvent& UIWidget::OnNewWidgetEvent() {
+    return Platform::Context::Current().State<WidgetState>().onNewWidget;
+}
 
 std::shared_ptr<UIAnchorPoint> UIWidget::TemplateAnchors(const GameObject* widgetPrefab) {
-    const auto* rect = widgetPrefab ? dynamic_cast<const Platform::RectTransform*>(&widgetPrefab->GetTransform()) : nullptr;
+    const auto* rect =
+        widgetPrefab ? dynamic_cast<const Platform::RectTransform*>(&widgetPrefab->GetTransform()) : nullptr;
     if (!rect) {
         Platform::Log::Error("Delivered prefab is not an UI element. Returning null");
         return nullptr;
@@ -68,7 +71,9 @@ std::shared_ptr<UIAnchorPoint> UIWidget::TemplateAnchors(const GameObject* widge
     return std::make_shared<UIAnchorPoint>(rect->AnchorMin(), rect->AnchorMax());
 }
 
-UIWidget* UIWidget::New(GameObject* widgetPrefab) { return NewFor<UIWidget>(widgetPrefab); }
+UIWidget* UIWidget::New(GameObject* widgetPrefab) {
+    return NewFor<UIWidget>(widgetPrefab);
+}
 
 UIWidget* UIWidget::New(GameObject* widgetPrefab, std::shared_ptr<UIAnchorPoint> point) {
     UIWidget* widget = New(widgetPrefab);
@@ -140,9 +145,12 @@ void UIWidget::SetupConditionalDisplay() {
 
 bool UIWidget::MayShowNow() const {
     switch (onlyShowWhen) {
-    case OnlyShowWhen::WhileNotPlaying: return !Core::GameplayObject::IsPlaying();
-    case OnlyShowWhen::WhilePlaying: return Core::GameplayObject::IsPlaying();
-    case OnlyShowWhen::AlwaysShow: break;
+    case OnlyShowWhen::WhileNotPlaying:
+        return !Core::GameplayObject::IsPlaying();
+    case OnlyShowWhen::WhilePlaying:
+        return Core::GameplayObject::IsPlaying();
+    case OnlyShowWhen::AlwaysShow:
+        break;
     }
     return true;
 }
@@ -169,18 +177,26 @@ UIWidget& UIWidget::Hide(bool state, Callback<> callback, bool overrideState) {
     return *this;
 }
 
-UIWidget& UIWidget::Hide() { return Hide(true, SetCloneActive(*this, false), false); }
+UIWidget& UIWidget::Hide() {
+    return Hide(true, SetCloneActive(*this, false), false);
+}
 
-UIWidget& UIWidget::Show() { return Hide(false, SetCloneActive(*this, true), false); }
+UIWidget& UIWidget::Show() {
+    return Hide(false, SetCloneActive(*this, true), false);
+}
 
-Internal::UITransition* UIWidget::GetTransition() const { return transition.Get(); }
+Internal::UITransition* UIWidget::GetTransition() const {
+    return transition.Get();
+}
 
 UIWidget& UIWidget::SetTransition(Internal::UITransition* newTransition) {
     transition = newTransition;
     return *this;
 }
 
-Platform::Transform* UIWidget::GetTransform() const { return instance ? &instance->GetTransform() : nullptr; }
+Platform::Transform* UIWidget::GetTransform() const {
+    return instance ? &instance->GetTransform() : nullptr;
+}
 
 Platform::RectTransform* UIWidget::GetRectTransform() const {
     return dynamic_cast<Platform::RectTransform*>(GetTransform());

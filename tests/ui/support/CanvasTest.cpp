@@ -14,7 +14,8 @@ CanvasTest::CanvasTest() {
     PrepareUiContext(data.Path());
     Platform::Resources::SetRoot(FERNIX_CONTENT_DIR);
     Platform::Screen::SetSize(720, 1280);
-    Platform::GameObject* root = Platform::GameObject::Create("Canvas", Platform::TypeOf<Platform::RectTransform>());
+    Platform::GameObject* root =
+        Platform::GameObject::Create("Canvas", Platform::TypeOf<Platform::RectTransform>());
     canvas = root->AddComponent<Platform::Canvas>();
     root->AddComponent<Platform::CanvasScaler>();
     Platform::Canvas::ForceUpdateCanvases();
@@ -27,8 +28,10 @@ void CanvasTest::Frames(int count) {
     }
 }
 
-Platform::RectTransform& CanvasTest::Make(const std::string& name, Platform::RectTransform* parent, Platform::Vector2 size) {
-    Platform::GameObject* object = Platform::GameObject::Create(name, Platform::TypeOf<Platform::RectTransform>());
+Platform::RectTransform& CanvasTest::Make(const std::string& name, Platform::RectTransform* parent,
+                                          Platform::Vector2 size) {
+    Platform::GameObject* object =
+        Platform::GameObject::Create(name, Platform::TypeOf<Platform::RectTransform>());
     auto& rect = static_cast<Platform::RectTransform&>(object->GetTransform());
     rect.SetParent(parent ? parent : canvas->GetRectTransform(), false);
     rect.SetSizeDelta(size);

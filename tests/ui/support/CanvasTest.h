@@ -30,7 +30,9 @@ protected:
     // A rectangle under parent (the canvas when none).
     Platform::RectTransform& Make(const std::string& name, Platform::RectTransform* parent = nullptr,
                                   Platform::Vector2 size = {100, 100});
-    template <class T> T* Add(Platform::RectTransform& rect) { return rect.GetGameObject()->AddComponent<T>(); }
+    template <class T> T* Add(Platform::RectTransform& rect) {
+        return rect.GetGameObject()->AddComponent<T>();
+    }
 
     Platform::Testing::TempFolder data;
     Platform::Context context;

@@ -35,9 +35,11 @@ void UiTest::StartApplication(bool waitForCover) {
     options.contentDir = FERNIX_CONTENT_DIR;
     host = std::make_unique<Platform::HeadlessHost>(options);
     host->Start();
-    for (int frame = 0; frame < 100 && !(UI::UIManager::Instance() && UI::UIManager::Instance()->IsReady()); ++frame)
+    for (int frame = 0; frame < 100 && !(UI::UIManager::Instance() && UI::UIManager::Instance()->IsReady());
+         ++frame)
         host->RunFrame();
-    ASSERT_TRUE(UI::UIManager::Instance() && UI::UIManager::Instance()->IsReady()) << "the UI never became ready";
+    ASSERT_TRUE(UI::UIManager::Instance() && UI::UIManager::Instance()->IsReady())
+        << "the UI never became ready";
     if (waitForCover) RunSeconds(4.5); // the start-up cover covers the screen for 4 s
 }
 
@@ -61,7 +63,8 @@ UI::UIWidget* UiTest::ActiveWidget(const std::string& name) {
 }
 
 Platform::GameObject* UiTest::MakeTemplate(const std::string& name, Platform::Vector2 size) {
-    Platform::GameObject* object = Platform::GameObject::CreateDetached(name, Platform::TypeOf<Platform::RectTransform>());
+    Platform::GameObject* object =
+        Platform::GameObject::CreateDetached(name, Platform::TypeOf<Platform::RectTransform>());
     static_cast<Platform::RectTransform&>(object->GetTransform()).SetSizeDelta(size);
     object->MakeFreeStanding();
     return object;
