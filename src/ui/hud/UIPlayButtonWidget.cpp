@@ -42,7 +42,9 @@ void UIPlayButtonWidget::Describe(Platform::TypeBuilder<UIPlayButtonWidget>& t) 
 }
 
 UIWidget& UIPlayButtonWidget::Activate(Platform::Transform* parent) {
-    Core::GameManager::UpdateEvent().Add(Internal::LiveHandler<&UIPlayButtonWidget::Update>(this));
+    const auto update = Internal::LiveHandler<&UIPlayButtonWidget::Update>(this);
+    Core::GameManager::UpdateEvent().Remove(update);
+    Core::GameManager::UpdateEvent().Add(update);
     return UIWidget::Activate(parent);
 }
 

@@ -19,7 +19,9 @@ UI::UIWidget& UISafeareaFillWidget::Activate() {
     UIWidget::Activate(widgetArea->Parent());
     panel = dynamic_cast<Platform::RectTransform*>(widgetArea);
     widgetArea->SetAsLastSibling();
-    Core::GameManager::UpdateEvent().Add(UI::Internal::LiveHandler<&UISafeareaFillWidget::Update>(this));
+    const auto update = UI::Internal::LiveHandler<&UISafeareaFillWidget::Update>(this);
+    Core::GameManager::UpdateEvent().Remove(update);
+    Core::GameManager::UpdateEvent().Add(update);
     return *this;
 }
 

@@ -66,13 +66,6 @@ void HideNamed(const UIWidget& named, bool state) {
         if (widget && widget->Name() == named.Name()) widget->Hide(state, nullptr, false);
 }
 
-Callback<> SetCloneActive(UIWidget& widget, bool active) {
-    const Ref<UIWidget> live(&widget);
-    return [live, active] {
-        if (live && live->instance) live->instance->SetActive(active);
-    };
-}
-
 } // namespace
 
 void UIModalWidget::Describe(Platform::TypeBuilder<UIModalWidget>& t) {
@@ -164,7 +157,7 @@ void UIModalWidget::HideAllPanels() {
     const auto registered = manager->widgetList;
     for (const Ref<UIWidget>& widget : registered) {
         if (!widget) continue;
-        widget->Hide(true, SetCloneActive(*widget, false), false);
+        widget->Hide(true, widget->CloneActivation(false), false);
         DisabledWidgets.push_back(widget);
     }
 }
@@ -294,7 +287,7 @@ void UIModalWidget::Destroy() {
         if (option) option->Destroy();
     if (hideAllUiPanels)
         for (const Ref<UIWidget>& widget : DisabledWidgets)
-            if (widget) widget->Hide(false, SetCloneActive(*widget, true), false);
+            if (widget) widget->Hide(false, widget->CloneActivation(true), false);
     SetWidgets(false);
     if (const auto it = Internal::FindRef(ModalList(), this); it != ModalList().end()) ModalList().erase(it);
     UIWidget::Destroy();

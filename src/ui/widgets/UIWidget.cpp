@@ -28,14 +28,6 @@ void SetLayerOfHierarchy(GameObject& root, int layer) {
     });
 }
 
-// A callback that switches the widget's clone on or off, if it still has one.
-Callback<> SetCloneActive(UIWidget& widget, bool active) {
-    const Ref<UIWidget> live(&widget);
-    return [live, active] {
-        if (live && live->instance) live->instance->SetActive(active);
-    };
-}
-
 } // namespace
 
 void Describe(Platform::TypeBuilder<UIWidget::OnlyShowWhen>& t) {
@@ -178,11 +170,18 @@ UIWidget& UIWidget::Hide(bool state, Callback<> callback, bool overrideState) {
 }
 
 UIWidget& UIWidget::Hide() {
-    return Hide(true, SetCloneActive(*this, false), false);
+    return Hide(true, CloneActivation(false), false);
 }
 
 UIWidget& UIWidget::Show() {
-    return Hide(false, SetCloneActive(*this, true), false);
+    return Hide(false, CloneActivation(true), false);
+}
+
+Callback<> UIWidget::CloneActivation(bool active) {
+    const Ref<UIWidget> live(this);
+    return [live, active] {
+        if (live && live->instance) live->instance->SetActive(active);
+    };
 }
 
 Internal::UITransition* UIWidget::GetTransition() const {

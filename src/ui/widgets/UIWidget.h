@@ -73,6 +73,8 @@ public:
     UIWidget& Hide();
     // Switches the clone on when shown.
     UIWidget& Show();
+    // A callback that switches the clone on or off, when there still is one.
+    Callback<> CloneActivation(bool active);
 
     Internal::UITransition* GetTransition() const;
     UIWidget& SetTransition(Internal::UITransition* newTransition);
