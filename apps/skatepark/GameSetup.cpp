@@ -7,6 +7,7 @@
 #include "input/InputSetup.h"
 #include "localization/LocalizationSetup.h"
 #include "skatepark/SkateparkSetup.h"
+#include "ui/UiFrameworkSetup.h"
 #include "unlockables/UnlockablesSetup.h"
 
 namespace Skatepark {
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
     Core::RegisterGameplayTypes();
     Input::RegisterInputTypes();
     Currency::RegisterEconomyTypes();
+    UI::RegisterUiFrameworkTypes();
     Unlockables::RegisterUnlockablesTypes();
     RegisterSkateparkTypes();
 }
