@@ -7,6 +7,8 @@
 #include "skatepark/park/Finger.h"
 #include "skatepark/park/HalfPipeMesh.h"
 #include "skatepark/park/SkateParkGameplayObject.h"
+#include "skatepark/ui/Skateboard_UI.h"
+#include "skatepark/ui/Skateboard_UI_Transition.h"
 
 namespace Skatepark {
 
@@ -22,6 +24,8 @@ void RegisterSkateparkTypes() {
     TypeOf<CameraController>();
     TypeOf<Finger>();
     TypeOf<HalfPipeMesh>();
+    TypeOf<Skateboard_UI>();
+    TypeOf<Skateboard_UI_Transition>();
 }
 
 } // namespace Skatepark

@@ -9,6 +9,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/scene/Transform.h"
 #include "skatepark/board/RampPath.h"
+#include "skatepark/ui/Skateboard_UI.h"
 
 using namespace Skatepark;
 using namespace Fernix::Platform;
@@ -126,4 +127,21 @@ TEST_F(GameScenarioTest, ARevivePlaysOnFromWhereTheBoardFellWithItsStreakAndPace
     LandTricks(1);
     EXPECT_EQ(GameplayScoreModule::Score(), score + 10);
     EXPECT_EQ(run.Game().GetGameState(), GameplayObject::GameState::Playing);
+}
+
+TEST_F(GameScenarioTest, TheArrowsOfTheDrawnTrickShowForTheJumpAndGoAfterIt) {
+    WaitForJump();
+    const Skateboard_UI& arrows = *run.Controller().skateboardUi;
+    ASSERT_TRUE(arrows.instance);
+    EXPECT_TRUE(arrows.instance->ActiveInHierarchy());
+    EXPECT_EQ(arrows.swipeDirections, run.Controller().generatedSequence.swipes);
+    ASSERT_EQ(arrows.swipeDisplays.size(), arrows.swipeDirections.size());
+    for (std::size_t i = 0; i < arrows.swipeDisplays.size(); ++i)
+        EXPECT_NEAR(arrows.swipeDisplays[i].panel->GetChild(0)->LocalEulerAngles().z,
+                    Skateboard_UI::GetRotation(arrows.swipeDirections[i]), 1e-3f);
+    run.Play(SwipeScript(ShownTrick()));
+    WaitForLanding();
+    EXPECT_EQ(arrows.swipeIndex, static_cast<int>(arrows.swipeDirections.size())) << "each swipe marked its arrow";
+    run.Seconds(0.5);
+    EXPECT_FALSE(arrows.instance) << "faded out and destroyed";
 }

@@ -10,6 +10,7 @@
 #include "platform/math/Random.h"
 #include "platform/scene/GameObject.h"
 #include "skatepark/board/SkateboardController.h"
+#include "skatepark/ui/Skateboard_UI.h"
 
 #include <optional>
 #include <stdexcept>
@@ -77,13 +78,14 @@ SwipeDirection Choose(BotState& state, SwipeDirection shown) {
     return wrong;
 }
 
-// The next arrow of the trick on show, if one is still to be swiped.
-std::optional<SwipeDirection> NextArrow(SkateboardController& controller) {
-    if (!controller.canDoTrick) return std::nullopt;
-    const std::vector<SwipeDirection>& arrows = controller.generatedSequence.swipes;
-    const std::size_t next = controller.currentSequence.size();
-    if (next >= arrows.size()) return std::nullopt;
-    return arrows[next];
+// The next arrow on show while swipes count, if one is still to be swiped.
+std::optional<SwipeDirection> NextArrow(const SkateboardController& controller) {
+    const Skateboard_UI* arrows = controller.skateboardUi.Get();
+    if (!controller.canDoTrick || !arrows || !arrows->instance || !arrows->instance->ActiveInHierarchy())
+        return std::nullopt;
+    const auto next = static_cast<std::size_t>(arrows->swipeIndex);
+    if (arrows->swipeIndex < 0 || next >= arrows->swipeDirections.size()) return std::nullopt;
+    return arrows->swipeDirections[next];
 }
 
 void Act(BotState& state) {

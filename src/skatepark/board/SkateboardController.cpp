@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "skatepark/board/SkateboardMovement.h"
+#include "skatepark/ui/Skateboard_UI.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -71,6 +72,7 @@ void SkateboardController::Sequence::Describe(TypeBuilder<Sequence>& t) {
 void SkateboardController::Describe(TypeBuilder<SkateboardController>& t) {
     t.Name("SkateboardController").Base<Behaviour>();
     t.Field("sequences", &SkateboardController::sequences);
+    t.Field("skateboardUi", &SkateboardController::skateboardUi);
     t.Field("deadPoint", &SkateboardController::deadPoint);
     t.Field("difficultyCurve", &SkateboardController::difficultyCurve);
     t.Field("onJumpLimitReached", &SkateboardController::onJumpLimitReached);
@@ -108,10 +110,16 @@ void SkateboardController::DoSwipe(SwipeDirection swipeDirection) {
     currentSequence.push_back(swipeDirection);
     DidSwipeEvent().Raise();
     Log::Info(std::string(SwipeDirectionName(swipeDirection)) + " swipe");
+    // Swipes past the trick's length get no mark.
+    const std::vector<SwipeDirection>& swipes = generatedSequence.swipes;
+    if (swipes.size() < currentSequence.size()) return;
+    const bool isCorrect = swipeDirection == swipes[currentSequence.size() - 1];
+    if (skateboardUi) skateboardUi->HandleSwipe(swipeDirection, isCorrect, -1);
 }
 
 void SkateboardController::CheckCorrect() {
-    const bool failed = Failed();
+    if (skateboardUi) skateboardUi->FadeOut();
+    const bool failed = Judge();
     currentSequence.clear();
     auto* movement = GameObject::FindObjectOfType<SkateboardMovement>();
     if (failed) {
@@ -123,13 +131,17 @@ void SkateboardController::CheckCorrect() {
     GenerateTrick();
 }
 
-// Too few swipes fail; so does any wrong one within the trick's length. Later swipes do not count.
-bool SkateboardController::Failed() {
+// Too few swipes fail unmarked; any wrong one within the trick's length fails and is marked again.
+// Later swipes do not count.
+bool SkateboardController::Judge() {
     const std::vector<SwipeDirection>& swipes = generatedSequence.swipes;
     if (currentSequence.size() < swipes.size()) return true;
     bool failed = false;
-    for (std::size_t i = 0; i < swipes.size(); ++i)
-        if (currentSequence[i] != swipes[i]) failed = true;
+    for (std::size_t i = 0; i < swipes.size(); ++i) {
+        if (currentSequence[i] == swipes[i]) continue;
+        if (skateboardUi) skateboardUi->HandleSwipe(currentSequence[i], false, static_cast<int>(i));
+        failed = true;
+    }
     return failed;
 }
 

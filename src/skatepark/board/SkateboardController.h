@@ -17,6 +17,8 @@
 
 namespace Skatepark {
 
+class Skateboard_UI;
+
 class SkateboardController : public Fernix::Platform::Behaviour {
     FERNIX_REFLECTED(SkateboardController)
 public:
@@ -32,6 +34,8 @@ public:
     };
 
     std::vector<Sequence> sequences;
+    // The arrows of the trick on show.
+    Fernix::Platform::Ref<Skateboard_UI> skateboardUi;
     Sequence generatedSequence;
     std::vector<SwipeDirection> currentSequence;
     Fernix::Platform::Vector2 firstPressPos;
@@ -72,7 +76,8 @@ private:
     void ReadTouch();
     void ReadKeys();
     void DoSwipe(SwipeDirection swipeDirection);
-    bool Failed();
+    // Marks every wrong swipe within the trick's length; true when the jump failed.
+    bool Judge();
     Fernix::Platform::Transform* Body() const;
 };
 

@@ -110,6 +110,7 @@ private:
 
     // The turn sequence, step by step (SkateboardMovementTurn.cpp).
     void ChangeSides();
+    void ShowArrows();
     void SlowDown();
     void Hover();
     void Reverse();

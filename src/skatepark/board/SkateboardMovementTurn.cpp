@@ -8,6 +8,7 @@
 #include "skatepark/board/SkateboardController.h"
 #include "skatepark/board/SkateboardMovement.h"
 #include "skatepark/park/CameraController.h"
+#include "skatepark/ui/Skateboard_UI.h"
 
 namespace Skatepark {
 
@@ -44,8 +45,16 @@ void SkateboardMovement::ChangeSides() {
     SideChanger() = Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, kTurnLead).SetTarget(this).OnComplete([this] {
         SlowDown();
     });
+    ShowArrows();
     if (skateboardController) skateboardController->canDoTrick = true;
     ChangeSidesEvent().Raise();
+}
+
+void SkateboardMovement::ShowArrows() {
+    Skateboard_UI* arrows = skateboardController ? skateboardController->skateboardUi.Get() : nullptr;
+    if (!arrows) return;
+    arrows->Activate(skateboardController->generatedSequence.swipes);
+    arrows->Hide(false, nullptr, true);
 }
 
 void SkateboardMovement::SlowDown() {
