@@ -1,5 +1,5 @@
-// The autoplay bot plays the shipped game: flawless it never falls, hopeless it fails the first
-// jump, and a seed gives the same game every time.
+// The autoplay bot plays the shipped game from its first tap on: flawless it never falls, hopeless
+// it fails the first jump, and a seed gives the same game every time.
 
 #include "support/ScenarioTest.h"
 
@@ -23,7 +23,6 @@ int StreakScore(int jumps) {
 std::vector<std::string> TrickLines(float accuracy, std::uint32_t seed, double seconds) {
     Testing::SkateparkRun run(seed);
     AutoplayBot::Start(accuracy, seed);
-    run.Game().CallStartGame();
     run.Seconds(seconds);
     std::vector<std::string> lines;
     for (const auto& line : run.log.Lines())
@@ -36,7 +35,6 @@ std::vector<std::string> TrickLines(float accuracy, std::uint32_t seed, double s
 TEST(AutoplayScenarioTest, AFlawlessBotLandsEveryTrickAsTheyGrowLonger) {
     Testing::SkateparkRun run;
     AutoplayBot::Start(1.0f, 7);
-    run.Game().CallStartGame();
     run.Seconds(150.0);
     const int jumps = run.Controller().onJump;
     EXPECT_GT(jumps, 40);
@@ -53,8 +51,7 @@ TEST(AutoplayScenarioTest, ABotThatAlwaysMissesFailsTheFirstJumpAndTheGameEnds) 
     int gameOvers = 0;
     GameplayObject::OnGameOver().Add([&] { ++gameOvers; });
     AutoplayBot::Start(0.0f, 7);
-    run.Game().CallStartGame();
-    run.Seconds(12.0);
+    run.Seconds(15.0);
     EXPECT_EQ(gameOvers, 1);
     EXPECT_EQ(run.Controller().onJump, 0);
     EXPECT_EQ(GameplayScoreModule::Score(), 0);

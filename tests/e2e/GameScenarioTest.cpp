@@ -8,7 +8,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/scene/Transform.h"
+#include "platform/loop/Time.h"
 #include "skatepark/board/RampPath.h"
+#include "skatepark/park/CameraController.h"
 #include "skatepark/ui/Skateboard_UI.h"
 
 using namespace Skatepark;
@@ -20,13 +22,35 @@ namespace {
 
 class GameScenarioTest : public Skatepark::Testing::ScenarioTest {
 protected:
-    GameScenarioTest() { run.Game().CallStartGame(); }
+    void SetUp() override { TapToPlay(); }
 
     SkateboardMovement& Movement() { return run.Movement(); }
     Transform& Body() { return *run.Board().GetChild(0); }
 };
 
+class TapToPlayScenarioTest : public Skatepark::Testing::ScenarioTest {};
+
 } // namespace
+
+TEST_F(TapToPlayScenarioTest, ATapStartsTheGameZoomsInAndShowsTheRollingBoardAfterHalfASecond) {
+    int plays = 0;
+    GameplayObject::OnPlay().Add([&] { ++plays; });
+    auto& board = *run.Board().GetGameObject();
+    const auto zoom = [] { return CameraController::Instance()->camera->OrthographicSize(); };
+    EXPECT_EQ(zoom(), 24.0f);
+    run.Play(kTapToPlay);
+    ASSERT_TRUE(run.RunUntil([&] { return plays > 0; }, 6.0));
+    const double startedAt = Time::UnscaledTime();
+    EXPECT_EQ(run.Game().GetGameState(), GameplayObject::GameState::Playing);
+    EXPECT_TRUE(run.Movement().Started());
+    EXPECT_FALSE(board.ActiveSelf());
+    run.RunUntil([&] { return board.ActiveSelf(); }, 1.0);
+    EXPECT_NEAR(Time::UnscaledTime() - startedAt, 0.5, 0.02) << "hidden for half a second";
+    EXPECT_EQ(zoom(), 12.0f);
+    run.Play("tap 50% 50%");
+    run.Frames(5);
+    EXPECT_EQ(plays, 1) << "a tap while playing starts nothing";
+}
 
 TEST_F(GameScenarioTest, TheFirstTurnStartsWhenTheBoardNearsPointNinetyEight) {
     int turnIndex = -1;

@@ -3,12 +3,18 @@
 // again from 0.2 until 1.8 s, where the trick is judged.
 
 #include "core/timekeeping/TimeManager.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Time.h"
 #include "platform/tween/Tweens.h"
 #include "skatepark/board/BoardSounds.h"
 #include "skatepark/board/SkateboardController.h"
 #include "skatepark/board/SkateboardMovement.h"
 #include "skatepark/park/CameraController.h"
 #include "skatepark/ui/Skateboard_UI.h"
+
+#include <fmt/format.h>
+
+#include <string>
 
 namespace Skatepark {
 
@@ -50,8 +56,15 @@ void SkateboardMovement::ChangeSides() {
     ChangeSidesEvent().Raise();
 }
 
+// The log names the trick and when it shows, so that a script can be written to swipe it.
 void SkateboardMovement::ShowArrows() {
-    Skateboard_UI* arrows = skateboardController ? skateboardController->skateboardUi.Get() : nullptr;
+    if (!skateboardController) return;
+    const SkateboardController::Sequence& trick = skateboardController->generatedSequence;
+    std::string swipes;
+    for (const SkateboardController::SwipeDirection swipe : trick.swipes)
+        swipes += std::string(swipes.empty() ? "" : " ") + SwipeDirectionName(swipe);
+    Log::Info("Trick shown at " + fmt::format("{:.2f}", Time::UnscaledTime()) + " s: " + trick.trickName + " (" + swipes + ")");
+    Skateboard_UI* arrows = skateboardController->skateboardUi.Get();
     if (!arrows) return;
     arrows->Activate(skateboardController->generatedSequence.swipes);
     arrows->Hide(false, nullptr, true);

@@ -17,6 +17,13 @@ class ScenarioTest : public ::testing::Test {
 protected:
     using SwipeDirection = SkateboardController::SwipeDirection;
 
+    // Once the start-up cover has gone, taps the screen, which starts a game, and waits for it.
+    void TapToPlay() {
+        run.Play(kTapToPlay);
+        ASSERT_TRUE(run.RunUntil([this] { return Fernix::Core::GameplayObject::IsPlaying(); }, 6.0))
+            << "the tap started no game";
+    }
+    static constexpr const char* kTapToPlay = "wait 4.5\ntap 50% 50%\n";
     // Until the next jump begins (its arrows show and swipes count); fails the test after 10 s.
     void WaitForJump() {
         ASSERT_TRUE(run.RunUntil([this] { return run.Controller().canDoTrick; }, 10.0)) << "no jump began";

@@ -31,7 +31,8 @@ namespace Skatepark::Testing {
 
 class SkateparkRun {
 public:
-    explicit SkateparkRun(std::optional<std::uint32_t> seed = std::nullopt) {
+    // afterStart runs once the host has started, before the first frame, as a script starts in the game.
+    explicit SkateparkRun(std::optional<std::uint32_t> seed = std::nullopt, const std::function<void()>& afterStart = {}) {
         Fernix::Platform::Log::SetConsoleEnabled(false);
         Fernix::Platform::DeviceSettings& device = Fernix::Platform::Device::Settings();
         device.dataPath = data.Path().string();
@@ -42,12 +43,15 @@ public:
         options.seed = seed;
         host = std::make_unique<Fernix::Platform::HeadlessHost>(options);
         host->Start();
+        if (afterStart) afterStart();
         for (int frame = 0; !Fernix::Core::GameManager::GameAlive(); ++frame) {
             if (frame == 100) throw std::runtime_error("The game did not become ready");
             host->RunFrame();
         }
     }
-    ~SkateparkRun() { host->Quit(); }
+    ~SkateparkRun() {
+        if (!host->HasQuit()) host->Quit();
+    }
     SkateparkRun(const SkateparkRun&) = delete;
     SkateparkRun& operator=(const SkateparkRun&) = delete;
 
