@@ -7,8 +7,13 @@
 #include "skatepark/park/Finger.h"
 #include "skatepark/park/HalfPipeMesh.h"
 #include "skatepark/park/SkateParkGameplayObject.h"
+#include "skatepark/park/SkateparkManager.h"
+#include "skatepark/park/SkateparkUI.h"
 #include "skatepark/ui/Skateboard_UI.h"
 #include "skatepark/ui/Skateboard_UI_Transition.h"
+#include "skatepark/unlockables/PlacedUnlockableBehaviour.h"
+#include "skatepark/unlockables/PlacedUnlockableDisplay.h"
+#include "skatepark/unlockables/SkateboardUnlockable.h"
 
 namespace Skatepark {
 
@@ -26,6 +31,13 @@ void RegisterSkateparkTypes() {
     TypeOf<HalfPipeMesh>();
     TypeOf<Skateboard_UI>();
     TypeOf<Skateboard_UI_Transition>();
+    TypeOf<SkateparkManager>();
+    TypeOf<UI::SkateparkUI>();
+    TypeOf<SkateboardUnlockable>();
+    TypeOf<SkateparkUnlockable>();
+    TypeOf<PlacedUnlockable>();
+    TypeOf<PlacedUnlockableBehaviour>();
+    TypeOf<PlacedUnlockableDisplay>();
 }
 
 } // namespace Skatepark

@@ -1,0 +1,9 @@
+#include "skatepark/park/SkateparkUI.h"
+
+namespace Skatepark::UI {
+
+void SkateparkUI::Describe(Fernix::Platform::TypeBuilder<SkateparkUI>& t) {
+    t.Name("Skatepark.UI.SkateparkUI").Base<UIModalWidget>();
+}
+
+} // namespace Skatepark::UI

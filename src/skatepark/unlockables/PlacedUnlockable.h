@@ -1,0 +1,15 @@
+#pragma once
+// An unlockable piece of scenery placed in a park; its behaviour in the scene shows whether it is
+// owned.
+
+#include "unlockables/Unlockable.h"
+
+namespace Skatepark {
+
+class PlacedUnlockable : public Fernix::Unlockables::Unlockable {
+    FERNIX_REFLECTED(PlacedUnlockable)
+public:
+    static void Describe(Fernix::Platform::TypeBuilder<PlacedUnlockable>& t);
+};
+
+} // namespace Skatepark
