@@ -6,6 +6,7 @@
 #include "gameplay/GameplaySetup.h"
 #include "input/InputSetup.h"
 #include "localization/LocalizationSetup.h"
+#include "platform/host/PlatformTypes.h"
 #include "skatepark/SkateparkSetup.h"
 #include "ui/UiFrameworkSetup.h"
 #include "unlockables/UnlockablesSetup.h"
@@ -14,6 +15,8 @@ namespace Skatepark {
 
 void RegisterGameTypes() {
     using namespace Fernix;
+    // The desktop host does not register the engine's own types the way the headless one does.
+    Platform::RegisterPlatformTypes();
     Core::RegisterCoreTypes();
     Localization::RegisterLocalizationTypes();
     Audio::RegisterAudioComponentTypes();
