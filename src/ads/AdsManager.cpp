@@ -80,7 +80,8 @@ void AdsManager::ShowBannerSoon() {
 
 void AdsManager::ShowBannerWhilePlaying() {
     const AdsManager* manager = Instance();
-    if (!manager || !Core::GameplayObject::IsPlaying() || !AdsAllowed() || manager->GetRemoveForcedAds()) return;
+    if (!manager || !Core::GameplayObject::IsPlaying() || !AdsAllowed() || manager->GetRemoveForcedAds())
+        return;
     Log::Info("OnPlay");
     ShowBannerAd();
 }
@@ -102,7 +103,8 @@ std::shared_ptr<RewardedAd> AdsManager::GetRewardedAd() const {
     return ReadyOrNone<RewardedAd>(rewardedUnityAd, true);
 }
 
-void AdsManager::ShowRewardAd(const Callback<>& onSucess, const Callback<>& onClose, const Callback<>& onFailure) {
+void AdsManager::ShowRewardAd(const Callback<>& onSucess, const Callback<>& onClose,
+                              const Callback<>& onFailure) {
     if (!AdsAllowed()) {
         Invoke(onSucess);
         return;
@@ -133,7 +135,8 @@ void AdsManager::ShowBannerAd() {
     AdsManager* manager = Instance();
     if (!manager) return;
     manager->activeBannerAd = manager->GetBannerAd();
-    if (manager->activeBannerAd && AdsAllowed() && !manager->GetRemoveForcedAds()) manager->activeBannerAd->Display();
+    if (manager->activeBannerAd && AdsAllowed() && !manager->GetRemoveForcedAds())
+        manager->activeBannerAd->Display();
 }
 
 void AdsManager::HideBannerAd() {

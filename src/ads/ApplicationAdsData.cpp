@@ -6,7 +6,8 @@ namespace Fernix::Ads {
 
 ApplicationAdsData& ApplicationAdsData::RequireSettings() {
     ApplicationAdsData* settings = Settings();
-    if (!settings) throw std::runtime_error("The content has no ads settings (Fernix.Ads.ApplicationAdsData)");
+    if (!settings)
+        throw std::runtime_error("The content has no ads settings (Fernix.Ads.ApplicationAdsData)");
     return *settings;
 }
 

@@ -93,9 +93,15 @@ void RewardedUnityAd::OnAdFinish(const std::string& placementId, Platform::AdSho
     const ApplicationAdsData* settings = ApplicationAdsData::Settings();
     if (!settings || placementId != PlacementOf(settings->unityads_RewardId)) return;
     switch (result) {
-    case Platform::AdShowResult::Failed: Invoke(onFail); break;
-    case Platform::AdShowResult::Skipped: Invoke(onClose); break;
-    case Platform::AdShowResult::Finished: Invoke(onSuccess); break;
+    case Platform::AdShowResult::Failed:
+        Invoke(onFail);
+        break;
+    case Platform::AdShowResult::Skipped:
+        Invoke(onClose);
+        break;
+    case Platform::AdShowResult::Finished:
+        Invoke(onSuccess);
+        break;
     }
 }
 

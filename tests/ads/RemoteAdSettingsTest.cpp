@@ -13,7 +13,8 @@ using Ads::ApplicationAdsData;
 using nlohmann::json;
 
 TEST_F(AdsTest, ARemoteRewardedNameChangesOnlyThatIdAndTheNextShowUsesIt) {
-    Manager().OnConnectionAddAdData(json::parse(R"({"adsettings": {"unityAds": {"rewarded": "bonusVideo"}}})"));
+    Manager().OnConnectionAddAdData(
+        json::parse(R"({"adsettings": {"unityAds": {"rewarded": "bonusVideo"}}})"));
     const ApplicationAdsData& settings = *ApplicationAdsData::Settings();
     EXPECT_EQ(settings.unityads_RewardId, "bonusVideo");
     EXPECT_EQ(settings.unityads_interstitialId, "video");
@@ -49,8 +50,8 @@ TEST_F(AdsTest, EveryRemoteMemberLandsInItsSettingAndValuesAreReadAsStrings) {
                                        s.unityads_bannerId,
                                        s.unityads_interstitialId,
                                        s.unityads_RewardId};
-    EXPECT_EQ(got, (std::vector<std::string>{"m1", "ab", "ai", "ar", "ib", "", "aa", "42", "u1", "ga", "gi", "b",
-                                             "i", "r"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"m1", "ab", "ai", "ar", "ib", "", "aa", "42", "u1", "ga", "gi",
+                                             "b", "i", "r"}));
     EXPECT_TRUE(run.log.Contains("[AdsManager] Settings up remote ad settings for admob."));
 
     AdsManager::ShowInterstitialAd();

@@ -52,13 +52,16 @@ void HeadlessAdNetwork::Show(const std::string& placementId) {
         showSeconds = m_showSeconds;
     }
     if (!placement.ready) {
-        Notify(0, [placementId](IAdNetworkListener& l) { l.OnAdError("Placement " + placementId + " is not ready"); });
+        Notify(0, [placementId](IAdNetworkListener& l) {
+            l.OnAdError("Placement " + placementId + " is not ready");
+        });
         Notify(0, [placementId](IAdNetworkListener& l) { l.OnAdFinish(placementId, AdShowResult::Failed); });
         return;
     }
     Notify(0, [placementId](IAdNetworkListener& l) { l.OnAdStart(placementId); });
-    Notify(showSeconds,
-           [placementId, result = placement.result](IAdNetworkListener& l) { l.OnAdFinish(placementId, result); });
+    Notify(showSeconds, [placementId, result = placement.result](IAdNetworkListener& l) {
+        l.OnAdFinish(placementId, result);
+    });
 }
 
 void HeadlessAdNetwork::AddListener(std::weak_ptr<IAdNetworkListener> listener) {
@@ -133,8 +136,9 @@ void HeadlessAdNetwork::Notify(double delaySeconds, Notification notification) c
 }
 
 // Main thread: waits a drain per frame until the game clock reaches the due time.
-void HeadlessAdNetwork::DeliverWhenDue(std::weak_ptr<Listeners> listeners, std::weak_ptr<MainThreadDispatcher> queue,
-                                       double dueGameTime, Notification notification) {
+void HeadlessAdNetwork::DeliverWhenDue(std::weak_ptr<Listeners> listeners,
+                                       std::weak_ptr<MainThreadDispatcher> queue, double dueGameTime,
+                                       Notification notification) {
     if (Time::GameTime() < dueGameTime) {
         if (const auto dispatcher = queue.lock())
             dispatcher->Enqueue([listeners, queue, dueGameTime, notification] {

@@ -81,9 +81,9 @@ TEST_F(HeadlessAdNetworkTest, ReadinessAndResultAreScriptedPerPlacement) {
     network.Show("Android_reward");
     network.Show("Android_banner");
     RunFrames(2);
-    EXPECT_EQ(recorder->notes,
-              (std::vector<std::string>{"start:Android_reward", "finish:Android_reward:1",
-                                        "error:Placement Android_banner is not ready", "finish:Android_banner:0"}));
+    EXPECT_EQ(recorder->notes, (std::vector<std::string>{"start:Android_reward", "finish:Android_reward:1",
+                                                         "error:Placement Android_banner is not ready",
+                                                         "finish:Android_banner:0"}));
 
     network.SetReady("Android_banner", true);
     RunFrames(1);
