@@ -69,7 +69,7 @@ void AdsManager::PopulateInterstitialAds() {
 }
 
 void AdsManager::SetupBannerAd() {
-    Core::GameplayObject::OnPlay().Add({this, &AdsManager::ShowBannerSoon});
+    Core::GameplayObject::OnPlay().Add(&AdsManager::ShowBannerSoon);
     Core::GameplayObject::OnGameOver().Add(&AdsManager::HideBannerAd);
 }
 

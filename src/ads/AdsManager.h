@@ -70,7 +70,7 @@ private:
     void PopulateRewardedAds();
     void PopulateInterstitialAds();
     void SetupBannerAd();
-    void ShowBannerSoon();
+    static void ShowBannerSoon();
     static void ShowBannerWhilePlaying();
     static bool AdsAllowed();
 };
