@@ -1,5 +1,6 @@
 #include "GameSetup.h"
 
+#include "ads/AdsSetup.h"
 #include "audio/AudioSetup.h"
 #include "core/application/CoreSetup.h"
 #include "economy/EconomySetup.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
     Input::RegisterInputTypes();
     Currency::RegisterEconomyTypes();
     Unlockables::RegisterUnlockablesTypes();
+    Ads::RegisterAdsTypes();
 }
 
 void SetUpGame() {
