@@ -7,16 +7,20 @@
 #include "gameplay/GameplaySetup.h"
 #include "input/InputSetup.h"
 #include "localization/LocalizationSetup.h"
+#include "platform/host/PlatformTypes.h"
+#include "ui/UiFrameworkSetup.h"
 #include "unlockables/UnlockablesSetup.h"
 
 namespace Skatepark {
 
 void RegisterGameTypes() {
     using namespace Fernix;
+    Platform::RegisterPlatformTypes();
     Core::RegisterCoreTypes();
     Localization::RegisterLocalizationTypes();
     Audio::RegisterAudioComponentTypes();
     Core::RegisterGameplayTypes();
+    UI::RegisterUiFrameworkTypes();
     Input::RegisterInputTypes();
     Currency::RegisterEconomyTypes();
     Unlockables::RegisterUnlockablesTypes();

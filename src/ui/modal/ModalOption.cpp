@@ -1,0 +1,101 @@
+#include "ui/modal/ModalOption.h"
+
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/StyledText.h"
+#include "ui/internal/LiveHandler.h"
+#include "ui/widgets/ApplicationUIData.h"
+#include "ui/widgets/UIIndexer.h"
+#include "ui/widgets/UIManager.h"
+
+using namespace Fernix;
+using Platform::Ref;
+
+namespace {
+constexpr float kLoneChildCheckDelay = 0.1f;
+constexpr int kLoneChildMargin = 10;
+} // namespace
+
+void ModalOption::Describe(Platform::TypeBuilder<ModalOption>& t) {
+    t.Name("ModalOption").Base<UIButtonWidget>();
+    t.Field("discription", &ModalOption::discription);
+    t.Field("color", &ModalOption::color);
+}
+
+ModalOption* ModalOption::New(std::string discription, Callback<> callback) {
+    auto* option = Asset::Create<ModalOption>();
+    option->discription = std::move(discription);
+    if (const UI::ApplicationUIData* defaults = UI::UIManager::Defaults()) option->color = defaults->okColor;
+    option->onSucessCallback = std::move(callback);
+    option->callback = UI::Internal::LiveHandler<&ModalOption::Click>(option);
+    return option;
+}
+
+ModalOption* ModalOption::New(std::string discription, Callback<> callback, Platform::Color color) {
+    ModalOption* option = New(std::move(discription), std::move(callback));
+    option->color = color;
+    return option;
+}
+
+void ModalOption::Click() {
+    if (CanUseOption() && UseOption() && onSucessCallback) onSucessCallback();
+}
+
+UI::UIWidget& ModalOption::InstantiateWidget(Platform::Transform* parent) {
+    const UI::ApplicationUIData* defaults = UI::UIManager::Defaults();
+    const Platform::GameObject* optionTemplate =
+        defaults && defaults->defaultModalOption ? defaults->defaultModalOption->widgetPrefab.Get() : nullptr;
+    if (!optionTemplate) {
+        Platform::Log::Error("ModalOption: the UI settings name no option template (defaultModalOption)");
+        return *this;
+    }
+    if (instance) Platform::Object::Destroy(instance.Get());
+    Platform::GameObject* clone = Platform::GameObject::Instantiate(*optionTemplate, parent);
+    clone->GetTransform().SetParent(parent, false);
+    if (auto* indexer = clone->GetComponent<UI::UIIndexer>()) {
+        iconImage = indexer->ForceIndex().Find<Platform::Image>("icon");
+        if (iconImage) iconImage->GetGameObject()->SetActive(false);
+    }
+    Platform::Button* button = clone->GetComponentInChildren<Platform::Button>(true);
+    Platform::Graphic* background = button ? button->TargetGraphic() : nullptr;
+    if (background) background->SetColor(color);
+    if (button) {
+        const Callback<> click = callback;
+        button->onClick.Add([click] {
+            if (click) click();
+        });
+        button->SetInteractable(CanUseOption());
+    }
+    if (auto* label = clone->GetComponentInChildren<Platform::StyledText>(true)) label->SetText(discription);
+    instance = clone;
+    if (background && color == Platform::Color(0.0f, 0.0f, 0.0f, 0.0f)) Platform::Object::Destroy(background);
+    Platform::Tweens::DelayedCall(kLoneChildCheckDelay, [live = Ref<ModalOption>(this)] {
+        if (live) live->FitLoneChild();
+    });
+    return *this;
+}
+
+// An option showing only its label gets side margins and a label as wide as the button.
+void ModalOption::FitLoneChild() {
+    if (!instance) return;
+    int active = 0;
+    for (const Platform::Transform* child : instance->GetTransform().Children())
+        if (child->GetGameObject()->ActiveSelf()) ++active;
+    if (active > 1) return;
+    if (auto* row = instance->GetComponent<Platform::HorizontalLayoutGroup>()) {
+        Platform::RectOffset padding = row->Padding();
+        padding.left = padding.right = kLoneChildMargin;
+        row->SetPadding(padding);
+        row->SetChildControlWidth(true);
+    }
+}
+
+void ModalOption::SetText(const std::string& text) {
+    if (!instance) return;
+    if (auto* label = instance->GetComponentInChildren<Platform::StyledText>(true)) label->SetText(text);
+}

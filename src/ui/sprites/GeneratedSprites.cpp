@@ -1,0 +1,36 @@
+#include "ui/sprites/GeneratedSprites.h"
+
+#include "platform/content/Resources.h"
+#include "platform/ui/Texture2D.h"
+
+#include <system_error>
+
+#ifndef FERNIX_SPRITES_DIR
+#define FERNIX_SPRITES_DIR "content/sprites"
+#endif
+
+namespace Fernix::UI {
+
+namespace {
+constexpr const char* kTextureFolder = "ui/textures";
+}
+
+std::filesystem::path GeneratedSprites::Folder() {
+    return FERNIX_SPRITES_DIR;
+}
+
+void GeneratedSprites::Locate() {
+    const Platform::FieldInfo* fileField = Platform::TypeOf<Platform::Texture2D>().FindField("file");
+    for (Platform::Texture2D* texture : Platform::Resources::LoadAll<Platform::Texture2D>(kTextureFolder)) {
+        auto& file =
+            *static_cast<std::string*>(fileField->Address(static_cast<Platform::Reflected*>(texture)));
+        const std::filesystem::path path(file);
+        std::error_code error;
+        if (path.empty() || path.is_absolute() ||
+            std::filesystem::exists(Platform::Resources::Root() / path, error))
+            continue;
+        file = (Folder() / path).string();
+    }
+}
+
+} // namespace Fernix::UI

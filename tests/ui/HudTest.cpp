@@ -1,0 +1,207 @@
+// The widgets around the game: tap to play, the bottom-right column and its ready event, the score,
+// timer and stage displays, the start-up cover and the button list.
+
+#include "support/UiTest.h"
+
+#include "core/application/GameManager.h"
+#include "core/gameplay/GameplayObject.h"
+#include "gameplay/modules/GameplayScoreModule.h"
+#include "gameplay/modules/GameplayStageModule.h"
+#include "gameplay/modules/GameplayTimerModule.h"
+#include "platform/content/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
+#include "ui/hud/StageDisplayWidget.h"
+#include "ui/hud/TimerDisplayWidget.h"
+#include "ui/hud/UIBottomRightButtonsWidget.h"
+#include "ui/hud/UIButtonList.h"
+#include "ui/hud/UIHudWidget.h"
+#include "ui/text/UIText.h"
+#include "ui/widgets/ApplicationUIData.h"
+#include "ui/widgets/UIButtonWidget.h"
+#include "ui/widgets/UIManager.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace Fernix;
+using Fernix::Testing::UiTest;
+using GameState = Core::GameplayObject::GameState;
+using UI::UIBottomRightButtonsWidget;
+
+namespace {
+
+class HudTest : public UiTest {
+protected:
+    static const UI::ApplicationUIData& Settings() { return *UI::UIManager::Defaults(); }
+    static Platform::Sprite* SpriteOf(const UI::UIButtonWidget& button) {
+        return button.instance->GetComponent<Platform::Image>()->GetSprite();
+    }
+    // A template whose root shows a styled text, for the displays.
+    static Platform::GameObject* TextTemplate(const std::string& name) {
+        Platform::GameObject* prefab = MakeTemplate(name);
+        prefab->AddComponent<UI::UIText>()->fontColor = UI::UIText::FontColor::Light;
+        return prefab;
+    }
+};
+
+TEST_F(HudTest, ATapOnTheEmptyScreenStartsAGameOnlyWhenNoneIsRunning) {
+    StartApplication();
+    Core::GameplayObject* game = Core::GameManager::GetGameplayObject();
+    int plays = 0;
+    Core::GameplayObject::OnPlay().Add([&] { ++plays; });
+    struct Case {
+        GameState state;
+        bool starts;
+    };
+    for (const Case& c : {Case{GameState::Stopped, true}, Case{GameState::Succeeded, true},
+                          Case{GameState::Playing, false}, Case{GameState::GameOver, false}}) {
+        game->gameState = c.state;
+        plays = 0;
+        Tap({360, 800});
+        EXPECT_EQ(plays, c.starts ? 1 : 0) << "state " << static_cast<int>(c.state);
+    }
+}
+
+TEST_F(HudTest, ColumnButtonsTakeTheEndSpritesInTheOrderTheyWereAdded) {
+    StartApplication();
+    UIBottomRightButtonsWidget* column = UIBottomRightButtonsWidget::instance();
+    ASSERT_NE(column, nullptr);
+    auto* icon = Platform::Resources::Load<Platform::Sprite>("ui/sprites/GiftIcon");
+    int pressed = 0;
+    UI::UIButtonWidget* first = column->AddButton([&] { ++pressed; }, icon);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(SpriteOf(*first), column->topButtonSprite.Get()) << "a lone button is the top of the column";
+    UI::UIButtonWidget* second = column->AddButton(nullptr, icon);
+    UI::UIButtonWidget* third = column->AddButton(nullptr, icon);
+    EXPECT_EQ(SpriteOf(*first), column->bottomButtonSprite.Get());
+    EXPECT_EQ(SpriteOf(*second), column->middleButtonSprite.Get());
+    EXPECT_EQ(SpriteOf(*third), column->topButtonSprite.Get());
+    EXPECT_EQ(third->GetTransform()->GetSiblingIndex(), 2);
+    EXPECT_EQ(first->GetButton()
+                  ->GetTransform()
+                  .GetChild(0)
+                  ->GetGameObject()
+                  ->GetComponent<Platform::Image>()
+                  ->GetSprite(),
+              icon);
+    first->GetButton()->Press();
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(HudTest, TheColumnIsReadyOnceForThoseListeningBeforeIt) {
+    StartApplication();
+    auto* column = Platform::Asset::Copy(
+        *Platform::Resources::Load<UIBottomRightButtonsWidget>("ui/widgets/ButtonColumn"));
+    std::vector<UIBottomRightButtonsWidget*> early, late;
+    UIBottomRightButtonsWidget::OnReady().Add(
+        [&](UIBottomRightButtonsWidget* ready) { early.push_back(ready); });
+    column->Activate();
+    EXPECT_EQ(UIBottomRightButtonsWidget::instance(), column);
+    RunSeconds(0.05);
+    EXPECT_TRUE(early.empty());
+    RunSeconds(0.1);
+    EXPECT_EQ(early, std::vector<UIBottomRightButtonsWidget*>{column});
+    UIBottomRightButtonsWidget::OnReady().Add(
+        [&](UIBottomRightButtonsWidget* ready) { late.push_back(ready); });
+    RunSeconds(0.5);
+    EXPECT_TRUE(late.empty());
+    EXPECT_EQ(early.size(), 1u);
+}
+
+TEST_F(HudTest, TheScoreCountsUpToEachNewScoreWithinAFewTenthsOfASecond) {
+    StartApplication();
+    UI::UIWidget* display = ActiveWidget("ScoreDisplay");
+    ASSERT_NE(display, nullptr);
+    const auto* text = display->instance->GetComponent<UI::UIText>();
+    EXPECT_EQ(text->Text(), "000");
+    Core::GameplayModules::GameplayScoreModule::SetScore(7);
+    RunSeconds(0.5);
+    EXPECT_EQ(text->Text(), "007");
+    Core::GameplayModules::GameplayScoreModule::SetScore(12);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 33; ++frame) {
+        RunFrames(1);
+        shown.push_back(text->Text());
+    }
+    EXPECT_EQ(shown.back(), "012");
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_GE(std::count_if(shown.begin(), shown.end(),
+                            [](const std::string& s) { return s > "007" && s < "012"; }),
+              3)
+        << "the score rises through the values between";
+}
+
+TEST_F(HudTest, TheTimerTurnsToTheWarningColourFromTenDown) {
+    StartApplication();
+    auto* timer = Platform::Asset::Create<Core::Gameplaymodules::UI::TimerDisplayWidget>();
+    timer->widgetPrefab = TextTemplate("timer");
+    UI::UIHudWidget::AddWidgetToHud(timer);
+    ASSERT_NE(timer->instance.Get(), nullptr);
+    struct Case {
+        int timeLeft;
+        const char* text;
+        bool warning;
+    };
+    for (const Case& c : {Case{11, "11", false}, Case{10, "10", true}, Case{5, "05", true}}) {
+        Core::GameplayModules::GameplayTimerModule::OnTimeChange().Raise(c.timeLeft);
+        const auto* text = timer->instance->GetComponent<UI::UIText>();
+        EXPECT_EQ(text->Text(), c.text);
+        EXPECT_EQ(text->GetColor(), c.warning ? Settings().noColor : Settings().darkFontColor) << c.timeLeft;
+    }
+}
+
+TEST_F(HudTest, TheStageSliderClosesMostOfTheWayToItsTargetInAFifthOfASecond) {
+    StartApplication();
+    Platform::GameObject* prefab = MakeTemplate("stage");
+    prefab->AddComponent<Platform::Slider>();
+    auto* stage = Platform::Asset::Create<Core::Gameplaymodules::UI::StageDisplayWidget>();
+    stage->widgetPrefab = prefab;
+    UI::UIHudWidget::AddWidgetToHud(stage);
+    ASSERT_NE(stage->progressSlider.Get(), nullptr);
+    Core::GameplayStageModule::GetProgressEvent().Raise(1.0f);
+    RunSeconds(0.2);
+    EXPECT_NEAR(stage->progressSlider->Value(), 0.63f, 0.03f);
+}
+
+TEST_F(HudTest, TheStartupCoverGoesAfterFourSeconds) {
+    StartApplication(false);
+    UI::UIWidget* cover = ActiveWidget("StartupCover");
+    ASSERT_NE(cover, nullptr);
+    RunSeconds(3.5);
+    ASSERT_NE(cover->instance.Get(), nullptr);
+    EXPECT_TRUE(cover->instance->ActiveInHierarchy());
+    RunSeconds(1.2);
+    EXPECT_EQ(cover->instance.Get(), nullptr);
+    EXPECT_EQ(ActiveWidget("StartupCover"), nullptr);
+}
+
+TEST_F(HudTest, WithoutAHudWidgetsAreNotAddedToIt) {
+    UI::UIWidget* widget = UI::UIWidget::New(MakeTemplate("orphan"));
+    UI::UIHudWidget::AddWidgetToHud(widget);
+    EXPECT_EQ(widget->instance.Get(), nullptr);
+    EXPECT_EQ(widget->GetTransition(), nullptr) << "the widget was not activated";
+}
+
+TEST_F(HudTest, AButtonListNumbersItsButtonsAndRunsTheirCallbacks) {
+    StartApplication();
+    auto* list = Platform::GameObject::Create("list", Platform::TypeOf<Platform::RectTransform>())
+                     ->AddComponent<UI::Internal::UIButtonList>();
+    int clicked = 0;
+    Platform::Button* first = list->AddButtonToList(nullptr, [&] { ++clicked; });
+    Platform::Button* second = list->AddButtonToList(nullptr, nullptr);
+    EXPECT_EQ(first->GetGameObject()->Name(), "UIButtonListButton [0]");
+    EXPECT_EQ(second->GetGameObject()->Name(), "UIButtonListButton [1]");
+    EXPECT_EQ(second->GetTransform().Parent(), &list->GetTransform());
+    EXPECT_EQ(first->GetGameObject()->GetComponent<Platform::Image>()->GetSprite(),
+              Settings().buttonBackground.Get());
+    first->Press();
+    second->Press();
+    EXPECT_EQ(clicked, 1);
+}
+
+} // namespace

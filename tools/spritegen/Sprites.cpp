@@ -1,0 +1,134 @@
+#include "Sprites.h"
+
+#include <cmath>
+
+namespace Spritegen {
+
+namespace {
+
+constexpr float pi = 3.14159265358979f;
+const Color white{1.0f, 1.0f, 1.0f, 1.0f};
+const Color gold{0.96f, 0.71f, 0.04f, 1.0f};
+const Color darkGold{0.80f, 0.52f, 0.02f, 1.0f};
+const Color gem{0.25f, 0.80f, 1.0f, 1.0f};
+const Color gemLight{0.75f, 0.95f, 1.0f, 1.0f};
+
+Vector2 Centre(const Canvas& canvas) {
+    return {canvas.Width() / 2.0f, canvas.Height() / 2.0f};
+}
+Vector2 HalfSize(const Canvas& canvas) {
+    return {canvas.Width() / 2.0f, canvas.Height() / 2.0f};
+}
+
+// A point of a 128-unit design scaled into a cell of `size` pixels at `origin`.
+Vector2 At(Vector2 origin, float size, float x, float y) {
+    return origin + Vector2{x, y} * (size / 128.0f);
+}
+
+void PaintCoin(Canvas& canvas, Vector2 origin, float size) {
+    const Vector2 centre = At(origin, size, 64, 64);
+    canvas.Paint(Circle(centre, size * 0.44f), gold);
+    canvas.Paint(Outline(Circle(centre, size * 0.31f), size * 0.035f), darkGold);
+}
+
+void PaintGem(Canvas& canvas, Vector2 origin, float size) {
+    const auto p = [&](float x, float y) { return At(origin, size, x, y); };
+    canvas.Paint(Polygon({p(64, 12), p(116, 76), p(96, 104), p(32, 104), p(12, 76)}), gem);
+    const float line = size * 0.018f;
+    canvas.Paint(Segment(p(14, 76), p(114, 76), line), gemLight);
+    canvas.Paint(Segment(p(44, 76), p(64, 14), line), gemLight);
+    canvas.Paint(Segment(p(84, 76), p(64, 14), line), gemLight);
+}
+
+void Panel(Canvas& c) {
+    c.Paint(RoundedBox(Centre(c), HalfSize(c), 24.0f), white);
+}
+void Button(Canvas& c) {
+    c.Paint(RoundedBox(Centre(c), HalfSize(c), 20.0f), white);
+}
+void ColumnTop(Canvas& c) {
+    c.Paint(RoundedBox(Centre(c), HalfSize(c), 28.0f, 28.0f, 0.0f, 0.0f), white);
+}
+void ColumnMiddle(Canvas& c) {
+    c.Paint(RoundedBox(Centre(c), HalfSize(c), 0.0f), white);
+}
+void ColumnBottom(Canvas& c) {
+    c.Paint(RoundedBox(Centre(c), HalfSize(c), 0.0f, 0.0f, 28.0f, 28.0f), white);
+}
+void Disc(Canvas& c) {
+    c.Paint(Circle(Centre(c), c.Width() / 2.0f - 1.0f), white);
+}
+
+void AdIcon(Canvas& c) {
+    c.Paint(Outline(RoundedBox({64, 64}, {50, 38}, 12), 6), white);
+    c.Paint(Polygon({{50, 42}, {50, 86}, {86, 64}}), white);
+}
+
+void TimeIcon(Canvas& c) {
+    c.Paint(Outline(Circle({64, 64}, 50), 6), white);
+    c.Paint(Segment({64, 64}, {64, 100}, 6), white);
+    c.Paint(Segment({64, 64}, {90, 64}, 6), white);
+}
+
+void BackIcon(Canvas& c) {
+    c.Paint(Polygon({{16, 64}, {64, 112}, {64, 82}, {112, 82}, {112, 46}, {64, 46}, {64, 16}}), white);
+}
+
+void GiftIcon(Canvas& c) {
+    const Shape box = Union(RoundedBox({64, 46}, {42, 32}, 6), RoundedBox({64, 86}, {50, 12}, 4));
+    c.Paint(Subtract(box, RoundedBox({64, 62}, {6, 60}, 0)), white);
+    c.Paint(Outline(Circle({50, 108}, 11), 5), white);
+    c.Paint(Outline(Circle({78, 108}, 11), 5), white);
+}
+
+void UnlockablesIcon(Canvas& c) {
+    std::vector<Vector2> star;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = pi / 2.0f + static_cast<float>(i) * pi / 5.0f;
+        const float radius = i % 2 == 0 ? 58.0f : 24.0f;
+        star.push_back({64.0f + radius * std::cos(angle), 60.0f + radius * std::sin(angle)});
+    }
+    c.Paint(Polygon(star), white);
+}
+
+void CoinIcon(Canvas& c) {
+    PaintCoin(c, {0, 0}, 128);
+}
+void PremiumIcon(Canvas& c) {
+    PaintGem(c, {0, 0}, 128);
+}
+
+void Arrow(Canvas& c) {
+    c.Paint(Polygon({{64, 118}, {114, 66}, {84, 66}, {84, 10}, {44, 10}, {44, 66}, {14, 66}}), white);
+}
+
+// Two 64-pixel cells: "normal_sprite" (a coin) and "premium_sprite" (a gem).
+void TextSprites(Canvas& c) {
+    PaintCoin(c, {0, 0}, 64);
+    PaintGem(c, {64, 0}, 64);
+}
+
+} // namespace
+
+const std::vector<Sprite>& AllSprites() {
+    static const std::vector<Sprite> sprites{
+        {"Panel", 64, 64, Panel},
+        {"Button", 64, 64, Button},
+        {"ColumnTop", 96, 96, ColumnTop},
+        {"ColumnMiddle", 96, 96, ColumnMiddle},
+        {"ColumnBottom", 96, 96, ColumnBottom},
+        {"Disc", 128, 128, Disc},
+        {"AdIcon", 128, 128, AdIcon},
+        {"TimeIcon", 128, 128, TimeIcon},
+        {"BackIcon", 128, 128, BackIcon},
+        {"GiftIcon", 128, 128, GiftIcon},
+        {"UnlockablesIcon", 128, 128, UnlockablesIcon},
+        {"CoinIcon", 128, 128, CoinIcon},
+        {"PremiumIcon", 128, 128, PremiumIcon},
+        {"Arrow", 128, 128, Arrow},
+        {"TextSprites", 128, 64, TextSprites},
+    };
+    return sprites;
+}
+
+} // namespace Spritegen
