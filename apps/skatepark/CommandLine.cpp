@@ -18,6 +18,15 @@ template <class T> T ParseNumber(const std::string& option, const std::string& t
     return value;
 }
 
+// The accuracy is optional: a following argument that is not an option is taken as it.
+float ParseAccuracy(const std::vector<std::string>& arguments, std::size_t& i) {
+    if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--")) return 1.0f;
+    const std::string& text = arguments[++i];
+    const auto accuracy = ParseNumber<float>("--autoplay", text);
+    if (accuracy > 1.0f) throw std::invalid_argument("--autoplay needs an accuracy from 0 to 1, not '" + text + "'");
+    return accuracy;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -27,6 +36,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         const std::string& option = arguments[i];
         if (option == "--headless") {
             line.headless = true;
+            continue;
+        }
+        if (option == "--autoplay") {
+            line.autoplay = ParseAccuracy(arguments, i);
             continue;
         }
         if (!option.starts_with("--")) throw std::invalid_argument("Unexpected argument '" + option + "'");

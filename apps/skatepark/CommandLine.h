@@ -13,6 +13,8 @@ struct CommandLine {
     bool headless = false;
     Fernix::Platform::HostOptions host;
     std::optional<std::string> script;
+    // --autoplay [ACCURACY]: the bot plays, each swipe right with this probability (1 unless given).
+    std::optional<float> autoplay;
 };
 
 // Raises std::invalid_argument naming the bad option. Device options (--data-dir, --language) are

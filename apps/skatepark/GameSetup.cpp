@@ -8,6 +8,7 @@
 #include "input/InputSetup.h"
 #include "localization/LocalizationSetup.h"
 #include "platform/host/PlatformTypes.h"
+#include "skatepark/SkateparkSetup.h"
 #include "ui/UiFrameworkSetup.h"
 #include "unlockables/UnlockablesSetup.h"
 
@@ -25,6 +26,7 @@ void RegisterGameTypes() {
     Currency::RegisterEconomyTypes();
     Unlockables::RegisterUnlockablesTypes();
     Ads::RegisterAdsTypes();
+    RegisterSkateparkTypes();
 }
 
 void SetUpGame() {

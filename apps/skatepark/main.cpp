@@ -9,6 +9,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/log/Log.h"
+#include "skatepark/autoplay/AutoplayBot.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -42,8 +43,10 @@ int main(int argc, char** argv) {
     }
 
     Skatepark::SetUpGame();
+    // The scripted input and the bot start once the host has started.
     const auto playScript = [&] {
         if (line.script) Platform::InputScriptPlayer::Play(std::move(script));
+        if (line.autoplay) Skatepark::AutoplayBot::Start(*line.autoplay, line.host.seed.value_or(0));
     };
     if (!line.headless) return Skatepark::RunDesktop(line.host, desktop, playScript);
     Platform::HeadlessHost host(line.host);

@@ -1,0 +1,143 @@
+#include "skatepark/autoplay/AutoplayBot.h"
+
+#include "core/application/GameManager.h"
+#include "core/gameplay/GameplayObject.h"
+#include "platform/context/Context.h"
+#include "platform/input/InputFeed.h"
+#include "platform/input/Screen.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Time.h"
+#include "platform/math/Random.h"
+#include "platform/scene/GameObject.h"
+#include "skatepark/board/SkateboardController.h"
+#include "skatepark/ui/Skateboard_UI.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace Skatepark {
+
+using namespace Fernix::Platform;
+using Fernix::Core::GameManager;
+using Fernix::Core::GameplayObject;
+using SwipeDirection = SkateboardController::SwipeDirection;
+
+namespace {
+
+constexpr float kSwipeLength = 300.0f;
+// Pauses after a finger lifts: between swipes of a trick, and between taps while no game runs.
+constexpr double kSwipeGap = 0.12;
+constexpr double kTapGap = 1.0;
+// Mixed into the seed so that the bot's draws differ from the game's under the same seed.
+constexpr std::uint32_t kSeedSalt = 0x5eedb07u;
+
+struct BotState {
+    std::optional<int> source;
+    float accuracy = 1.0f;
+    RandomGenerator random;
+    std::optional<Vector2> releaseAt;
+    double gapAfterRelease = 0.0;
+    double nextActionAt = 0.0;
+    Ref<SkateboardController> controller;
+};
+
+BotState& State() {
+    return Context::Current().State<BotState>();
+}
+
+Vector2 ScreenCentre() {
+    return {Screen::Width() * 0.5f, Screen::Height() * 0.5f};
+}
+
+Vector2 Offset(SwipeDirection direction) {
+    switch (direction) {
+    case SwipeDirection::up: return {0.0f, kSwipeLength};
+    case SwipeDirection::down: return {0.0f, -kSwipeLength};
+    case SwipeDirection::left: return {-kSwipeLength, 0.0f};
+    case SwipeDirection::right: break;
+    }
+    return {kSwipeLength, 0.0f};
+}
+
+void Press(BotState& state, Vector2 releaseAt, double gap) {
+    InputFeed::PointerDown(0, ScreenCentre());
+    state.releaseAt = releaseAt;
+    state.gapAfterRelease = gap;
+}
+
+SkateboardController* Controller(BotState& state) {
+    if (!state.controller) state.controller = GameObject::FindObjectOfType<SkateboardController>();
+    return state.controller.Get();
+}
+
+SwipeDirection Choose(BotState& state, SwipeDirection shown) {
+    if (state.random.Value() <= state.accuracy && state.accuracy > 0.0f) return shown;
+    const auto wrong = static_cast<SwipeDirection>((static_cast<int>(shown) + 1 + state.random.Range(0, 3)) % 4);
+    Log::Info(std::string("[Autoplay] missing: ") + SwipeDirectionName(wrong) + " for " + SwipeDirectionName(shown));
+    return wrong;
+}
+
+// The next arrow on show while swipes count, if one is still to be swiped.
+std::optional<SwipeDirection> NextArrow(const SkateboardController& controller) {
+    const Skateboard_UI* arrows = controller.skateboardUi.Get();
+    if (!controller.canDoTrick || !arrows || !arrows->instance || !arrows->instance->ActiveInHierarchy())
+        return std::nullopt;
+    const auto next = static_cast<std::size_t>(arrows->swipeIndex);
+    if (arrows->swipeIndex < 0 || next >= arrows->swipeDirections.size()) return std::nullopt;
+    return arrows->swipeDirections[next];
+}
+
+void Act(BotState& state) {
+    GameplayObject* game = GameManager::GetGameplayObject();
+    if (!game || !GameManager::GameAlive()) return;
+    const GameplayObject::GameState gameState = game->GetGameState();
+    if (gameState == GameplayObject::GameState::Stopped || gameState == GameplayObject::GameState::Succeeded) {
+        Press(state, ScreenCentre(), kTapGap);
+        return;
+    }
+    if (gameState != GameplayObject::GameState::Playing) return;
+    SkateboardController* controller = Controller(state);
+    const std::optional<SwipeDirection> arrow = controller ? NextArrow(*controller) : std::nullopt;
+    if (arrow) Press(state, ScreenCentre() + Offset(Choose(state, *arrow)), kSwipeGap);
+}
+
+// A press shows as a touch beginning in one frame and ending at its release point in the next.
+void OnFrame() {
+    BotState& state = State();
+    const double now = Time::UnscaledTime();
+    if (state.releaseAt) {
+        InputFeed::PointerUp(0, *state.releaseAt);
+        state.releaseAt.reset();
+        state.nextActionAt = now + state.gapAfterRelease;
+        return;
+    }
+    if (now >= state.nextActionAt) Act(state);
+}
+
+} // namespace
+
+void AutoplayBot::Start(float accuracy, std::uint32_t seed) {
+    if (!(accuracy >= 0.0f && accuracy <= 1.0f))
+        throw std::invalid_argument("The autoplay accuracy must lie in [0, 1], not " + std::to_string(accuracy));
+    Stop();
+    BotState& state = State();
+    state.accuracy = accuracy;
+    state.random.Seed(seed ^ kSeedSalt);
+    state.releaseAt.reset();
+    state.nextActionAt = 0.0;
+    state.source = InputFeed::AddFrameSource(&OnFrame);
+    Log::Info("[Autoplay] playing with accuracy " + std::to_string(accuracy));
+}
+
+void AutoplayBot::Stop() {
+    BotState& state = State();
+    if (state.source) InputFeed::RemoveFrameSource(*state.source);
+    state.source.reset();
+}
+
+bool AutoplayBot::Playing() {
+    return State().source.has_value();
+}
+
+} // namespace Skatepark

@@ -1,0 +1,128 @@
+#pragma once
+// Moves the board back and forth over the half-pipe. At start-up it builds the ramp path (RampPath)
+// in this object's local coordinates; every fixed step it pulls the board towards the current path
+// point, slower the higher it is, and rolls the board's body to the ground under its two probes.
+// Near each lip it runs the turn: the trick's arrows show, the board slows, the trick animation
+// plays, the direction reverses at the top, the board speeds up again, and after 1.8 s the trick is
+// judged. It scores successes, keeps the streak, plays the board's sounds, and on a failed trick
+// outside a streak throws the board off and declares the game over; the game-over work then waits
+// 3 s while the board tumbles.
+
+#include "audio/AudioPlayer.h"
+#include "core/events/Callback.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/events/Event.h"
+#include "platform/math/Vector3.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Tween.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Skatepark {
+
+class SkateboardController;
+
+class SkateboardMovement : public Fernix::Platform::Behaviour {
+    FERNIX_REFLECTED(SkateboardMovement)
+public:
+    // Index of the board's first target point after a reset, and how near the ends of the path
+    // a turn begins.
+    static constexpr int kResetListPosition = 21;
+    static constexpr int kTurnMargin = 21;
+    static constexpr float kResetMinDistance = 0.4f;
+    static constexpr int kStreakLength = 10;
+
+    Fernix::Platform::Vector3 topRelativeTo;
+    Fernix::Platform::Vector3 bottomCorner;
+    std::vector<Fernix::Platform::Vector3> path;
+    Fernix::Platform::Ref<Fernix::Platform::LineRenderer> lineRenderer;
+    std::int32_t curveCount = 0;
+    std::int32_t layerOrder = 0;
+    std::int32_t SEGMENT_COUNT = 50;
+    Fernix::Platform::Vector3 targetPos;
+    Fernix::Audio::AudioPlayer playingAudio;
+    Fernix::Platform::Ref<Fernix::Platform::AudioClip> skateboardSound;
+    Fernix::Platform::Ref<Fernix::Platform::AudioClip> failClip;
+    Fernix::Platform::Ref<Fernix::Platform::AudioClip> failStreak;
+    Fernix::Platform::Ref<Fernix::Platform::AudioClip> gainStreak;
+    Fernix::Platform::Ref<Fernix::Platform::AudioClip> gainScoreClip;
+    float speedMultiplier = 1.0f;
+    Fernix::Platform::Ref<Fernix::Platform::Transform> skateBoard;
+    Fernix::Platform::Ref<Fernix::Platform::Transform> leftCast;
+    Fernix::Platform::Ref<Fernix::Platform::Transform> rightCast;
+    float zPosition = 0.0f;
+    float speed = -0.3f;
+    Fernix::Platform::Ref<Fernix::Platform::GameObject> streakTrail;
+    Fernix::Platform::Ref<SkateboardController> skateboardController;
+    std::int32_t listPosition = kResetListPosition;
+    bool forward = true;
+    bool changeSides = false;
+    float minDistance = kResetMinDistance;
+    // Raised at the end of each jump made during a streak.
+    Fernix::Platform::Event<> StreakEvent;
+    // Consecutive successful tricks; 10 or more is a streak.
+    std::int32_t amountOfSuccesses = 0;
+
+    // Class-wide: the game is lost; a turn begins; the first tween of the latest turn.
+    static Fernix::Platform::Event<>& FailEvent();
+    static Fernix::Platform::Event<>& ChangeSidesEvent();
+    static Fernix::Platform::Tween& SideChanger();
+
+    bool Started() const { return m_started; }
+    // True (re)starts the rolling sound; either way the movement runs exactly while true.
+    void SetStarted(bool value);
+
+    // Ready for a new game: first trick, first target point, no streak, board on its stand.
+    void Reset();
+    // The verdict of a jump (from the controller's CheckCorrect).
+    void OnSuccess();
+    void OnFail();
+    // Loses the game: the board is thrown off and the game declared over.
+    void Fail();
+    void SetSpeedMultiplier(float value) { speedMultiplier = value; }
+    // Restarts the rolling sound.
+    void PlayAudio();
+
+    // The pull factor of one fixed step (within [0.1, 10]) times speedMultiplier.
+    float GetSpeed() const;
+    // The lip and the corner in world coordinates, then the centre (0, 0, 0).
+    std::vector<Fernix::Platform::Vector3> GetPoints() const;
+
+    static void Describe(Fernix::Platform::TypeBuilder<SkateboardMovement>& t);
+
+protected:
+    void Awake() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void SetupLinerendererAndPath();
+    void Move();
+    void MoveSkateboard();
+    void Allign();
+    float PullFactor() const;
+    // The 3 s pause of the before-game-over chain.
+    void WaitBeforeGameOver(Callback<> next);
+
+    // The turn sequence, step by step (SkateboardMovementTurn.cpp).
+    void ChangeSides();
+    void ShowArrows();
+    void SlowDown();
+    void Hover();
+    void Reverse();
+    void Land();
+    void StartTransitionAnimation();
+    void EndTransitionAnimation();
+    void ShowStreakTrail(bool shown);
+    Fernix::Platform::Transform* Body() const;
+
+    bool m_started = false;
+    float m_savedSpeedMultiplier = 1.0f;
+    float m_savedMinDistance = kResetMinDistance;
+};
+
+} // namespace Skatepark

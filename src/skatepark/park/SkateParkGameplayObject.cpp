@@ -1,0 +1,99 @@
+#include "skatepark/park/SkateParkGameplayObject.h"
+
+#include "core/gameplay/GameplayModule.h"
+#include "core/timekeeping/TimeManager.h"
+#include "gameplay/modules/GameplayScoreModule.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "skatepark/board/SkateboardController.h"
+#include "skatepark/board/SkateboardMovement.h"
+
+#include <string>
+
+namespace Skatepark {
+
+using namespace Fernix::Platform;
+using Fernix::Core::GameplayModules::GameplayModule;
+using Fernix::Core::GameplayModules::GameplayScoreModule;
+
+namespace {
+
+const char* StateName(Fernix::Core::GameplayObject::GameState state) {
+    using State = Fernix::Core::GameplayObject::GameState;
+    switch (state) {
+    case State::Stopped: return "Stopped";
+    case State::Playing: return "Playing";
+    case State::GameOver: return "GameOver";
+    case State::Succeeded: return "Succeeded";
+    }
+    return "Unknown";
+}
+
+} // namespace
+
+void SkateParkGameplayObject::Describe(TypeBuilder<SkateParkGameplayObject>& t) {
+    t.Name("SkateParkGameplayObject").Base<InfinityGameplayObject>();
+    t.Field("skateboardMovement", &SkateParkGameplayObject::skateboardMovement);
+}
+
+void SkateParkGameplayObject::Init() {
+    GameplayObject::Init();
+    Haptics::Initialize();
+}
+
+SkateboardMovement* SkateParkGameplayObject::Movement() {
+    if (!skateboardMovement) skateboardMovement = GameObject::FindObjectOfType<SkateboardMovement>();
+    return skateboardMovement.Get();
+}
+
+void SkateParkGameplayObject::StartGame() {
+    GameplayObject::StartGame();
+    StartSkateboardMover();
+}
+
+// The board is pulled towards the path while hidden, so it shows up already rolling.
+void SkateParkGameplayObject::StartSkateboardMover() {
+    SkateboardMovement* movement = Movement();
+    if (!movement) {
+        Log::Error("The skatepark scene has no SkateboardMovement");
+        return;
+    }
+    movement->Reset();
+    movement->SetStarted(true);
+    if (!movement->skateBoard) return;
+    const Ref<GameObject> board(movement->skateBoard->GetGameObject());
+    board->SetActive(false);
+    Fernix::Timekeeping::TimeManager::SetTimedEvent(kHiddenAtStart, [board] {
+        if (board) board->SetActive(true);
+    });
+}
+
+void SkateParkGameplayObject::StopAfterGameOver() {
+    GameplayObject::StopAfterGameOver();
+    if (SkateboardMovement* movement = Movement()) movement->Reset();
+}
+
+void SkateParkGameplayObject::RetryAfterGameOver() {
+    GameplayObject::RetryAfterGameOver();
+    SkateboardMovement* movement = Movement();
+    if (!movement) return;
+    movement->SetStarted(true);
+    movement->speedMultiplier = 1.0f;
+    if (movement->skateboardController) movement->skateboardController->ResetSkateboard();
+}
+
+void SkateParkGameplayObject::Failed() {
+    GameOver();
+}
+
+// One line that a headless run ends with, so a script's outcome can be read from its log.
+void SkateParkGameplayObject::Quit() {
+    const SkateboardMovement* movement = skateboardMovement.Get();
+    const int score = GameplayModule::Active() ? GameplayScoreModule::Score() : 0;
+    Log::Info(std::string("Final state: ") + StateName(gameState) + ", score " + std::to_string(score) +
+              ", streak " + std::to_string(movement ? movement->amountOfSuccesses : 0) + ", jumps " +
+              std::to_string(movement && movement->skateboardController ? movement->skateboardController->onJump : 0));
+}
+
+} // namespace Skatepark
