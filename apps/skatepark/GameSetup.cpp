@@ -1,5 +1,6 @@
 #include "GameSetup.h"
 
+#include "ads/AdsSetup.h"
 #include "audio/AudioSetup.h"
 #include "core/application/CoreSetup.h"
 #include "economy/EconomySetup.h"
@@ -15,16 +16,16 @@ namespace Skatepark {
 
 void RegisterGameTypes() {
     using namespace Fernix;
-    // The desktop host does not register the engine's own types the way the headless one does.
     Platform::RegisterPlatformTypes();
     Core::RegisterCoreTypes();
     Localization::RegisterLocalizationTypes();
     Audio::RegisterAudioComponentTypes();
     Core::RegisterGameplayTypes();
+    UI::RegisterUiFrameworkTypes();
     Input::RegisterInputTypes();
     Currency::RegisterEconomyTypes();
-    UI::RegisterUiFrameworkTypes();
     Unlockables::RegisterUnlockablesTypes();
+    Ads::RegisterAdsTypes();
     RegisterSkateparkTypes();
 }
 

@@ -35,7 +35,6 @@ namespace Fernix::UI {
 
 void RegisterUiFrameworkTypes() {
     using Platform::TypeOf;
-    Platform::RegisterUiTypes();
     TypeOf<ApplicationUIData>();
     TypeOf<UIManager>();
     TypeOf<UIWidget>();

@@ -148,7 +148,7 @@ TEST_F(ShippedContentTest, TheGameRunsOnTheEndlessGameplayObjectWithTheScoreModu
     game.CallStartGame();
     GameplayScoreModule::AddScore(7);
     game.CallGameOver();
-    run.host->RunFrame();
+    run.host->RunSeconds(4.0); // the board's fall holds the game-over work for 3 s
     EXPECT_EQ(GameplayScoreModule::GetHighScore(), 7);
     EXPECT_EQ(game.CalculateGainedCoins(), 7);
     game.StopAfterGameOver();

@@ -1,15 +1,12 @@
 #include "UiTest.h"
 
-#include "audio/AudioSetup.h"
+#include "GameSetup.h"
 #include "core/application/CoreSetup.h"
-#include "gameplay/GameplaySetup.h"
-#include "localization/LocalizationSetup.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputFeed.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "ui/UiFrameworkSetup.h"
 #include "ui/widgets/UIManager.h"
 #include "ui/widgets/UIWidget.h"
 
@@ -22,11 +19,7 @@ void PrepareUiContext(const std::filesystem::path& dataFolder) {
     device.productName = "UiTest";
     device.reachability = Platform::InternetReachability::NotReachable;
     device.language = Platform::SystemLanguage::English;
-    Core::RegisterCoreTypes();
-    Core::RegisterGameplayTypes();
-    Localization::RegisterLocalizationTypes();
-    Audio::RegisterAudioComponentTypes();
-    UI::RegisterUiFrameworkTypes();
+    Skatepark::RegisterGameTypes();
 }
 
 void UiTest::StartApplication(bool waitForCover) {
