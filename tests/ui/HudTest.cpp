@@ -75,13 +75,15 @@ TEST_F(HudTest, ColumnButtonsTakeTheEndSpritesInTheOrderTheyWereAdded) {
     int pressed = 0;
     UI::UIButtonWidget* first = column->AddButton([&] { ++pressed; }, icon);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(SpriteOf(*first), column->topButtonSprite.Get()) << "a lone button is the top of the column";
+    // The game's content already put the park button at the bottom of the column.
+    ASSERT_EQ(first->GetTransform()->GetSiblingIndex(), 1);
+    EXPECT_EQ(SpriteOf(*first), column->topButtonSprite.Get()) << "the newest button is the top of the column";
     UI::UIButtonWidget* second = column->AddButton(nullptr, icon);
     UI::UIButtonWidget* third = column->AddButton(nullptr, icon);
-    EXPECT_EQ(SpriteOf(*first), column->bottomButtonSprite.Get());
+    EXPECT_EQ(SpriteOf(*first), column->middleButtonSprite.Get());
     EXPECT_EQ(SpriteOf(*second), column->middleButtonSprite.Get());
     EXPECT_EQ(SpriteOf(*third), column->topButtonSprite.Get());
-    EXPECT_EQ(third->GetTransform()->GetSiblingIndex(), 2);
+    EXPECT_EQ(third->GetTransform()->GetSiblingIndex(), 3);
     EXPECT_EQ(first->GetButton()
                   ->GetTransform()
                   .GetChild(0)
