@@ -36,3 +36,6 @@ private:
 };
 
 } // namespace Fernix::Platform
+
+// The lookups above are defined with the scene object; whoever sees a component sees them too.
+#include "platform/scene/GameObject.h"
