@@ -22,7 +22,7 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 } // namespace
 
 TEST(RampPathTest, FiftySegmentsMakeTheNineteenAirPointsAndTwoCurvesMeetingTwiceAtTheCentre) {
-    const std::vector<Vector3> path = RampPath::Build(kLip, kCorner, 50);
+    const std::vector<Vector3> path = RampPath::Build(kLip, kCorner, 1, 50);
     ASSERT_EQ(path.size(), 119u);
     EXPECT_EQ(path[59], Vector3());
     EXPECT_EQ(path[60], Vector3());
@@ -37,8 +37,9 @@ TEST(RampPathTest, FiftySegmentsMakeTheNineteenAirPointsAndTwoCurvesMeetingTwice
 }
 
 TEST(RampPathTest, TheCountFollowsTheSegmentsAndAnEmptyCurveHasNoAirColumn) {
-    EXPECT_EQ(RampPath::Build(kLip, kCorner, 10).size(), 39u);
-    EXPECT_TRUE(RampPath::Build(kLip, kCorner, 0).empty());
+    EXPECT_EQ(RampPath::Build(kLip, kCorner, 1, 10).size(), 39u);
+    EXPECT_TRUE(RampPath::Build(kLip, kCorner, 1, 0).empty());
+    EXPECT_TRUE(RampPath::Build(kLip, kCorner, 0, 50).empty()) << "no curve, no points";
 }
 
 TEST(RampPathTest, TheBezierRunsFromTheLipThroughTheCornersPullToTheCentre) {

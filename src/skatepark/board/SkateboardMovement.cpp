@@ -103,7 +103,7 @@ void SkateboardMovement::WaitBeforeGameOver(Callback<> next) {
 void SkateboardMovement::SetupLinerendererAndPath() {
     if (!lineRenderer) lineRenderer = GetComponent<LineRenderer>();
     curveCount = static_cast<int>(GetPoints().size() / 3);
-    path = RampPath::Build(topRelativeTo, bottomCorner, SEGMENT_COUNT);
+    path = RampPath::Build(topRelativeTo, bottomCorner, curveCount, SEGMENT_COUNT);
     if (!lineRenderer) return;
     lineRenderer->SetSortingLayerId(layerOrder);
     lineRenderer->SetUseWorldSpace(false);
