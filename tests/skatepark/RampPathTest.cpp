@@ -46,7 +46,8 @@ TEST(RampPathTest, TheBezierRunsFromTheLipThroughTheCornersPullToTheCentre) {
     ExpectNear(RampPath::CalculateQuaraticBezierPoint(0.0f, kLip, kCorner, Vector3()), kLip);
     ExpectNear(RampPath::CalculateQuaraticBezierPoint(1.0f, kLip, kCorner, Vector3()), Vector3());
     // (1-t)^2 p0 + 2t(1-t) p1 at t = 0.5.
-    ExpectNear(RampPath::CalculateQuaraticBezierPoint(0.5f, kLip, kCorner, Vector3()), {-4.125f, 1.25f, 0.0f});
+    ExpectNear(RampPath::CalculateQuaraticBezierPoint(0.5f, kLip, kCorner, Vector3()),
+               {-4.125f, 1.25f, 0.0f});
 }
 
 TEST(RampPathTest, DistanceLeavesDepthOut) {

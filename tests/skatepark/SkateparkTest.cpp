@@ -4,15 +4,15 @@
 #include "support/SkateparkRun.h"
 
 #include "platform/haptics/Haptics.h"
+#include "platform/input/InputFeed.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Transform.h"
 #include "skatepark/board/RampPath.h"
 #include "skatepark/board/SkateboardAnimator.h"
-#include "platform/input/InputFeed.h"
-#include "platform/render/Camera.h"
 #include "skatepark/park/CameraController.h"
 #include "skatepark/park/Finger.h"
 #include "skatepark/park/HalfPipeMesh.h"
@@ -53,8 +53,10 @@ TEST_F(SkateparkTest, TheRampColliderFollowsTheCurveOfThePathWithADeckBeyondEach
 }
 
 TEST(HalfPipeMeshTest, AFirstLipRightOfTheCentreIsRefused) {
-    EXPECT_THROW(HalfPipeMesh::Profile({5.0f, 5.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, 3.0f, 8), std::invalid_argument);
-    EXPECT_THROW(HalfPipeMesh::Profile({-5.0f, 5.0f, 0.0f}, {-5.0f, 0.0f, 0.0f}, 3.0f, 0), std::invalid_argument);
+    EXPECT_THROW(HalfPipeMesh::Profile({5.0f, 5.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, 3.0f, 8),
+                 std::invalid_argument);
+    EXPECT_THROW(HalfPipeMesh::Profile({-5.0f, 5.0f, 0.0f}, {-5.0f, 0.0f, 0.0f}, 3.0f, 0),
+                 std::invalid_argument);
 }
 
 TEST_F(SkateparkTest, AStartZoomsInRollsTheBoardAndHidesItForHalfASecond) {
@@ -101,7 +103,8 @@ TEST_F(SkateparkTest, ARevivePutsTheBoardBackOnItsStandAndKeepsTheRun) {
     EXPECT_EQ(movement.amountOfSuccesses, 12);
     EXPECT_EQ(movement.minDistance, 0.7f);
     run.Seconds(0.5);
-    EXPECT_LT(RampPath::Distance(run.Board().Position(), movement.targetPos), 1.5f) << "pulled back onto the path";
+    EXPECT_LT(RampPath::Distance(run.Board().Position(), movement.targetPos), 1.5f)
+        << "pulled back onto the path";
 }
 
 TEST_F(SkateparkTest, AStopAfterGameOverResetsTheBoardAndZoomsOut) {
@@ -124,7 +127,8 @@ TEST_F(SkateparkTest, TheCameraTurnsToTheBoardDuringATrickAndBackAfterIt) {
     const Quaternion start = Camera().GetTransform().Rotation();
     Camera().StartFollowingBoard();
     run.Seconds(0.3);
-    const Vector3 towards = (Camera().skateBoard->Position() - Camera().GetTransform().Position()).Normalized();
+    const Vector3 towards =
+        (Camera().skateBoard->Position() - Camera().GetTransform().Position()).Normalized();
     EXPECT_GT(Vector3::Dot(Camera().GetTransform().Forward(), towards), 0.999f);
     EXPECT_GT(Quaternion::Angle(Camera().GetTransform().Rotation(), start), 1.0f);
     Camera().EndFollowingBoard();

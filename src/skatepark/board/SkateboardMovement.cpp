@@ -43,8 +43,8 @@ constexpr float kMinDistanceGrowthLimit = 1.0f;
 constexpr float kProbeLength = 500.0f;
 constexpr float kGameOverPause = 3.0f;
 
-Fernix::Core::GameplayObject::BeforeGameOverMethod PauseMethod(SkateboardMovement* movement,
-                                                               void (SkateboardMovement::*method)(Callback<>)) {
+Fernix::Core::GameplayObject::BeforeGameOverMethod
+PauseMethod(SkateboardMovement* movement, void (SkateboardMovement::*method)(Callback<>)) {
     return {movement, method};
 }
 
@@ -112,7 +112,8 @@ void SkateboardMovement::SetupLinerendererAndPath() {
 }
 
 std::vector<Vector3> SkateboardMovement::GetPoints() const {
-    return {GetTransform().TransformPoint(topRelativeTo), GetTransform().TransformPoint(bottomCorner), Vector3()};
+    return {GetTransform().TransformPoint(topRelativeTo), GetTransform().TransformPoint(bottomCorner),
+            Vector3()};
 }
 
 void SkateboardMovement::SetStarted(bool value) {

@@ -22,10 +22,14 @@ namespace {
 const char* StateName(Fernix::Core::GameplayObject::GameState state) {
     using State = Fernix::Core::GameplayObject::GameState;
     switch (state) {
-    case State::Stopped: return "Stopped";
-    case State::Playing: return "Playing";
-    case State::GameOver: return "GameOver";
-    case State::Succeeded: return "Succeeded";
+    case State::Stopped:
+        return "Stopped";
+    case State::Playing:
+        return "Playing";
+    case State::GameOver:
+        return "GameOver";
+    case State::Succeeded:
+        return "Succeeded";
     }
     return "Unknown";
 }
@@ -93,7 +97,8 @@ void SkateParkGameplayObject::Quit() {
     const int score = GameplayModule::Active() ? GameplayScoreModule::Score() : 0;
     Log::Info(std::string("Final state: ") + StateName(gameState) + ", score " + std::to_string(score) +
               ", streak " + std::to_string(movement ? movement->amountOfSuccesses : 0) + ", jumps " +
-              std::to_string(movement && movement->skateboardController ? movement->skateboardController->onJump : 0));
+              std::to_string(
+                  movement && movement->skateboardController ? movement->skateboardController->onJump : 0));
 }
 
 } // namespace Skatepark
