@@ -52,17 +52,8 @@ SwipeDirection FromInput(Fernix::Input::SwipeDirection direction) {
 } // namespace
 
 const char* SwipeDirectionName(SwipeDirection direction) {
-    switch (direction) {
-    case SwipeDirection::up:
-        return "up";
-    case SwipeDirection::down:
-        return "down";
-    case SwipeDirection::left:
-        return "left";
-    case SwipeDirection::right:
-        return "right";
-    }
-    return "unknown";
+    const EnumValue* value = TypeOf<SwipeDirection>().FindEnum(static_cast<std::int64_t>(direction));
+    return value ? value->name.c_str() : "unknown";
 }
 
 void Describe(TypeBuilder<SwipeDirection>& t) {
