@@ -23,7 +23,8 @@ float ParseAccuracy(const std::vector<std::string>& arguments, std::size_t& i) {
     if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--")) return 1.0f;
     const std::string& text = arguments[++i];
     const auto accuracy = ParseNumber<float>("--autoplay", text);
-    if (accuracy > 1.0f) throw std::invalid_argument("--autoplay needs an accuracy from 0 to 1, not '" + text + "'");
+    if (accuracy > 1.0f)
+        throw std::invalid_argument("--autoplay needs an accuracy from 0 to 1, not '" + text + "'");
     return accuracy;
 }
 

@@ -37,9 +37,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skatepark: %s\n", error.what());
         return 2;
     }
+    // Without a display and without a script nobody could play, so the bot does.
     if (!line.headless && !desktop.screenshot && !Skatepark::DisplayAvailable()) {
         Platform::Log::Info("No display (DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER): running headless");
         line.headless = true;
+        if (!line.script && !line.autoplay) line.autoplay = 1.0f;
     }
 
     Skatepark::SetUpGame();

@@ -45,10 +45,11 @@ void GameFrame(benchmark::State& state) {
         for (auto _ : state)
             host.RunFrame();
 
-        const auto* controller = Platform::GameObject::FindObjectOfType<Skatepark::SkateboardController>(true);
+        const auto* controller =
+            Platform::GameObject::FindObjectOfType<Skatepark::SkateboardController>(true);
         state.counters["jumps"] = controller ? controller->onJump : 0;
-        state.counters["playing"] =
-            Core::GameManager::GetGameplayObject()->GetGameState() == Core::GameplayObject::GameState::Playing;
+        state.counters["playing"] = Core::GameManager::GetGameplayObject()->GetGameState() ==
+                                    Core::GameplayObject::GameState::Playing;
         host.Quit();
     }
     std::filesystem::remove_all(dataFolder);

@@ -26,7 +26,8 @@ std::vector<std::string> TrickLines(float accuracy, std::uint32_t seed, double s
     run.Seconds(seconds);
     std::vector<std::string> lines;
     for (const auto& line : run.log.Lines())
-        if (line.text.find("swipe") != std::string::npos || line.text.starts_with("Trick")) lines.push_back(line.text);
+        if (line.text.find("swipe") != std::string::npos || line.text.starts_with("Trick"))
+            lines.push_back(line.text);
     return lines;
 }
 

@@ -5,10 +5,10 @@
 #include "support/ScenarioTest.h"
 
 #include "gameplay/modules/GameplayScoreModule.h"
+#include "platform/loop/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/scene/Transform.h"
-#include "platform/loop/Time.h"
 #include "skatepark/board/RampPath.h"
 #include "skatepark/park/CameraController.h"
 #include "skatepark/ui/Skateboard_UI.h"
@@ -99,7 +99,8 @@ TEST_F(GameScenarioTest, TheTenthLandingInARowScoresFifteenWithTheStreakSoundAnd
     EXPECT_TRUE(run.log.Contains("New audioSource | StreakGained"));
     EXPECT_TRUE(Movement().streakTrail->ActiveSelf());
     run.Seconds(0.5);
-    EXPECT_GT(Movement().streakTrail->GetComponent<TrailRenderer>()->PositionCount(), 2) << "the trail follows the board";
+    EXPECT_GT(Movement().streakTrail->GetComponent<TrailRenderer>()->PositionCount(), 2)
+        << "the trail follows the board";
 }
 
 TEST_F(GameScenarioTest, AMissInsideAStreakOnlyLosesTheStreak) {
@@ -165,7 +166,8 @@ TEST_F(GameScenarioTest, TheArrowsOfTheDrawnTrickShowForTheJumpAndGoAfterIt) {
                     Skateboard_UI::GetRotation(arrows.swipeDirections[i]), 1e-3f);
     run.Play(SwipeScript(ShownTrick()));
     WaitForLanding();
-    EXPECT_EQ(arrows.swipeIndex, static_cast<int>(arrows.swipeDirections.size())) << "each swipe marked its arrow";
+    EXPECT_EQ(arrows.swipeIndex, static_cast<int>(arrows.swipeDirections.size()))
+        << "each swipe marked its arrow";
     run.Seconds(0.5);
     EXPECT_FALSE(arrows.instance) << "faded out and destroyed";
 }

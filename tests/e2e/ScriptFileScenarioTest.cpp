@@ -5,9 +5,9 @@
 
 #include "core/gameplay/GameplayObject.h"
 #include "gameplay/modules/GameplayScoreModule.h"
-#include "platform/loop/PlayerLoop.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
+#include "platform/loop/PlayerLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,11 @@ TEST(ScriptFileScenarioTest, TwelveLandedAMissInTheStreakTwoMoreAndAMissThatEnds
     int gameOvers = 0;
     Testing::SkateparkRun run(std::nullopt, [&] {
         GameplayObject::OnGameOver().Add([&] { ++gameOvers; });
-        Fernix::Platform::InputScriptPlayer::Play(Fernix::Platform::InputScript::Load(FERNIX_E2E_SCRIPTS "/StreakThenGameOver.txt"));
+        Fernix::Platform::InputScriptPlayer::Play(
+            Fernix::Platform::InputScript::Load(FERNIX_E2E_SCRIPTS "/StreakThenGameOver.txt"));
     });
-    ASSERT_TRUE(run.RunUntil([] { return Fernix::Platform::PlayerLoop::QuitRequested(); }, 120.0)) << "the script quits";
+    ASSERT_TRUE(run.RunUntil([] { return Fernix::Platform::PlayerLoop::QuitRequested(); }, 120.0))
+        << "the script quits";
     EXPECT_EQ(gameOvers, 1);
     EXPECT_EQ(GameplayScoreModule::GetHighScore(), 155);
     run.host->Quit();

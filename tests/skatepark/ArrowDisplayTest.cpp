@@ -46,7 +46,8 @@ TEST_F(ArrowDisplayTest, EveryArrowPointsItsWayAndOnlyTheFirstIsFullSize) {
     const float expected[] = {0.0f, 180.0f, 90.0f, 270.0f};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(Panel(arrows, i).GetChild(0)->LocalEulerAngles().z, expected[i], 1e-3f) << "arrow " << i;
-        EXPECT_EQ(Panel(arrows, i).LocalScale(), i == 0 ? Vector3::one : Vector3(0.7f, 0.7f, 1.0f)) << "arrow " << i;
+        EXPECT_EQ(Panel(arrows, i).LocalScale(), i == 0 ? Vector3::one : Vector3(0.7f, 0.7f, 1.0f))
+            << "arrow " << i;
         EXPECT_TRUE(Panel(arrows, i).GetGameObject()->ActiveSelf());
     }
     EXPECT_TRUE(arrows.instance->ActiveInHierarchy());

@@ -22,7 +22,7 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 } // namespace
 
 TEST(RampPathTest, FiftySegmentsMakeTheNineteenAirPointsAndTwoCurvesMeetingTwiceAtTheCentre) {
-    const std::vector<Vector3> path = RampPath::Build(kLip, kCorner, 50);
+    const std::vector<Vector3> path = RampPath::Build(kLip, kCorner, 1, 50);
     ASSERT_EQ(path.size(), 119u);
     EXPECT_EQ(path[59], Vector3());
     EXPECT_EQ(path[60], Vector3());
@@ -37,15 +37,17 @@ TEST(RampPathTest, FiftySegmentsMakeTheNineteenAirPointsAndTwoCurvesMeetingTwice
 }
 
 TEST(RampPathTest, TheCountFollowsTheSegmentsAndAnEmptyCurveHasNoAirColumn) {
-    EXPECT_EQ(RampPath::Build(kLip, kCorner, 10).size(), 39u);
-    EXPECT_TRUE(RampPath::Build(kLip, kCorner, 0).empty());
+    EXPECT_EQ(RampPath::Build(kLip, kCorner, 1, 10).size(), 39u);
+    EXPECT_TRUE(RampPath::Build(kLip, kCorner, 1, 0).empty());
+    EXPECT_TRUE(RampPath::Build(kLip, kCorner, 0, 50).empty()) << "no curve, no points";
 }
 
 TEST(RampPathTest, TheBezierRunsFromTheLipThroughTheCornersPullToTheCentre) {
     ExpectNear(RampPath::CalculateQuaraticBezierPoint(0.0f, kLip, kCorner, Vector3()), kLip);
     ExpectNear(RampPath::CalculateQuaraticBezierPoint(1.0f, kLip, kCorner, Vector3()), Vector3());
     // (1-t)^2 p0 + 2t(1-t) p1 at t = 0.5.
-    ExpectNear(RampPath::CalculateQuaraticBezierPoint(0.5f, kLip, kCorner, Vector3()), {-4.125f, 1.25f, 0.0f});
+    ExpectNear(RampPath::CalculateQuaraticBezierPoint(0.5f, kLip, kCorner, Vector3()),
+               {-4.125f, 1.25f, 0.0f});
 }
 
 TEST(RampPathTest, DistanceLeavesDepthOut) {

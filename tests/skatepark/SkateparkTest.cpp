@@ -1,17 +1,20 @@
 // The shipped park: the half-pipe the board rides and collides with, the camera, the gameplay
-// object's start, revive and stop, and the glowing board.
+// object's start, revive and stop, the glowing board and the finger trail.
 
 #include "support/SkateparkRun.h"
 
 #include "platform/haptics/Haptics.h"
+#include "platform/input/InputFeed.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Transform.h"
 #include "skatepark/board/RampPath.h"
 #include "skatepark/board/SkateboardAnimator.h"
 #include "skatepark/park/CameraController.h"
+#include "skatepark/park/Finger.h"
 #include "skatepark/park/HalfPipeMesh.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +53,10 @@ TEST_F(SkateparkTest, TheRampColliderFollowsTheCurveOfThePathWithADeckBeyondEach
 }
 
 TEST(HalfPipeMeshTest, AFirstLipRightOfTheCentreIsRefused) {
-    EXPECT_THROW(HalfPipeMesh::Profile({5.0f, 5.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, 3.0f, 8), std::invalid_argument);
-    EXPECT_THROW(HalfPipeMesh::Profile({-5.0f, 5.0f, 0.0f}, {-5.0f, 0.0f, 0.0f}, 3.0f, 0), std::invalid_argument);
+    EXPECT_THROW(HalfPipeMesh::Profile({5.0f, 5.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, 3.0f, 8),
+                 std::invalid_argument);
+    EXPECT_THROW(HalfPipeMesh::Profile({-5.0f, 5.0f, 0.0f}, {-5.0f, 0.0f, 0.0f}, 3.0f, 0),
+                 std::invalid_argument);
 }
 
 TEST_F(SkateparkTest, AStartZoomsInRollsTheBoardAndHidesItForHalfASecond) {
@@ -98,7 +103,8 @@ TEST_F(SkateparkTest, ARevivePutsTheBoardBackOnItsStandAndKeepsTheRun) {
     EXPECT_EQ(movement.amountOfSuccesses, 12);
     EXPECT_EQ(movement.minDistance, 0.7f);
     run.Seconds(0.5);
-    EXPECT_LT(RampPath::Distance(run.Board().Position(), movement.targetPos), 1.5f) << "pulled back onto the path";
+    EXPECT_LT(RampPath::Distance(run.Board().Position(), movement.targetPos), 1.5f)
+        << "pulled back onto the path";
 }
 
 TEST_F(SkateparkTest, AStopAfterGameOverResetsTheBoardAndZoomsOut) {
@@ -121,7 +127,8 @@ TEST_F(SkateparkTest, TheCameraTurnsToTheBoardDuringATrickAndBackAfterIt) {
     const Quaternion start = Camera().GetTransform().Rotation();
     Camera().StartFollowingBoard();
     run.Seconds(0.3);
-    const Vector3 towards = (Camera().skateBoard->Position() - Camera().GetTransform().Position()).Normalized();
+    const Vector3 towards =
+        (Camera().skateBoard->Position() - Camera().GetTransform().Position()).Normalized();
     EXPECT_GT(Vector3::Dot(Camera().GetTransform().Forward(), towards), 0.999f);
     EXPECT_GT(Quaternion::Angle(Camera().GetTransform().Rotation(), start), 1.0f);
     Camera().EndFollowingBoard();
@@ -151,4 +158,34 @@ TEST_F(SkateparkTest, AGlowWithoutSpeedStaysOneColour) {
     run.Seconds(1.0);
     EXPECT_EQ(animator.renderer->GetMaterial()->GetColor(Material::kEmissionColor), Color::blue);
     EXPECT_EQ(animator.f, 0.0f);
+}
+
+TEST_F(SkateparkTest, AFingerTrailFollowsTheTouchAndFadesWhereItWasLifted) {
+    auto& finger = *GameObject::FindObjectOfType<Finger>();
+    // A point over the front of the first ramp's deck; the press is above the ramp, over nothing.
+    const Vector2 over = [] {
+        const Vector3 screen = Camera::Main()->WorldToScreenPoint({-7.0f, 3.0f, 0.0f});
+        return Vector2(screen.x, screen.y);
+    }();
+    InputFeed::PointerDown(0, {over.x, over.y + 600.0f});
+    run.Frames(1);
+    ASSERT_TRUE(finger.isUsingFinger);
+    GameObject* trail = finger.currentFingerTrail.Get();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_EQ(trail->GetTransform().Parent(), &finger.GetTransform());
+    const Vector3 before = finger.GetTransform().Position();
+    InputFeed::PointerMove(0, over);
+    run.Frames(1);
+    EXPECT_NE(finger.GetTransform().Position(), before);
+    const Ray ray = Camera::Main()->ScreenPointToRay({over.x, over.y, 0.0f});
+    EXPECT_LT(Vector3::Distance(finger.GetTransform().Position(), ray.origin), 1e-3f) << "under the finger";
+    InputFeed::PointerUp(0, over);
+    run.Frames(1);
+    EXPECT_FALSE(finger.isUsingFinger);
+    EXPECT_EQ(trail->GetTransform().Parent(), nullptr) << "left where it was";
+    const Ref<GameObject> left(trail);
+    run.Seconds(2.9);
+    EXPECT_TRUE(left);
+    run.Seconds(0.2);
+    EXPECT_FALSE(left) << "gone after 3 s";
 }

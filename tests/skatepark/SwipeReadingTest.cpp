@@ -51,9 +51,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // x = 0.5 exactly: not within the strict bound of an upward swipe.
                       TouchCase{"ThirtyDegreesOffVerticalIsNoSwipe", {0, 0}, {50, 86.60254f}, 0.0f, {}},
                       TouchCase{"AStillTouchIsNoSwipeAtZero", {200, 200}, {200, 200}, 0.0f, {}},
-                      TouchCase{"AStillTouchIsDownAndLeftAboveZero", {200, 200}, {200, 200}, 0.3f,
+                      TouchCase{"AStillTouchIsDownAndLeftAboveZero",
+                                {200, 200},
+                                {200, 200},
+                                0.3f,
                                 {SwipeDirection::down, SwipeDirection::left}},
-                      TouchCase{"AStillTouchIsUpAndRightBelowZero", {200, 200}, {200, 200}, -0.3f,
+                      TouchCase{"AStillTouchIsUpAndRightBelowZero",
+                                {200, 200},
+                                {200, 200},
+                                -0.3f,
                                 {SwipeDirection::up, SwipeDirection::right}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -81,7 +87,8 @@ TEST_F(SwipeReadingTest, KeysReleasedInOneFrameCountInTheOrderUpDownLeftRight) {
     for (KeyCode key : {KeyCode::RightArrow, KeyCode::LeftArrow, KeyCode::UpArrow})
         InputFeed::KeyUp(key);
     Frames(1);
-    EXPECT_THAT(controller->currentSequence, ElementsAre(SwipeDirection::up, SwipeDirection::left, SwipeDirection::right));
+    EXPECT_THAT(controller->currentSequence,
+                ElementsAre(SwipeDirection::up, SwipeDirection::left, SwipeDirection::right));
 }
 
 TEST_F(SwipeReadingTest, NothingIsReadBetweenJumps) {

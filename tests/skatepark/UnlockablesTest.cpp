@@ -38,7 +38,9 @@ protected:
     }
     GameObject& BoardMesh() const { return *run.Board().GetChild(0)->GetChild(0)->GetGameObject(); }
     SkateboardAnimator& Glow() const { return *BoardMesh().GetComponent<SkateboardAnimator>(); }
-    static std::vector<GameObject*> Parks() { return GameObject::FindGameObjectsWithTag(SkateparkUnlockable::kParkTag); }
+    static std::vector<GameObject*> Parks() {
+        return GameObject::FindGameObjectsWithTag(SkateparkUnlockable::kParkTag);
+    }
 
     Skatepark::Testing::SkateparkRun run;
 };
@@ -107,7 +109,8 @@ TEST_F(UnlockablesTest, TheParkManagerKeepsOnlyParksThatArePutInUse) {
     auto& canyon = Item<SkateparkUnlockable>("parks/Canyon");
     Fernix::Unlockables::UnlockablesManager::EnabledUnlockableEvent().Raise(&canyon);
     EXPECT_EQ(manager.currentSkatepark.Get(), &canyon);
-    Fernix::Unlockables::UnlockablesManager::EnabledUnlockableEvent().Raise(&Item<SkateboardUnlockable>("boards/Camo"));
+    Fernix::Unlockables::UnlockablesManager::EnabledUnlockableEvent().Raise(
+        &Item<SkateboardUnlockable>("boards/Camo"));
     EXPECT_EQ(manager.currentSkatepark.Get(), &canyon) << "a board passes by";
 }
 
@@ -119,7 +122,8 @@ TEST_F(UnlockablesTest, TheParkButtonJoinsTheColumnReadiedAfterTheManagerAndOpen
     Button* parkButton = nullptr;
     for (Transform* child : column->GetTransform()->Children())
         for (Image* image : child->GetGameObject()->GetComponentsInChildren<Image>())
-            if (image->GetSprite() == manager.managementIcon.Get()) parkButton = child->GetGameObject()->GetComponentInChildren<Button>();
+            if (image->GetSprite() == manager.managementIcon.Get())
+                parkButton = child->GetGameObject()->GetComponentInChildren<Button>();
     ASSERT_NE(parkButton, nullptr) << "the column holds a button with the park icon";
     parkButton->Press();
     run.Seconds(0.5);
@@ -177,6 +181,8 @@ TEST_F(UnlockablesTest, AMarkerShrinksAwayDuringPlayAndRisesBackAfterTheGame) {
     run.Seconds(1.1);
     EXPECT_NEAR(marker->GetTransform().LocalScale().x, 2.0f, 1e-4f);
     EXPECT_NEAR(marker->GetTransform().LocalPosition().y, 2.5f, 1e-4f) << "0.5 above its rest";
-    const Vector3 toCamera = (CameraController::Instance()->GetTransform().Position() - marker->GetTransform().Position()).Normalized();
+    const Vector3 toCamera =
+        (CameraController::Instance()->GetTransform().Position() - marker->GetTransform().Position())
+            .Normalized();
     EXPECT_GT(Vector3::Dot(marker->GetTransform().Forward(), toCamera), 0.999f) << "faces the camera";
 }

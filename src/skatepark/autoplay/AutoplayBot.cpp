@@ -52,10 +52,14 @@ Vector2 ScreenCentre() {
 
 Vector2 Offset(SwipeDirection direction) {
     switch (direction) {
-    case SwipeDirection::up: return {0.0f, kSwipeLength};
-    case SwipeDirection::down: return {0.0f, -kSwipeLength};
-    case SwipeDirection::left: return {-kSwipeLength, 0.0f};
-    case SwipeDirection::right: break;
+    case SwipeDirection::up:
+        return {0.0f, kSwipeLength};
+    case SwipeDirection::down:
+        return {0.0f, -kSwipeLength};
+    case SwipeDirection::left:
+        return {-kSwipeLength, 0.0f};
+    case SwipeDirection::right:
+        break;
     }
     return {kSwipeLength, 0.0f};
 }
@@ -73,8 +77,10 @@ SkateboardController* Controller(BotState& state) {
 
 SwipeDirection Choose(BotState& state, SwipeDirection shown) {
     if (state.random.Value() <= state.accuracy && state.accuracy > 0.0f) return shown;
-    const auto wrong = static_cast<SwipeDirection>((static_cast<int>(shown) + 1 + state.random.Range(0, 3)) % 4);
-    Log::Info(std::string("[Autoplay] missing: ") + SwipeDirectionName(wrong) + " for " + SwipeDirectionName(shown));
+    const auto wrong =
+        static_cast<SwipeDirection>((static_cast<int>(shown) + 1 + state.random.Range(0, 3)) % 4);
+    Log::Info(std::string("[Autoplay] missing: ") + SwipeDirectionName(wrong) + " for " +
+              SwipeDirectionName(shown));
     return wrong;
 }
 
@@ -92,7 +98,8 @@ void Act(BotState& state) {
     GameplayObject* game = GameManager::GetGameplayObject();
     if (!game || !GameManager::GameAlive()) return;
     const GameplayObject::GameState gameState = game->GetGameState();
-    if (gameState == GameplayObject::GameState::Stopped || gameState == GameplayObject::GameState::Succeeded) {
+    if (gameState == GameplayObject::GameState::Stopped ||
+        gameState == GameplayObject::GameState::Succeeded) {
         Press(state, ScreenCentre(), kTapGap);
         return;
     }
@@ -119,7 +126,8 @@ void OnFrame() {
 
 void AutoplayBot::Start(float accuracy, std::uint32_t seed) {
     if (!(accuracy >= 0.0f && accuracy <= 1.0f))
-        throw std::invalid_argument("The autoplay accuracy must lie in [0, 1], not " + std::to_string(accuracy));
+        throw std::invalid_argument("The autoplay accuracy must lie in [0, 1], not " +
+                                    std::to_string(accuracy));
     Stop();
     BotState& state = State();
     state.accuracy = accuracy;

@@ -41,11 +41,12 @@ float Distance(Vector3 p1, Vector3 p2) {
     return Vector3::Distance({p1.x, p1.y, 0.0f}, {p2.x, p2.y, 0.0f});
 }
 
-std::vector<Vector3> Build(Vector3 topRelativeTo, Vector3 bottomCorner, int segmentCount) {
+std::vector<Vector3> Build(Vector3 topRelativeTo, Vector3 bottomCorner, int curveCount, int segmentCount) {
     const Vector3 center;
-    std::vector<Vector3> path = GeneratePoints(topRelativeTo, bottomCorner, center, 1, segmentCount);
+    std::vector<Vector3> path = GeneratePoints(topRelativeTo, bottomCorner, center, curveCount, segmentCount);
     AddPoints(path);
-    std::vector<Vector3> second = GeneratePoints(Invert(topRelativeTo), Invert(bottomCorner), center, 1, segmentCount);
+    std::vector<Vector3> second =
+        GeneratePoints(Invert(topRelativeTo), Invert(bottomCorner), center, curveCount, segmentCount);
     AddPoints(second);
     if (!second.empty()) second.erase(second.begin());
     std::reverse(second.begin(), second.end());

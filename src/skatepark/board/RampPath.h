@@ -32,6 +32,7 @@ float Distance(Fernix::Platform::Vector3 p1, Fernix::Platform::Vector3 p2);
 
 // The whole path from the lip and the corner of the first ramp; the centre is the local origin.
 std::vector<Fernix::Platform::Vector3> Build(Fernix::Platform::Vector3 topRelativeTo,
-                                             Fernix::Platform::Vector3 bottomCorner, int segmentCount);
+                                             Fernix::Platform::Vector3 bottomCorner, int curveCount,
+                                             int segmentCount);
 
 } // namespace Skatepark::RampPath

@@ -37,10 +37,14 @@ const Vector3 kBodyRestPosition{0.0f, 0.15f, 0.0f};
 
 SwipeDirection FromInput(Fernix::Input::SwipeDirection direction) {
     switch (direction) {
-    case Fernix::Input::SwipeDirection::up: return SwipeDirection::up;
-    case Fernix::Input::SwipeDirection::down: return SwipeDirection::down;
-    case Fernix::Input::SwipeDirection::left: return SwipeDirection::left;
-    case Fernix::Input::SwipeDirection::right: break;
+    case Fernix::Input::SwipeDirection::up:
+        return SwipeDirection::up;
+    case Fernix::Input::SwipeDirection::down:
+        return SwipeDirection::down;
+    case Fernix::Input::SwipeDirection::left:
+        return SwipeDirection::left;
+    case Fernix::Input::SwipeDirection::right:
+        break;
     }
     return SwipeDirection::right;
 }
@@ -48,13 +52,8 @@ SwipeDirection FromInput(Fernix::Input::SwipeDirection direction) {
 } // namespace
 
 const char* SwipeDirectionName(SwipeDirection direction) {
-    switch (direction) {
-    case SwipeDirection::up: return "up";
-    case SwipeDirection::down: return "down";
-    case SwipeDirection::left: return "left";
-    case SwipeDirection::right: return "right";
-    }
-    return "unknown";
+    const EnumValue* value = TypeOf<SwipeDirection>().FindEnum(static_cast<std::int64_t>(direction));
+    return value ? value->name.c_str() : "unknown";
 }
 
 void Describe(TypeBuilder<SwipeDirection>& t) {
@@ -95,7 +94,8 @@ void SkateboardController::ReadTouch() {
     if (touch.phase != TouchPhase::Ended) return;
     secondPressPos = touch.position;
     currentSwipe = (secondPressPos - firstPressPos).Normalized();
-    for (const Fernix::Input::SwipeDirection direction : Fernix::Input::ClassifySwipe(currentSwipe, deadPoint))
+    for (const Fernix::Input::SwipeDirection direction :
+         Fernix::Input::ClassifySwipe(currentSwipe, deadPoint))
         DoSwipe(FromInput(direction));
 }
 
@@ -169,7 +169,8 @@ int SkateboardController::GetHighestSwipesPossible() const {
 
 int SkateboardController::CalculateDifficulty() const {
     if (onJumpLimitReached <= 0)
-        throw std::invalid_argument("onJumpLimitReached must be above 0, not " + std::to_string(onJumpLimitReached));
+        throw std::invalid_argument("onJumpLimitReached must be above 0, not " +
+                                    std::to_string(onJumpLimitReached));
     const int jumps = Mathf::Clamp(onJump, 0, onJumpLimitReached);
     const float progress = static_cast<float>(jumps) / static_cast<float>(onJumpLimitReached);
     float swipes = Mathf::Lerp(0.0f, 4.0f, difficultyCurve.Evaluate(progress));

@@ -43,8 +43,8 @@ constexpr float kMinDistanceGrowthLimit = 1.0f;
 constexpr float kProbeLength = 500.0f;
 constexpr float kGameOverPause = 3.0f;
 
-Fernix::Core::GameplayObject::BeforeGameOverMethod PauseMethod(SkateboardMovement* movement,
-                                                               void (SkateboardMovement::*method)(Callback<>)) {
+Fernix::Core::GameplayObject::BeforeGameOverMethod
+PauseMethod(SkateboardMovement* movement, void (SkateboardMovement::*method)(Callback<>)) {
     return {movement, method};
 }
 
@@ -103,7 +103,7 @@ void SkateboardMovement::WaitBeforeGameOver(Callback<> next) {
 void SkateboardMovement::SetupLinerendererAndPath() {
     if (!lineRenderer) lineRenderer = GetComponent<LineRenderer>();
     curveCount = static_cast<int>(GetPoints().size() / 3);
-    path = RampPath::Build(topRelativeTo, bottomCorner, SEGMENT_COUNT);
+    path = RampPath::Build(topRelativeTo, bottomCorner, curveCount, SEGMENT_COUNT);
     if (!lineRenderer) return;
     lineRenderer->SetSortingLayerId(layerOrder);
     lineRenderer->SetUseWorldSpace(false);
@@ -112,7 +112,8 @@ void SkateboardMovement::SetupLinerendererAndPath() {
 }
 
 std::vector<Vector3> SkateboardMovement::GetPoints() const {
-    return {GetTransform().TransformPoint(topRelativeTo), GetTransform().TransformPoint(bottomCorner), Vector3()};
+    return {GetTransform().TransformPoint(topRelativeTo), GetTransform().TransformPoint(bottomCorner),
+            Vector3()};
 }
 
 void SkateboardMovement::SetStarted(bool value) {

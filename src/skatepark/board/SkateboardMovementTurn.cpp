@@ -48,9 +48,10 @@ void SkateboardMovement::ChangeSides() {
     m_savedSpeedMultiplier = speedMultiplier;
     m_savedMinDistance = minDistance;
     minDistance = kTurnMinDistance;
-    SideChanger() = Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, kTurnLead).SetTarget(this).OnComplete([this] {
-        SlowDown();
-    });
+    SideChanger() =
+        Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, kTurnLead).SetTarget(this).OnComplete([this] {
+            SlowDown();
+        });
     ShowArrows();
     if (skateboardController) skateboardController->canDoTrick = true;
     ChangeSidesEvent().Raise();
@@ -63,7 +64,8 @@ void SkateboardMovement::ShowArrows() {
     std::string swipes;
     for (const SkateboardController::SwipeDirection swipe : trick.swipes)
         swipes += std::string(swipes.empty() ? "" : " ") + SwipeDirectionName(swipe);
-    Log::Info("Trick shown at " + fmt::format("{:.2f}", Time::UnscaledTime()) + " s: " + trick.trickName + " (" + swipes + ")");
+    Log::Info("Trick shown at " + fmt::format("{:.2f}", Time::UnscaledTime()) + " s: " + trick.trickName +
+              " (" + swipes + ")");
     Skateboard_UI* arrows = skateboardController->skateboardUi.Get();
     if (!arrows) return;
     arrows->Activate(skateboardController->generatedSequence.swipes);
@@ -72,8 +74,8 @@ void SkateboardMovement::ShowArrows() {
 
 void SkateboardMovement::SlowDown() {
     After(kAnimationDelay, this, [](SkateboardMovement& movement) { movement.StartTransitionAnimation(); });
-    Tweens::To([this] { return speedMultiplier; }, [this](float value) { speedMultiplier = value; }, kHoverSpeed,
-               kSlowDownTime)
+    Tweens::To([this] { return speedMultiplier; }, [this](float value) { speedMultiplier = value; },
+               kHoverSpeed, kSlowDownTime)
         .SetTarget(this)
         .OnComplete([this] { Hover(); });
 }

@@ -65,8 +65,8 @@ void CameraController::ZoomOut() {
 
 void CameraController::ZoomTo(float size) {
     if (!camera) return;
-    Tweens::To([this] { return camera ? camera->OrthographicSize() : 0.0f; }, [this](float value) { SetZoom(value); },
-               size, zoomDuration)
+    Tweens::To([this] { return camera ? camera->OrthographicSize() : 0.0f; },
+               [this](float value) { SetZoom(value); }, size, zoomDuration)
         .SetEase(Ease::InOutCubic)
         .SetTarget(this);
 }

@@ -34,9 +34,11 @@ void HalfPipeMesh::Describe(TypeBuilder<HalfPipeMesh>& t) {
 std::vector<Vector3> HalfPipeMesh::Profile(Vector3 topRelativeTo, Vector3 bottomCorner, float deckWidth,
                                            int segments) {
     if (segments < 1) throw std::invalid_argument("A half-pipe needs at least one segment per curve");
-    if (!(topRelativeTo.x < 0.0f)) throw std::invalid_argument("The first lip of a half-pipe lies left of its centre");
+    if (!(topRelativeTo.x < 0.0f))
+        throw std::invalid_argument("The first lip of a half-pipe lies left of its centre");
     std::vector<Vector3> profile{topRelativeTo - Vector3(deckWidth, 0.0f, 0.0f), topRelativeTo};
-    const std::vector<Vector3> curve = RampPath::GeneratePoints(topRelativeTo, bottomCorner, Vector3(), 1, segments);
+    const std::vector<Vector3> curve =
+        RampPath::GeneratePoints(topRelativeTo, bottomCorner, Vector3(), 1, segments);
     profile.insert(profile.end(), curve.begin(), curve.end());
     for (auto point = curve.rbegin() + 1; point != curve.rend(); ++point)
         profile.push_back(RampPath::Invert(*point));

@@ -28,8 +28,8 @@ public:
     // The profile from the far end of the first deck to the far end of the second, left to right; the
     // first lip must lie left of the centre (std::invalid_argument otherwise, or for no segments).
     static std::vector<Fernix::Platform::Vector3> Profile(Fernix::Platform::Vector3 topRelativeTo,
-                                                          Fernix::Platform::Vector3 bottomCorner, float deckWidth,
-                                                          int segments);
+                                                          Fernix::Platform::Vector3 bottomCorner,
+                                                          float deckWidth, int segments);
     // The ramp's top surface and front face over a profile.
     Fernix::Platform::Mesh* Build(const std::vector<Fernix::Platform::Vector3>& profile) const;
 

@@ -19,15 +19,11 @@ using Fernix::Core::GameplayModules::GameplayScoreModule;
 
 namespace {
 
-const char* StateName(Fernix::Core::GameplayObject::GameState state) {
-    using State = Fernix::Core::GameplayObject::GameState;
-    switch (state) {
-    case State::Stopped: return "Stopped";
-    case State::Playing: return "Playing";
-    case State::GameOver: return "GameOver";
-    case State::Succeeded: return "Succeeded";
-    }
-    return "Unknown";
+// The state's name as the game's content spells it.
+std::string StateName(Fernix::Core::GameplayObject::GameState state) {
+    const EnumValue* value =
+        TypeOf<Fernix::Core::GameplayObject::GameState>().FindEnum(static_cast<std::int64_t>(state));
+    return value ? value->name : "Unknown";
 }
 
 } // namespace
@@ -91,9 +87,10 @@ void SkateParkGameplayObject::Failed() {
 void SkateParkGameplayObject::Quit() {
     const SkateboardMovement* movement = skateboardMovement.Get();
     const int score = GameplayModule::Active() ? GameplayScoreModule::Score() : 0;
-    Log::Info(std::string("Final state: ") + StateName(gameState) + ", score " + std::to_string(score) +
-              ", streak " + std::to_string(movement ? movement->amountOfSuccesses : 0) + ", jumps " +
-              std::to_string(movement && movement->skateboardController ? movement->skateboardController->onJump : 0));
+    Log::Info("Final state: " + StateName(gameState) + ", score " + std::to_string(score) + ", streak " +
+              std::to_string(movement ? movement->amountOfSuccesses : 0) + ", jumps " +
+              std::to_string(
+                  movement && movement->skateboardController ? movement->skateboardController->onJump : 0));
 }
 
 } // namespace Skatepark

@@ -26,7 +26,8 @@ void SkateparkManager::Awake() {
             SetCurrentSkatepark(inUse);
             break;
         }
-    UnlockablesManager::EnabledUnlockableEvent().Add(LiveHandler<&SkateparkManager::SetCurrentSkatepark>(this));
+    UnlockablesManager::EnabledUnlockableEvent().Add(
+        LiveHandler<&SkateparkManager::SetCurrentSkatepark>(this));
     if (UIBottomRightButtonsWidget::instance())
         AddButton();
     else
@@ -37,7 +38,8 @@ void SkateparkManager::Awake() {
 }
 
 void SkateparkManager::OnDestroy() {
-    UnlockablesManager::EnabledUnlockableEvent().Remove(LiveHandler<&SkateparkManager::SetCurrentSkatepark>(this));
+    UnlockablesManager::EnabledUnlockableEvent().Remove(
+        LiveHandler<&SkateparkManager::SetCurrentSkatepark>(this));
 }
 
 void SkateparkManager::AddButton() {
@@ -47,7 +49,8 @@ void SkateparkManager::AddButton() {
 }
 
 void SkateparkManager::SetCurrentSkatepark(Unlockable* park) {
-    if (park && &park->Type() == &TypeOf<SkateparkUnlockable>()) currentSkatepark = static_cast<SkateparkUnlockable*>(park);
+    if (park && &park->Type() == &TypeOf<SkateparkUnlockable>())
+        currentSkatepark = static_cast<SkateparkUnlockable*>(park);
 }
 
 // A dialog starts hidden; the copy is shown as the game-over dialog is.

@@ -50,10 +50,14 @@ void Skateboard_UI::AddArrow(SwipeDirection direction, Transform& transformParen
 
 float Skateboard_UI::GetRotation(SwipeDirection direction) {
     switch (direction) {
-    case SwipeDirection::up: return 0.0f;
-    case SwipeDirection::down: return 180.0f;
-    case SwipeDirection::left: return 90.0f;
-    case SwipeDirection::right: return 270.0f;
+    case SwipeDirection::up:
+        return 0.0f;
+    case SwipeDirection::down:
+        return 180.0f;
+    case SwipeDirection::left:
+        return 90.0f;
+    case SwipeDirection::right:
+        return 270.0f;
     }
     return 0.0f;
 }
@@ -76,11 +80,13 @@ void Skateboard_UI::Mark(int index, bool isCorrect) {
     Skateboard_UI_Transition* mark = Asset::Copy(*assignmentsTransitions);
     mark->SetColor(isCorrect ? okColor : wrongColor).SetBool(isCorrect);
     const Ref<Skateboard_UI_Transition> live(mark);
-    mark->StartTransition(1, [live] { Object::Destroy(live.Get()); }, panel);
+    mark->StartTransition(
+        1, [live] { Object::Destroy(live.Get()); }, panel);
 }
 
 void Skateboard_UI::GrowNext() {
-    if (swipeIndex < 0 || swipeIndex >= static_cast<int>(swipeDisplays.size()) || !assignmentsTransitions) return;
+    if (swipeIndex < 0 || swipeIndex >= static_cast<int>(swipeDisplays.size()) || !assignmentsTransitions)
+        return;
     RectTransform* panel = swipeDisplays[static_cast<std::size_t>(swipeIndex)].panel.Get();
     if (!panel) return;
     const Ref<RectTransform> target(panel);
@@ -90,7 +96,8 @@ void Skateboard_UI::GrowNext() {
                    if (!target || !shape) return;
                    const float grown = Mathf::Clamp01(shape->curve.Evaluate(v));
                    target->SetLocalScale(Vector3(kSmallScale, kSmallScale, kSmallScale) +
-                                         (Vector3::one - Vector3(kSmallScale, kSmallScale, kSmallScale)) * grown);
+                                         (Vector3::one - Vector3(kSmallScale, kSmallScale, kSmallScale)) *
+                                             grown);
                },
                1.0f, kGrowTime)
         .SetTarget(panel);
@@ -108,12 +115,13 @@ void Skateboard_UI::FadeOut() {
     const Ref<GameObject> faded(instance.Get());
     const Ref<Fernix::UI::Internal::UITransition> live(fade);
     // A widget shown again meanwhile has replaced the faded arrows already.
-    fade->StartTransition(0,
-                          [widget, faded, live] {
-                              if (widget && widget->instance == faded) widget->Destroy();
-                              Object::Destroy(live.Get());
-                          },
-                          rect);
+    fade->StartTransition(
+        0,
+        [widget, faded, live] {
+            if (widget && widget->instance == faded) widget->Destroy();
+            Object::Destroy(live.Get());
+        },
+        rect);
 }
 
 } // namespace Skatepark

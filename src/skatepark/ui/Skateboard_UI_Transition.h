@@ -32,7 +32,8 @@ public:
     Skateboard_UI_Transition& SetColor(Fernix::Platform::Color value);
     void SetBool(bool value) { isCorrect = value; }
 
-    void StartTransition(int direction, Callback<> callback, Fernix::Platform::RectTransform* target) override;
+    void StartTransition(int direction, Callback<> callback,
+                         Fernix::Platform::RectTransform* target) override;
     void DoTransition(float f, int direction) override;
 
     static void Describe(Fernix::Platform::TypeBuilder<Skateboard_UI_Transition>& t);

@@ -33,7 +33,8 @@ void PlacedUnlockableBehaviour::Setup() {
 
 // The item outlives the scenery, so the subscription goes with it (once unlocked it is spent).
 void PlacedUnlockableBehaviour::OnDestroy() {
-    if (placedUnlockable) placedUnlockable->OnUnlocked.Remove(LiveHandler<&PlacedUnlockableBehaviour::Setup>(this));
+    if (placedUnlockable)
+        placedUnlockable->OnUnlocked.Remove(LiveHandler<&PlacedUnlockableBehaviour::Setup>(this));
 }
 
 } // namespace Skatepark

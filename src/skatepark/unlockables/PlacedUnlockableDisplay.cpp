@@ -41,7 +41,8 @@ void PlacedUnlockableDisplay::DoAnimation(int direction) {
 }
 
 void PlacedUnlockableDisplay::Update() {
-    if (const CameraController* camera = CameraController::Instance()) GetTransform().LookAt(camera->GetTransform());
+    if (const CameraController* camera = CameraController::Instance())
+        GetTransform().LookAt(camera->GetTransform());
 }
 
 } // namespace Skatepark

@@ -30,7 +30,8 @@ protected:
     }
     // Until the jump has been judged.
     void WaitForLanding() {
-        ASSERT_TRUE(run.RunUntil([this] { return !run.Controller().canDoTrick; }, 3.0)) << "the jump never ended";
+        ASSERT_TRUE(run.RunUntil([this] { return !run.Controller().canDoTrick; }, 3.0))
+            << "the jump never ended";
     }
     // A script that swipes `swipes`, one after the other.
     static std::string SwipeScript(const std::vector<SwipeDirection>& swipes) {
@@ -49,10 +50,14 @@ protected:
     }
     static SwipeDirection Opposite(SwipeDirection direction) {
         switch (direction) {
-        case SwipeDirection::up: return SwipeDirection::down;
-        case SwipeDirection::down: return SwipeDirection::up;
-        case SwipeDirection::left: return SwipeDirection::right;
-        case SwipeDirection::right: break;
+        case SwipeDirection::up:
+            return SwipeDirection::down;
+        case SwipeDirection::down:
+            return SwipeDirection::up;
+        case SwipeDirection::left:
+            return SwipeDirection::right;
+        case SwipeDirection::right:
+            break;
         }
         return SwipeDirection::left;
     }

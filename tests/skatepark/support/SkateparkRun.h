@@ -32,7 +32,8 @@ namespace Skatepark::Testing {
 class SkateparkRun {
 public:
     // afterStart runs once the host has started, before the first frame, as a script starts in the game.
-    explicit SkateparkRun(std::optional<std::uint32_t> seed = std::nullopt, const std::function<void()>& afterStart = {}) {
+    explicit SkateparkRun(std::optional<std::uint32_t> seed = std::nullopt,
+                          const std::function<void()>& afterStart = {}) {
         Fernix::Platform::Log::SetConsoleEnabled(false);
         Fernix::Platform::DeviceSettings& device = Fernix::Platform::Device::Settings();
         device.dataPath = data.Path().string();
@@ -56,7 +57,9 @@ public:
     SkateparkRun& operator=(const SkateparkRun&) = delete;
 
     Fernix::Core::GameplayObject& Game() const { return *Fernix::Core::GameManager::GetGameplayObject(); }
-    SkateboardMovement& Movement() const { return *Fernix::Platform::GameObject::FindObjectOfType<SkateboardMovement>(); }
+    SkateboardMovement& Movement() const {
+        return *Fernix::Platform::GameObject::FindObjectOfType<SkateboardMovement>();
+    }
     SkateboardController& Controller() const {
         return *Fernix::Platform::GameObject::FindObjectOfType<SkateboardController>(true);
     }
