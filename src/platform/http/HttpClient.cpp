@@ -34,10 +34,12 @@ std::shared_ptr<const HttpOperation> HttpClient::PerformAsync(HttpRequest reques
     auto dispatcher = onComplete ? MainThreadDispatcher::Current() : nullptr;
     BackgroundWorkers::Run([request = std::move(request), cookies = m_cookies, operation, dispatcher,
                             onComplete = std::move(onComplete)](std::stop_token stop) mutable {
-        operation->Complete(PerformTransfer(request, *cookies, stop));
+        HttpResponse response = PerformTransfer(request, *cookies, stop);
+        // Queue the callback before the operation reads as done: whoever sees it done and drains
+        // the queue then gets the callback in that same pass.
         if (dispatcher)
-            dispatcher->Enqueue(
-                [operation, onComplete = std::move(onComplete)] { onComplete(operation->Response()); });
+            dispatcher->Enqueue([response, onComplete = std::move(onComplete)] { onComplete(response); });
+        operation->Complete(std::move(response));
     });
     return operation;
 }
