@@ -9,8 +9,11 @@
 #include "platform/loop/Time.h"
 #include "platform/math/Random.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "skatepark/board/SkateboardController.h"
 #include "skatepark/ui/Skateboard_UI.h"
+#include "ui/modal/UIModalWidget.h"
 
 #include <optional>
 #include <stdexcept>
@@ -64,8 +67,8 @@ Vector2 Offset(SwipeDirection direction) {
     return {kSwipeLength, 0.0f};
 }
 
-void Press(BotState& state, Vector2 releaseAt, double gap) {
-    InputFeed::PointerDown(0, ScreenCentre());
+void Press(BotState& state, Vector2 pressAt, Vector2 releaseAt, double gap) {
+    InputFeed::PointerDown(0, pressAt);
     state.releaseAt = releaseAt;
     state.gapAfterRelease = gap;
 }
@@ -94,19 +97,35 @@ std::optional<SwipeDirection> NextArrow(const SkateboardController& controller) 
     return arrows->swipeDirections[next];
 }
 
+// The centre of the no-thanks button of the newest open dialog that shows one.
+std::optional<Vector2> NoThanksButton() {
+    const auto& dialogs = Fernix::UI::UIModalWidget::GetActiveModals();
+    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
+        const RectTransform* button = *it ? (*it)->noThanksButton.Get() : nullptr;
+        if (button && button->GetGameObject()->ActiveInHierarchy())
+            return RectTransformUtility::ScreenRect(*button).Center();
+    }
+    return std::nullopt;
+}
+
 void Act(BotState& state) {
     GameplayObject* game = GameManager::GetGameplayObject();
     if (!game || !GameManager::GameAlive()) return;
     const GameplayObject::GameState gameState = game->GetGameState();
     if (gameState == GameplayObject::GameState::Stopped ||
         gameState == GameplayObject::GameState::Succeeded) {
-        Press(state, ScreenCentre(), kTapGap);
+        Press(state, ScreenCentre(), ScreenCentre(), kTapGap);
+        return;
+    }
+    // The bot turns down every offer of the game-over dialog, as a player in a hurry does.
+    if (gameState == GameplayObject::GameState::GameOver) {
+        if (const std::optional<Vector2> button = NoThanksButton()) Press(state, *button, *button, kTapGap);
         return;
     }
     if (gameState != GameplayObject::GameState::Playing) return;
     SkateboardController* controller = Controller(state);
     const std::optional<SwipeDirection> arrow = controller ? NextArrow(*controller) : std::nullopt;
-    if (arrow) Press(state, ScreenCentre() + Offset(Choose(state, *arrow)), kSwipeGap);
+    if (arrow) Press(state, ScreenCentre(), ScreenCentre() + Offset(Choose(state, *arrow)), kSwipeGap);
 }
 
 // A press shows as a touch beginning in one frame and ending at its release point in the next.
