@@ -2,6 +2,8 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "ui/hud/UIBottomRightButtonsWidget.h"
 #include "ui/internal/LiveHandler.h"
@@ -39,8 +41,8 @@ UIModalWidget* UISettingsButton::OpenSettings() {
     if (settingsContent) dialog->AddContent(Asset::Copy(*settingsContent), nullptr);
     dialog->AddOption(UIModalBackOption::New(backKey, LiveHandler<&UIModalWidget::Close>(dialog)), false);
     dialog->Activate();
-    AddCredits(*dialog);
     dialog->Hide(false, nullptr, true);
+    AddCredits(*dialog);
     return dialog;
 }
 
@@ -50,7 +52,15 @@ void UISettingsButton::AddCredits(UIModalWidget& dialog) const {
     auto* credits = Asset::Copy(*creditsContent);
     credits->SetModalParent(&dialog);
     credits->Instantiate(&settings->instance->GetTransform());
-    if (credits->instance) credits->instance->GetTransform().SetAsLastSibling();
+    if (!credits->instance) return;
+    credits->instance->GetTransform().SetAsLastSibling();
+    // Each self-sizing level of the dialog sizes itself from its children's last sizes, so one
+    // rebuild per level, from the credits outwards, settles the whole panel.
+    for (Platform::Transform* level = &settings->instance->GetTransform(); level; level = level->Parent()) {
+        if (auto* rect = dynamic_cast<Platform::RectTransform*>(level))
+            Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+        if (level == &dialog.instance->GetTransform()) break;
+    }
 }
 
 } // namespace Fernix::UI

@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/StyledText.h"
@@ -19,6 +20,7 @@
 
 #include <gmock/gmock.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,10 @@ struct Language {
     std::string soundEffects;
     std::string music;
 };
+
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.name;
+}
 
 class SettingsDialogTest : public UiTest, public ::testing::WithParamInterface<Language> {
 protected:
@@ -83,6 +89,11 @@ TEST_P(SettingsDialogTest, TheGearButtonOpensTheSettingsWithBothSlidersTheCredit
                 ::testing::IsSupersetOf({GetParam().soundEffects, GetParam().music,
                                          std::string("<b>Credits</b>\n <size=20><b>Game</b> Fernix</size>"
                                                      "\n <size=20><b>Font</b> DejaVu fonts</size>")}));
+
+    const auto* area =
+        dialog.instance->GetComponent<UI::UIIndexer>()->Find<Platform::RectTransform>("contentParent");
+    EXPECT_NEAR(area->GetRect().height, settings->GetRectTransform()->GetRect().height, 0.5f)
+        << "the content area is tall enough for the sliders and the credits";
 
     ASSERT_EQ(dialog.GetModalOptions().size(), 1u);
     auto* back = dynamic_cast<UI::UIModalBackOption*>(dialog.GetModalOptions().front().Get());
