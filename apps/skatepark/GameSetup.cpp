@@ -9,6 +9,7 @@
 #include "localization/LocalizationSetup.h"
 #include "platform/host/PlatformTypes.h"
 #include "skatepark/SkateparkSetup.h"
+#include "ui/StockDialogsSetup.h"
 #include "ui/UiFrameworkSetup.h"
 #include "unlockables/UnlockablesSetup.h"
 
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     Audio::RegisterAudioComponentTypes();
     Core::RegisterGameplayTypes();
     UI::RegisterUiFrameworkTypes();
+    UI::RegisterStockDialogTypes();
     Input::RegisterInputTypes();
     Currency::RegisterEconomyTypes();
     Unlockables::RegisterUnlockablesTypes();
