@@ -60,6 +60,7 @@ void GameplayObject::Describe(Platform::TypeBuilder<GameplayObject>& t) {
     t.Name("Fernix.Core.GameplayObject").Base<Asset>();
     t.Field("gameplayScene", &GameplayObject::gameplayScene);
     t.Field("gameState", &GameplayObject::gameState);
+    t.Field("displayAds", &GameplayObject::displayAds);
     Methods::Declare(t, "CallStartGame", &GameplayObject::CallStartGame);
 }
 

@@ -42,6 +42,8 @@ public:
 
     SceneField gameplayScene;
     GameState gameState = GameState::Stopped;
+    // Authored: a game built without advertisements turns this off; ad options then grant at once.
+    bool displayAds = true;
 
     virtual void Init();
     virtual void Quit() {}
@@ -79,7 +81,7 @@ public:
     // True in GameOver and Succeeded.
     bool GetGameOver() const;
     GameState GetGameState() const { return gameState; }
-    bool ShouldDisplayAds() const { return true; }
+    bool ShouldDisplayAds() const { return displayAds; }
     // Nothing counts lootboxes collected during a game.
     int GetAmountOfLootboxesCollected() const { return 0; }
 

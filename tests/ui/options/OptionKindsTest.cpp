@@ -155,6 +155,23 @@ TEST_F(OptionKindsTest, AnAdOptionLeadsWithTheAdIconOnOkColor) {
     EXPECT_EQ(Label(*option), "Watch");
 }
 
+TEST_F(OptionKindsTest, WithAdsSwitchedOffAnAdOptionGrantsAtOnceAndShowsNoAdIcon) {
+    Core::GameManager::GetGameplayObject()->displayAds = false;
+    for (const bool rewarded : {true, false}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
+        int succeeded = 0;
+        UI::UIModalAdOption* option = UI::UIModalAdOption::New("Watch", [&] { ++succeeded; });
+        if (rewarded) option->SetRewardAd();
+        OpenWith(option);
+        EXPECT_FALSE(option->iconImage->GetGameObject()->ActiveSelf());
+        option->GetButton()->Press();
+        EXPECT_EQ(succeeded, 1);
+        EXPECT_TRUE(Network().ShownAds().empty());
+        UIModalWidget::CloseAllModals();
+        RunSeconds(1.0);
+    }
+}
+
 TEST_F(OptionKindsTest, ABackOptionRunsOnlyTheCallbackItWasMadeWith) {
     int called = 0, appended = 0;
     auto* option = UI::UIModalBackOption::New("Back", [&] { ++called; });
