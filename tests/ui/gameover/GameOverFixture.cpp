@@ -5,11 +5,13 @@
 #include "gameplay/modules/GameplayScoreModule.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/StyledText.h"
 #include "ui/gameover/UIModalGameOverModalWidget.h"
 #include "ui/modal/ModalOption.h"
 #include "ui/modal/UIModalContent.h"
 #include "ui/widgets/ApplicationUIData.h"
+#include "ui/widgets/UIIndexer.h"
 #include "ui/widgets/UIManager.h"
 
 namespace Fernix::Testing {
@@ -58,6 +60,23 @@ std::vector<std::string> GameOverTest::Shown() {
         if (child->GetGameObject()->ActiveSelf())
             shown.push_back(TemplateName(child->GetGameObject()->Name()));
     return shown;
+}
+
+std::vector<std::string> GameOverTest::Clipped() {
+    std::vector<std::string> clipped;
+    UIModalGameOverModalWidget* dialog = Dialog();
+    auto* indexer = dialog && dialog->instance ? dialog->instance->GetComponent<UI::UIIndexer>() : nullptr;
+    auto* area = indexer ? indexer->Find<Platform::RectTransform>("contentParent") : nullptr;
+    if (!area) return {"(no content area)"};
+    const Platform::Rect inside = Platform::RectTransformUtility::ScreenRect(*area);
+    constexpr float kTolerance = 0.5f;
+    for (const std::string& content : Shown()) {
+        const auto* rect = dynamic_cast<Platform::RectTransform*>(&CloneOf(content)->GetTransform());
+        const Platform::Rect shown = Platform::RectTransformUtility::ScreenRect(*rect);
+        if (shown.YMin() < inside.YMin() - kTolerance || shown.YMax() > inside.YMax() + kTolerance)
+            clipped.push_back(content);
+    }
+    return clipped;
 }
 
 Platform::GameObject* GameOverTest::CloneOf(const std::string& content) {

@@ -34,6 +34,8 @@ protected:
     static UIModalGameOverModalWidget* Dialog();
     // The templates of the contents the dialog shows now, top to bottom.
     static std::vector<std::string> Shown();
+    // The shown contents that reach outside the dialog's content area, whose mask would cut them.
+    static std::vector<std::string> Clipped();
     // The clone of the content with that template, also while it fades in or out; none without one.
     static Platform::GameObject* CloneOf(const std::string& content);
     // The styled text of that content's clone whose indexer names key.

@@ -48,6 +48,7 @@ TEST_F(GameOverTest, NoThanksStepsThroughTheElementsOfTheOutcomeAndTheLastOneSto
         SCOPED_TRACE(outcome.name);
         const int coins = CurrencyManager::GetAmountOf(CurrencyType::Normal);
         EndGame(outcome.state, 12);
+        EXPECT_EQ(Clipped(), std::vector<std::string>{}) << "the first element is laid out while hidden";
         EXPECT_EQ(TextOf("GameOverTitle", "title"), outcome.title);
         EXPECT_EQ(TextOf("GameOverScore", "score"), "012");
         for (const auto& step : outcome.steps) {
