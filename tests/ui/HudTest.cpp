@@ -73,17 +73,19 @@ TEST_F(HudTest, ColumnButtonsTakeTheEndSpritesInTheOrderTheyWereAdded) {
     ASSERT_NE(column, nullptr);
     auto* icon = Platform::Resources::Load<Platform::Sprite>("ui/sprites/GiftIcon");
     int pressed = 0;
+    // The game's content already put its own buttons (park, settings) at the bottom of the column.
+    const int contentButtons = column->GetTransform()->ChildCount();
+    ASSERT_GT(contentButtons, 0);
     UI::UIButtonWidget* first = column->AddButton([&] { ++pressed; }, icon);
     ASSERT_NE(first, nullptr);
-    // The game's content already put the park button at the bottom of the column.
-    ASSERT_EQ(first->GetTransform()->GetSiblingIndex(), 1);
+    ASSERT_EQ(first->GetTransform()->GetSiblingIndex(), contentButtons);
     EXPECT_EQ(SpriteOf(*first), column->topButtonSprite.Get()) << "the newest button is the top of the column";
     UI::UIButtonWidget* second = column->AddButton(nullptr, icon);
     UI::UIButtonWidget* third = column->AddButton(nullptr, icon);
     EXPECT_EQ(SpriteOf(*first), column->middleButtonSprite.Get());
     EXPECT_EQ(SpriteOf(*second), column->middleButtonSprite.Get());
     EXPECT_EQ(SpriteOf(*third), column->topButtonSprite.Get());
-    EXPECT_EQ(third->GetTransform()->GetSiblingIndex(), 3);
+    EXPECT_EQ(third->GetTransform()->GetSiblingIndex(), contentButtons + 2);
     EXPECT_EQ(first->GetButton()
                   ->GetTransform()
                   .GetChild(0)

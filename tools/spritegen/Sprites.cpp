@@ -91,6 +91,18 @@ void UnlockablesIcon(Canvas& c) {
     c.Paint(Polygon(star), white);
 }
 
+// A gear: eight teeth around a ring with a hole in the middle.
+void SettingsIcon(Canvas& c) {
+    Shape gear = Circle({64, 64}, 40);
+    for (int i = 0; i < 8; ++i) {
+        const float angle = static_cast<float>(i) * pi / 4.0f;
+        const Vector2 direction{std::cos(angle), std::sin(angle)};
+        gear =
+            Union(gear, Segment(Vector2{64, 64} + direction * 40.0f, Vector2{64, 64} + direction * 50.0f, 9));
+    }
+    c.Paint(Subtract(gear, Circle({64, 64}, 17)), white);
+}
+
 void CoinIcon(Canvas& c) {
     PaintCoin(c, {0, 0}, 128);
 }
@@ -123,6 +135,7 @@ const std::vector<Sprite>& AllSprites() {
         {"BackIcon", 128, 128, BackIcon},
         {"GiftIcon", 128, 128, GiftIcon},
         {"UnlockablesIcon", 128, 128, UnlockablesIcon},
+        {"SettingsIcon", 128, 128, SettingsIcon},
         {"CoinIcon", 128, 128, CoinIcon},
         {"PremiumIcon", 128, 128, PremiumIcon},
         {"Arrow", 128, 128, Arrow},

@@ -1,6 +1,7 @@
 #pragma once
 // The UI's sprites: panels and buttons to nine-slice, the three pieces of the bottom-right button
-// column, icons, the swipe arrow, a disc for fills, and the sheet of sprites shown inside texts.
+// column, icons (ad, time, back, gift, unlockables, settings, coin, premium), the swipe arrow, a disc
+// for fills, and the sheet of sprites shown inside texts.
 
 #include "Shapes.h"
 

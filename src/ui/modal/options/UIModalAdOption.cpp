@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "ui/internal/LiveHandler.h"
+#include "ui/modal/options/OptionBackground.h"
 #include "ui/modal/options/SuccessSteps.h"
 #include "ui/widgets/ApplicationUIData.h"
 #include "ui/widgets/UIManager.h"
@@ -52,10 +53,9 @@ void UIModalAdOption::UseWhenUsable() {
 UIWidget& UIModalAdOption::InstantiateWidget(Platform::Transform* parent) {
     ModalOption::InstantiateWidget(parent);
     if (!instance) return *this;
-    const ApplicationUIData* defaults = UIManager::Defaults();
-    if (auto* background = instance->GetComponent<Platform::Image>(); background && defaults)
-        background->SetColor(defaults->okColor);
+    Internal::SetBackgroundColor(*this, Internal::OkColor());
     if (!iconImage) return *this;
+    const ApplicationUIData* defaults = UIManager::Defaults();
     iconImage->GetTransform().SetAsFirstSibling();
     iconImage->SetEnabled(true);
     if (defaults) iconImage->SetSprite(defaults->adIcon.Get());

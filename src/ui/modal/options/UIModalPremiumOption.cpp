@@ -5,9 +5,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "ui/internal/LiveHandler.h"
+#include "ui/modal/options/OptionBackground.h"
 #include "ui/modal/options/SuccessSteps.h"
-#include "ui/widgets/ApplicationUIData.h"
-#include "ui/widgets/UIManager.h"
 
 #include <string>
 
@@ -34,13 +33,10 @@ UIWidget& UIModalPremiumOption::InstantiateWidget(Platform::Transform* parent) {
     ModalOption::InstantiateWidget(parent);
     if (!instance) return *this;
     if (iconImage) iconImage->GetGameObject()->SetActive(false);
-    const ApplicationUIData* defaults = UIManager::Defaults();
-    auto* background = instance->GetComponent<Platform::Image>();
-    if (!background || !defaults) return *this;
-    Platform::Color shade = defaults->okColor;
+    Platform::Color shade = Internal::OkColor();
     if (CurrencyManager::GetAmountOf(CurrencyType::Premium) < cost)
         if (const Platform::Button* button = GetButton()) shade.a = button->Colors().disabledColor.a;
-    background->SetColor(shade);
+    Internal::SetBackgroundColor(*this, shade);
     return *this;
 }
 

@@ -1,0 +1,66 @@
+#include "ui/settings/UISettingsButton.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
+#include "ui/hud/UIBottomRightButtonsWidget.h"
+#include "ui/internal/LiveHandler.h"
+#include "ui/modal/UIModalWidget.h"
+#include "ui/modal/options/UIModalBackOption.h"
+#include "ui/settings/SettingsCreditsModelContent.h"
+#include "ui/settings/UISettingsContent.h"
+
+namespace Fernix::UI {
+
+using Internal::LiveHandler;
+using Platform::Asset;
+
+void UISettingsButton::Describe(Platform::TypeBuilder<UISettingsButton>& t) {
+    using B = UISettingsButton;
+    t.Name("Fernix.UI.UISettingsButton").Base<Platform::Behaviour>();
+    t.Field("icon", &B::icon).Field("settingsDialog", &B::settingsDialog);
+    t.Field("settingsContent", &B::settingsContent).Field("creditsContent", &B::creditsContent);
+    t.Field("titleKey", &B::titleKey).Field("backKey", &B::backKey);
+}
+
+// The column is still being made while its template wakes; its ready event comes once it stands.
+void UISettingsButton::Awake() {
+    UIBottomRightButtonsWidget::OnReady().Add(LiveHandler<&UISettingsButton::AddButton>(this));
+}
+
+void UISettingsButton::AddButton(UIBottomRightButtonsWidget* column) {
+    if (column) column->AddButton(LiveHandler<&UISettingsButton::OpenSettings>(this), icon.Get());
+}
+
+UIModalWidget* UISettingsButton::OpenSettings() {
+    UIModalWidget* dialog = settingsDialog ? Asset::Copy(*settingsDialog) : UIModalWidget::New();
+    if (!dialog) return nullptr;
+    dialog->title = titleKey;
+    if (settingsContent) dialog->AddContent(Asset::Copy(*settingsContent), nullptr);
+    dialog->AddOption(UIModalBackOption::New(backKey, LiveHandler<&UIModalWidget::Close>(dialog)), false);
+    dialog->Activate();
+    dialog->Hide(false, nullptr, true);
+    AddCredits(*dialog);
+    return dialog;
+}
+
+void UISettingsButton::AddCredits(UIModalWidget& dialog) const {
+    const UIModalContent* settings = dialog.modalContent.Get();
+    if (!creditsContent || !settings || !settings->instance) return;
+    auto* credits = Asset::Copy(*creditsContent);
+    credits->SetModalParent(&dialog);
+    credits->Instantiate(&settings->instance->GetTransform());
+    if (!credits->instance) return;
+    credits->instance->GetTransform().SetAsLastSibling();
+    // Each self-sizing level of the dialog sizes itself from its children's last sizes, so one
+    // rebuild per level, from the credits outwards, settles the whole panel.
+    for (Platform::Transform* level = &settings->instance->GetTransform(); level; level = level->Parent()) {
+        if (auto* rect = dynamic_cast<Platform::RectTransform*>(level))
+            Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+        if (level == &dialog.instance->GetTransform()) break;
+    }
+}
+
+} // namespace Fernix::UI
