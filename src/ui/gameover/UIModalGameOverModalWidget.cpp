@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 using namespace Fernix;
 using Platform::Ref;
@@ -76,6 +77,10 @@ UI::UIWidget& UIModalGameOverModalWidget::InstantiateWidget(Platform::Transform*
 }
 
 void UIModalGameOverModalWidget::Close() {
+    if (m_replacing) {
+        m_advanceWhenInPlace = true;
+        return;
+    }
     const std::vector<GameoverSequenceElement> elements =
         UIModalGameOverWidgetExtensions::ApplicableElements();
     if (sequenceIndex + 1 < static_cast<std::int32_t>(elements.size()))
@@ -88,9 +93,25 @@ void UIModalGameOverModalWidget::ShowElement(const GameoverSequenceElement& elem
     NoThanksButtonClicked.Clear();
     SetNoThanksButton(element);
     HideOptions();
-    const bool first = !modalContent;
-    AddContent(UIModalGameOverWidgetContent::New(element.widgetsToDisplay, this), nullptr);
-    if (first) FitContentArea();
+    PlaceContent(element.widgetsToDisplay);
+}
+
+// Advances asked for while a content comes in wait until it is in place and count once, so two quick
+// presses never show two elements at once.
+void UIModalGameOverModalWidget::PlaceContent(const std::vector<Ref<UI::UIModalContent>>& contents) {
+    UIModalGameOverWidgetContent* wrapper = UIModalGameOverWidgetContent::New(contents, this);
+    if (!modalContent) {
+        AddContent(wrapper, nullptr);
+        FitContentArea();
+        return;
+    }
+    m_replacing = true;
+    AddContent(wrapper, UI::Internal::LiveHandler<&UIModalGameOverModalWidget::OnContentInPlace>(this));
+}
+
+void UIModalGameOverModalWidget::OnContentInPlace() {
+    m_replacing = false;
+    if (std::exchange(m_advanceWhenInPlace, false)) Close();
 }
 
 // The first element is placed while the dialog is still inactive, where layout does not run: the
@@ -142,7 +163,7 @@ void UIModalGameOverModalWidget::CloseWithoutShowing() {
 }
 
 void UIModalGameOverModalWidget::ActivateNewWidgets(const std::vector<Ref<UI::UIModalContent>>& uIWidgets) {
-    AddContent(UIModalGameOverWidgetContent::New(uIWidgets, this), nullptr);
+    PlaceContent(uIWidgets);
 }
 
 void UIModalGameOverModalWidget::DisplayAdOnNoThanks() {

@@ -34,6 +34,7 @@ public:
     // Clones the dialog without a title and shows the first element.
     UIWidget& InstantiateWidget(Fernix::Platform::Transform* parent) override;
     // Shows the next element that applies; after the last one stops the game and closes the dialog.
+    // While the next element comes in, the advance waits for it.
     void Close();
     // Replaces the content with the given contents stacked, outside the sequence.
     void ActivateNewWidgets(const std::vector<Fernix::Platform::Ref<Fernix::UI::UIModalContent>>& uIWidgets);
@@ -44,6 +45,8 @@ public:
 
 private:
     void ShowElement(const GameoverSequenceElement& element);
+    void PlaceContent(const std::vector<Fernix::Platform::Ref<Fernix::UI::UIModalContent>>& contents);
+    void OnContentInPlace();
     void FitContentArea();
     void SetNoThanksButton(const GameoverSequenceElement& element);
     void HideOptions();
@@ -52,4 +55,6 @@ private:
 
     bool m_activating = false;
     bool m_endedWhileActivating = false;
+    bool m_replacing = false;
+    bool m_advanceWhenInPlace = false;
 };
