@@ -14,7 +14,6 @@
 #include "ui/transitions/UITransition.h"
 #include "ui/widgets/UIIndexer.h"
 
-#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -29,16 +28,6 @@ Core::GameplayObject* Gameplay() {
 
 void StopGame() {
     if (Core::GameplayObject* gameplay = Gameplay()) gameplay->StopAfterGameOver();
-}
-
-// An advance that runs once, whichever of an advertisement's callbacks comes first.
-Callback<> AdvanceOnce(UIModalGameOverModalWidget* dialog) {
-    auto done = std::make_shared<bool>(false);
-    return [live = Ref<UIModalGameOverModalWidget>(dialog), done] {
-        if (*done || !live) return;
-        *done = true;
-        live->Close();
-    };
 }
 
 } // namespace
@@ -91,6 +80,8 @@ void UIModalGameOverModalWidget::Close() {
 
 void UIModalGameOverModalWidget::ShowElement(const GameoverSequenceElement& element) {
     NoThanksButtonClicked.Clear();
+    // An advertisement still playing for the element left behind no longer moves the sequence on.
+    m_waitingForAd = false;
     SetNoThanksButton(element);
     HideOptions();
     PlaceContent(element.widgetsToDisplay);
@@ -167,12 +158,19 @@ void UIModalGameOverModalWidget::ActivateNewWidgets(const std::vector<Ref<UI::UI
 }
 
 void UIModalGameOverModalWidget::DisplayAdOnNoThanks() {
+    if (m_waitingForAd) return;
     const int draw = Platform::Random::Range(0, 100);
     const Core::GameplayObject* gameplay = Gameplay();
     if (!gameplay || !gameplay->ShouldDisplayAds() || !NoThanksAdPlays(adPropability, draw)) {
         Close();
         return;
     }
-    const Callback<> advance = AdvanceOnce(this);
+    m_waitingForAd = true;
+    const Callback<> advance = UI::Internal::LiveHandler<&UIModalGameOverModalWidget::AdvanceAfterAd>(this);
     Ads::AdsManager::ShowRewardAd(advance, advance, advance);
+}
+
+// Whichever of the advertisement's callbacks comes first advances, once.
+void UIModalGameOverModalWidget::AdvanceAfterAd() {
+    if (std::exchange(m_waitingForAd, false)) Close();
 }

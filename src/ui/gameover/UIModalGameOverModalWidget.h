@@ -38,7 +38,8 @@ public:
     void Close();
     // Replaces the content with the given contents stacked, outside the sequence.
     void ActivateNewWidgets(const std::vector<Fernix::Platform::Ref<Fernix::UI::UIModalContent>>& uIWidgets);
-    // Advances now, or after a rewarded advertisement as adPropability and the game allow.
+    // Advances now, or after a rewarded advertisement as adPropability and the game allow; a press
+    // while that advertisement plays does nothing.
     void DisplayAdOnNoThanks();
 
     static void Describe(Fernix::Platform::TypeBuilder<UIModalGameOverModalWidget>& t);
@@ -47,6 +48,7 @@ private:
     void ShowElement(const GameoverSequenceElement& element);
     void PlaceContent(const std::vector<Fernix::Platform::Ref<Fernix::UI::UIModalContent>>& contents);
     void OnContentInPlace();
+    void AdvanceAfterAd();
     void FitContentArea();
     void SetNoThanksButton(const GameoverSequenceElement& element);
     void HideOptions();
@@ -57,4 +59,5 @@ private:
     bool m_endedWhileActivating = false;
     bool m_replacing = false;
     bool m_advanceWhenInPlace = false;
+    bool m_waitingForAd = false;
 };

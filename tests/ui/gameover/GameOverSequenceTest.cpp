@@ -125,6 +125,8 @@ TEST_F(GameOverTest, NoThanksOnTheReviveAdvancesAtOnceOrAfterTheRewardedAdAsTheT
         ASSERT_EQ(Shown(), kRevive);
         const std::size_t adsBefore = ShownAds();
         Tap(ScreenCentre(*Dialog()->noThanksButton));
+        // A second press while the ad plays changes nothing.
+        if (c.playsAd) Tap(ScreenCentre(*Dialog()->noThanksButton));
         EXPECT_EQ(ShownAds(), adsBefore + (c.playsAd ? 1 : 0));
         EXPECT_EQ(Dialog()->sequenceIndex, c.playsAd ? 1 : 2) << "the sequence must wait for the ad";
         RunUntilChanged();
