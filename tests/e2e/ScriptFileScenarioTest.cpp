@@ -30,5 +30,5 @@ TEST(ScriptFileScenarioTest, TwelveLandedAMissInTheStreakTwoMoreAndAMissThatEnds
     EXPECT_TRUE(run.log.Contains("Trick landed: +15, streak 10, score 105"));
     EXPECT_TRUE(run.log.Contains("Trick failed: streak of 12 lost"));
     EXPECT_TRUE(run.log.Contains("Trick failed: game over"));
-    EXPECT_TRUE(run.log.Contains("Final state: GameOver, score 155, streak 2, jumps 14"));
+    EXPECT_TRUE(run.log.Contains("Final state: GameOver, score 155, streak 2, jumps 14, high score 155, coins 0"));
 }

@@ -2,12 +2,15 @@
 
 #include "core/gameplay/GameplayModule.h"
 #include "core/timekeeping/TimeManager.h"
+#include "economy/CurrencyManager.h"
 #include "gameplay/modules/GameplayScoreModule.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "skatepark/board/SkateboardController.h"
 #include "skatepark/board/SkateboardMovement.h"
+
+#include <fmt/format.h>
 
 #include <string>
 
@@ -86,11 +89,13 @@ void SkateParkGameplayObject::Failed() {
 // One line that a headless run ends with, so a script's outcome can be read from its log.
 void SkateParkGameplayObject::Quit() {
     const SkateboardMovement* movement = skateboardMovement.Get();
-    const int score = GameplayModule::Active() ? GameplayScoreModule::Score() : 0;
-    Log::Info("Final state: " + StateName(gameState) + ", score " + std::to_string(score) + ", streak " +
-              std::to_string(movement ? movement->amountOfSuccesses : 0) + ", jumps " +
-              std::to_string(
-                  movement && movement->skateboardController ? movement->skateboardController->onJump : 0));
+    const SkateboardController* controller = movement ? movement->skateboardController.Get() : nullptr;
+    const bool scored = GameplayModule::Active();
+    Log::Info(fmt::format("Final state: {}, score {}, streak {}, jumps {}, high score {}, coins {}",
+                          StateName(gameState), scored ? GameplayScoreModule::Score() : 0,
+                          movement ? movement->amountOfSuccesses : 0, controller ? controller->onJump : 0,
+                          scored ? GameplayScoreModule::GetHighScore() : 0,
+                          Fernix::Currency::CurrencyManager::GetAmountOf(Fernix::Currency::CurrencyType::Normal)));
 }
 
 } // namespace Skatepark
