@@ -212,7 +212,10 @@ TEST_F(AdOverlayTest, TheBannerStripShowsWhereItIsPutWhileShownAndTakesPressesOn
     Ads().ShowBanner("Android_banner");
     Picture picture = Render();
     EXPECT_TRUE(Near(At(picture, inBottom), Color32(AdColours::kBackdrop)));
-    EXPECT_GT(WhitePixels(picture, layout.BannerText(BannerPosition::BottomCenter)), 100) << "its title";
+    EXPECT_GT(WhitePixels(picture, layout.BannerText(BannerPosition::BottomCenter,
+                                                     layout.BannerBadge(BannerPosition::BottomCenter))),
+              100)
+        << "its title";
     for (const Vector2 beside : {Vector2(bottom.x - 4, 4), Vector2(bottom.XMax() + 4, 4),
                                  Vector2(bottom.Center().x, bottom.YMax() + 4)})
         EXPECT_TRUE(IsGame(picture, beside)) << beside.ToString();

@@ -44,8 +44,8 @@ Rect AdLayout::BannerBadge(BannerPosition position) const {
     return {banner.x + 12.0f * m_unit, banner.Center().y - 12.0f * m_unit, 72.0f * m_unit, 24.0f * m_unit};
 }
 
-Rect AdLayout::BannerText(BannerPosition position) const {
-    const Rect banner = Banner(position), badge = BannerBadge(position);
+Rect AdLayout::BannerText(BannerPosition position, const Rect& badge) const {
+    const Rect banner = Banner(position);
     const float left = badge.XMax() + 12.0f * m_unit;
     return Rect::MinMaxRect(left, banner.YMin(), banner.XMax() - 12.0f * m_unit, banner.YMax());
 }

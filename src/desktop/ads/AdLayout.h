@@ -20,10 +20,12 @@ public:
     Platform::Rect Screen() const;
 
     Platform::Rect Banner(Platform::BannerPosition position) const;
+    // The room for the banner's badge, which takes as much of it as its text needs.
     Platform::Rect BannerBadge(Platform::BannerPosition position) const;
-    Platform::Rect BannerText(Platform::BannerPosition position) const;
+    // The rest of the banner, right of the badge it has.
+    Platform::Rect BannerText(Platform::BannerPosition position, const Platform::Rect& badge) const;
 
-    // The full-screen ad, top to bottom.
+    // The full-screen ad, top to bottom. The badge's room, as the banner's.
     Platform::Rect Badge() const;
     Platform::Rect CloseButton() const;
     // Larger than the button, so a click near it counts.

@@ -24,6 +24,12 @@ const char* BadgeText(bool testMode) {
     return testMode ? "TEST AD" : "AD";
 }
 
+// A pill as wide as its text, from the left of its place.
+Rect BadgeFitting(const Rect& place, bool testMode, const TextLook& look) {
+    const float width = FlatPainter::TextWidth(BadgeText(testMode), look) + place.height;
+    return {place.x, place.y, std::min(width, place.width), place.height};
+}
+
 std::string StatusText(const ShownAd& ad) {
     const int left = CountdownSeconds(ad.RemainingSeconds());
     return ad.kind == AdKind::Rewarded ? fmt::format("Reward in {} s", left)
@@ -61,11 +67,12 @@ void AdOverlayRenderer::Paint(const EmulatedAdNetwork& network, const AdLayout& 
 
 void AdOverlayRenderer::PaintBanner(const ShownBanner& banner, bool testMode, const AdLayout& layout) {
     const float u = layout.Unit();
-    const Rect strip = layout.Banner(banner.position), badge = layout.BannerBadge(banner.position);
-    m_painter.Fill(strip, AdColours::kBackdrop);
+    const TextLook badgeLook{11.0f * u, true, AdColours::kText};
+    const Rect badge = BadgeFitting(layout.BannerBadge(banner.position), testMode, badgeLook);
+    m_painter.Fill(layout.Banner(banner.position), AdColours::kBackdrop);
     m_painter.RoundedFill(badge, badge.height / 2.0f, AdColours::kAccent);
-    m_painter.Text(BadgeText(testMode), badge, {11.0f * u, true, AdColours::kText});
-    const Rect text = layout.BannerText(banner.position);
+    m_painter.Text(BadgeText(testMode), badge, badgeLook);
+    const Rect text = layout.BannerText(banner.position, badge);
     const Rect upper(text.x, text.Center().y - 1.0f * u, text.width, text.height / 2.0f);
     const Rect lower(text.x, text.y + 3.0f * u, text.width, text.height / 2.0f);
     m_painter.Text("Banner ad", upper, {14.0f * u, true, AdColours::kText, TextAlignment::Left});
@@ -76,9 +83,10 @@ void AdOverlayRenderer::PaintFullScreen(const ShownAd& ad, bool testMode, const 
     const float u = layout.Unit();
     m_painter.Fill(layout.Screen(), AdColours::kBackdrop);
 
-    const Rect badge = layout.Badge();
+    const TextLook badgeLook{13.0f * u, true, AdColours::kText};
+    const Rect badge = BadgeFitting(layout.Badge(), testMode, badgeLook);
     m_painter.RoundedFill(badge, badge.height / 2.0f, AdColours::kAccent);
-    m_painter.Text(BadgeText(testMode), badge, {13.0f * u, true, AdColours::kText});
+    m_painter.Text(BadgeText(testMode), badge, badgeLook);
     PaintCloseButton(ad, layout);
 
     // The video: a play sign on the buttons' blue.

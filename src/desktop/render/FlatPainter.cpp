@@ -39,6 +39,10 @@ Platform::GlyphAtlas& Atlas() {
     return Platform::Font::Default()->Atlas();
 }
 
+std::vector<Platform::RichTextRun> Runs(std::string_view text, const TextLook& look) {
+    return Platform::RichText::Parse(text, {look.bold, look.size, look.color, false}, false);
+}
+
 } // namespace
 
 FlatPainter::FlatPainter()
@@ -88,14 +92,17 @@ void FlatPainter::RoundedFill(const Rect& rect, float radius, Color color) {
     Quad({x1 - r, y0, r, r}, {0.5f, 0.0f, 0.5f, 0.5f}, color);
 }
 
+float FlatPainter::TextWidth(std::string_view text, const TextLook& look) {
+    return Platform::TextLayout::Measure(*Platform::Font::Default(), Runs(text, look), 0.0f).x;
+}
+
 void FlatPainter::Text(std::string_view text, const Rect& box, const TextLook& look) {
     Platform::Font& font = *Platform::Font::Default();
     Platform::TextLayoutSettings settings;
     settings.size = box.Size();
     settings.alignment = look.alignment;
     settings.wrapping = false;
-    const Platform::TextLayoutResult layout = Platform::TextLayout::Lay(
-        font, Platform::RichText::Parse(text, {look.bold, look.size, look.color, false}, false), settings);
+    const Platform::TextLayoutResult layout = Platform::TextLayout::Lay(font, Runs(text, look), settings);
     const int pixels =
         static_cast<int>(std::lround(std::clamp(look.size * m_pixelsPerUnit, 1.0f, kLargestBakedSize)));
     const float k = look.size / static_cast<float>(pixels);

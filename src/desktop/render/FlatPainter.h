@@ -38,6 +38,8 @@ public:
     void Disc(const Platform::Rect& bounds, Platform::Color color);
     // One line, placed in the box by the look's alignment; what overflows the box still shows.
     void Text(std::string_view text, const Platform::Rect& box, const TextLook& look);
+    // The width the text takes painted in the look.
+    static float TextWidth(std::string_view text, const TextLook& look);
     // False when the glyph atlas started over since Begin: the frame must be painted again.
     bool Complete() const;
     // Into the batch, which the caller has begun.
