@@ -53,22 +53,12 @@ protected:
 
     static EmulatedAdNetwork& Ads() { return dynamic_cast<EmulatedAdNetwork&>(AdNetwork::Current()); }
 
-    // A game point (y up) in the picture, whose rows run top down; the window is the game's size.
-    static Color32 At(const Picture& picture, Vector2 point) {
-        return picture.At(static_cast<int>(point.x), kGame.height - 1 - static_cast<int>(point.y));
-    }
     static bool IsGame(const Picture& picture, Vector2 point) {
-        return Near(At(picture, point), Color32(kGameColour));
+        return Near(PixelAt(picture, point), Color32(kGameColour));
     }
     // Near-white pixels in a game rectangle: text and the ✕'s disc.
     static int WhitePixels(const Picture& picture, const Rect& area) {
-        int count = 0;
-        for (int y = static_cast<int>(area.YMin()); y < static_cast<int>(area.YMax()); ++y)
-            for (int x = static_cast<int>(area.XMin()); x < static_cast<int>(area.XMax()); ++x)
-                if (const Color32 c = At(picture, {static_cast<float>(x), static_cast<float>(y)});
-                    c.r > 220 && c.g > 220 && c.b > 220)
-                    ++count;
-        return count;
+        return PixelsNear(picture, area, Color32(255, 255, 255, 255), 35);
     }
     // Points across the whole picture that still show the game.
     static int GamePointsShowing(const Picture& picture) {
@@ -118,23 +108,23 @@ TEST_F(AdOverlayTest, ARewardedAdCoversTheGameWithItsVideoCountdownAndCloseButto
     Ads().Show(kRewarded);
     const Picture picture = Render();
     EXPECT_EQ(GamePointsShowing(picture), 0);
-    EXPECT_TRUE(Near(At(picture, {4, 4}), Color32(AdColours::kBackdrop)));
+    EXPECT_TRUE(Near(PixelAt(picture, {4, 4}), Color32(AdColours::kBackdrop)));
     const Rect video = layout.Video();
-    EXPECT_TRUE(Near(At(picture, {video.x + 20, video.Center().y}), Color32(AdColours::kAccent)));
+    EXPECT_TRUE(Near(PixelAt(picture, {video.x + 20, video.Center().y}), Color32(AdColours::kAccent)));
     EXPECT_GT(WhitePixels(picture, video), 2000) << "the play sign's disc";
-    EXPECT_TRUE(Near(At(picture, OnCloseDisc(layout)), Color32(AdColours::kText))) << "closable at once";
+    EXPECT_TRUE(Near(PixelAt(picture, OnCloseDisc(layout)), Color32(AdColours::kText))) << "closable at once";
     for (const Rect& text : {layout.Title(), layout.Status()})
         EXPECT_GT(WhitePixels(picture, text), 150) << "no text at " << text.Center().ToString();
     const Rect badge = layout.Badge();
-    EXPECT_TRUE(Near(At(picture, {badge.x + 6, badge.Center().y}), Color32(AdColours::kAccent)));
+    EXPECT_TRUE(Near(PixelAt(picture, {badge.x + 6, badge.Center().y}), Color32(AdColours::kAccent)));
 
     // Halfway through, the progress bar is filled to half.
     const Picture half = Render(kFramesPerSecond / 2);
     const Rect track = layout.Progress();
     EXPECT_TRUE(
-        Near(At(half, {track.x + track.width * 0.4f, track.Center().y}), Color32(AdColours::kAccent)));
+        Near(PixelAt(half, {track.x + track.width * 0.4f, track.Center().y}), Color32(AdColours::kAccent)));
     EXPECT_FALSE(
-        Near(At(half, {track.x + track.width * 0.6f, track.Center().y}), Color32(AdColours::kAccent)));
+        Near(PixelAt(half, {track.x + track.width * 0.6f, track.Center().y}), Color32(AdColours::kAccent)));
 }
 
 TEST_F(AdOverlayTest, TheBadgeSaysTestAdOnlyInTestMode) {
@@ -153,11 +143,11 @@ TEST_F(AdOverlayTest, AnInterstitialOffersItsCloseButtonOnlyAfterItsWait) {
     Click(cross, SDL_MOUSEBUTTONDOWN);
     Click(cross, SDL_MOUSEBUTTONUP);
     const Picture waiting = Render();
-    EXPECT_FALSE(Near(At(waiting, OnCloseDisc(layout)), Color32(AdColours::kText)));
+    EXPECT_FALSE(Near(PixelAt(waiting, OnCloseDisc(layout)), Color32(AdColours::kText)));
     EXPECT_EQ(GamePointsShowing(waiting), 0) << "the early click closed it";
 
     const Picture closable = Render(kFramesPerSecond / 2);
-    EXPECT_TRUE(Near(At(closable, OnCloseDisc(layout)), Color32(AdColours::kText)));
+    EXPECT_TRUE(Near(PixelAt(closable, OnCloseDisc(layout)), Color32(AdColours::kText)));
     Click(cross, SDL_MOUSEBUTTONDOWN);
     Click(cross, SDL_MOUSEBUTTONUP);
     EXPECT_GT(GamePointsShowing(Render(2)), 0);
@@ -211,7 +201,7 @@ TEST_F(AdOverlayTest, TheBannerStripShowsWhereItIsPutWhileShownAndTakesPressesOn
     const Vector2 inBottom{bottom.XMax() - 10, bottom.Center().y};
     Ads().ShowBanner("Android_banner");
     Picture picture = Render();
-    EXPECT_TRUE(Near(At(picture, inBottom), Color32(AdColours::kBackdrop)));
+    EXPECT_TRUE(Near(PixelAt(picture, inBottom), Color32(AdColours::kBackdrop)));
     EXPECT_GT(WhitePixels(picture, layout.BannerText(BannerPosition::BottomCenter,
                                                      layout.BannerBadge(BannerPosition::BottomCenter))),
               100)
@@ -232,7 +222,7 @@ TEST_F(AdOverlayTest, TheBannerStripShowsWhereItIsPutWhileShownAndTakesPressesOn
     Ads().ShowBanner("Android_banner");
     picture = Render();
     const Rect top = layout.Banner(BannerPosition::TopCenter);
-    EXPECT_TRUE(Near(At(picture, {top.XMax() - 10, top.Center().y}), Color32(AdColours::kBackdrop)));
+    EXPECT_TRUE(Near(PixelAt(picture, {top.XMax() - 10, top.Center().y}), Color32(AdColours::kBackdrop)));
     EXPECT_TRUE(IsGame(picture, inBottom));
 }
 

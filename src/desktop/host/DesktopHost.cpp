@@ -115,6 +115,8 @@ void DesktopHost::Draw() {
         m_devices->ads.Render(*ads, m_devices->letterbox.Picture(), m_devices->letterbox.Game());
     if (m_options.keepPictures || (m_options.screenshot && IsFinalFrame()))
         m_lastPicture = Picture::FromWindow(m_devices->letterbox.Picture());
+    else
+        m_lastPicture.reset();
     m_devices->overlay.Draw(WindowConsole());
     m_devices->window.Present();
 }

@@ -58,6 +58,8 @@ public:
     int FramesRun() const { return m_frames; }
     const FrameStats& Stats() const { return m_stats; }
 
+    // Whether the frames from now on are read back for LastFrame (DesktopOptions::keepPictures).
+    void KeepPictures(bool keep) { m_options.keepPictures = keep; }
     // The last frame's picture (DesktopError when it was not kept).
     const Picture& LastFrame() const;
     // The same as a PNG file (DesktopError when it cannot be written).
