@@ -37,10 +37,6 @@ protected:
             SDL_PushEvent(&event);
         }
     }
-    void Seconds(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
-
     const AdLayout layout{kShipped};
     const AdTimings timings;
     int rewarded = 0, closed = 0, failed = 0;

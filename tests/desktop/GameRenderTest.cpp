@@ -3,10 +3,8 @@
 
 #include "support/GameWindowFixture.h"
 
-#include "core/gameplay/GameplayObject.h"
 #include "desktop/ads/AdLayout.h"
 #include "desktop/ads/AdOverlayRenderer.h"
-#include "skatepark/board/SkateboardController.h"
 #include "skatepark/ui/Skateboard_UI.h"
 
 #include <algorithm>
@@ -26,13 +24,6 @@ const Color32 kArrowInk(Color(0.16f, 0.17f, 0.24f));  // the arrows, in the dark
 
 class GameRenderTest : public GameWindowFixture {
 protected:
-    void SetUp() override {
-        GameWindowFixture::SetUp();
-        if (!host || HasFatalFailure()) return;
-        ASSERT_TRUE(RunUntil([] { return !GameObject::Find("StartupCover(Clone)"); }, 8.0))
-            << "the start-up cover stayed";
-    }
-
     static Rect OnlyRectOf(std::string_view name) {
         const std::vector<Rect> rects = ScreenRectsOf(name);
         EXPECT_EQ(rects.size(), 1u) << name;
@@ -45,10 +36,7 @@ protected:
     }
     // The sky: the park's top left corner, away from the HUD.
     static Color32 Sky(const Picture& picture) { return PixelAt(picture, {8, kShipped.height - 8.0f}); }
-
-    static Skatepark::SkateboardController& Controller() {
-        return *GameObject::FindObjectOfType<Skatepark::SkateboardController>(true);
-    }
+    static Rect Banner() { return AdLayout(kShipped).Banner(BannerPosition::BottomCenter); }
 };
 
 // The widest run of ink across a row (or down a column) of the area.
@@ -96,6 +84,7 @@ int WidestInk(const Picture& picture, const Rect& area, bool rows) {
 }
 
 TEST_F(GameRenderTest, TheMenuShowsTheParkUnderTheScoreAndTheButtonColumnBottomRight) {
+    WaitForMenu();
     const Picture picture = Capture();
     const Color32 sky = Sky(picture);
     EXPECT_GT(sky.b, sky.r + 40) << "a blue sky";
@@ -118,15 +107,13 @@ TEST_F(GameRenderTest, TheMenuShowsTheParkUnderTheScoreAndTheButtonColumnBottomR
     EXPECT_FALSE(Near(PixelAt(picture, {button.x - 12, button.Center().y}), kButtonBlue));
 
     // The banner shows only while a game is played.
-    const Rect banner = AdLayout(kShipped).Banner(BannerPosition::BottomCenter);
-    EXPECT_EQ(PixelsNear(picture, Middle(banner, 0.8f), Color32(AdColours::kBackdrop), 6), 0);
+    EXPECT_EQ(PixelsNear(picture, Middle(Banner(), 0.8f), Color32(AdColours::kBackdrop)), 0);
 }
 
 TEST_F(GameRenderTest, AJumpShowsTheTricksArrowsEachPointingItsWayOverTheParkAndTheBanner) {
-    Play("tap 50% 50%\n");
-    ASSERT_TRUE(RunUntil(Fernix::Core::GameplayObject::IsPlaying, 2.0)) << "the tap started no game";
-    ASSERT_TRUE(RunUntil([] { return Controller().canDoTrick; }, 10.0)) << "no jump began";
-    RunUntil([] { return false; }, Skatepark::Skateboard_UI::kGrowTime); // the arrows settle
+    TapToPlay();
+    WaitForJump();
+    Seconds(Skatepark::Skateboard_UI::kGrowTime); // the arrows settle
     const Picture picture = Capture();
     ASSERT_TRUE(Controller().canDoTrick) << "still in the air";
 
@@ -149,9 +136,14 @@ TEST_F(GameRenderTest, AJumpShowsTheTricksArrowsEachPointingItsWayOverTheParkAnd
     EXPECT_GT(PixelsNear(picture, OnlyRectOf("ScoreDisplay"), kWhite, 24), 3000);
 
     // The game's ads manager put its banner up through the desktop's network.
-    const Rect banner = AdLayout(kShipped).Banner(BannerPosition::BottomCenter);
     EXPECT_TRUE(
-        Near(PixelAt(picture, {banner.XMax() - 12, banner.Center().y}), Color32(AdColours::kBackdrop)));
+        Near(PixelAt(picture, {Banner().XMax() - 12, Banner().Center().y}), Color32(AdColours::kBackdrop)));
+}
+
+TEST_F(GameRenderTest, AtGameOverTheBannerGoes) {
+    PlayUntilGameOver();
+    const Picture picture = Capture();
+    EXPECT_EQ(PixelsNear(picture, Middle(Banner(), 0.8f), Color32(AdColours::kBackdrop)), 0);
 }
 
 } // namespace
