@@ -72,8 +72,11 @@ bool EmulatedAdNetwork::IsReady(const std::string& placementId) const {
 
 void EmulatedAdNetwork::Show(const std::string& placementId) {
     m_named.insert(placementId);
-    if (m_onScreen) return Fail(placementId, "An ad is already on screen: " + m_onScreen->placementId);
-    if (!Loaded()) return Fail(placementId, "Placement " + placementId + " is not ready");
+    if (m_onScreen || !Loaded()) {
+        Fail(placementId, m_onScreen ? "An ad is already on screen: " + m_onScreen->placementId
+                                     : "Placement " + placementId + " is not ready");
+        return;
+    }
     m_onScreen = OnScreen{placementId, KindOf(placementId), Now()};
     m_pending.push_back([placementId](IAdNetworkListener& l) { l.OnAdStart(placementId); });
 }
