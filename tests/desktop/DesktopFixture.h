@@ -6,6 +6,8 @@
 #include "desktop/window/DesktopError.h"
 #include "platform/context/Context.h"
 #include "platform/math/Color32.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -65,4 +67,21 @@ inline ::testing::AssertionResult Near(Fernix::Platform::Color32 actual, Fernix:
     return ::testing::AssertionFailure()
            << "(" << +actual.r << ", " << +actual.g << ", " << +actual.b << ") is not near (" << +expected.r
            << ", " << +expected.g << ", " << +expected.b << ")";
+}
+
+// The pixel at a game point (origin bottom-left, y up) of a picture, whose rows run top down.
+inline Fernix::Platform::Color32 PixelAt(const Fernix::Desktop::Picture& picture,
+                                         Fernix::Platform::Vector2 point) {
+    return picture.At(static_cast<int>(point.x), picture.size.height - 1 - static_cast<int>(point.y));
+}
+
+// Pixels of a game rectangle near a colour.
+inline int PixelsNear(const Fernix::Desktop::Picture& picture, const Fernix::Platform::Rect& area,
+                      Fernix::Platform::Color32 colour, int tolerance = 6) {
+    int count = 0;
+    for (int y = static_cast<int>(area.YMin()); y < static_cast<int>(area.YMax()); ++y)
+        for (int x = static_cast<int>(area.XMin()); x < static_cast<int>(area.XMax()); ++x)
+            count += static_cast<bool>(
+                Near(PixelAt(picture, {static_cast<float>(x), static_cast<float>(y)}), colour, tolerance));
+    return count;
 }

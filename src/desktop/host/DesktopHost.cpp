@@ -1,5 +1,7 @@
 #include "desktop/host/DesktopHost.h"
 
+#include "desktop/ads/AdInputShield.h"
+#include "desktop/ads/AdOverlayRenderer.h"
 #include "desktop/audio/AudioOutput.h"
 #include "desktop/console/ImGuiOverlay.h"
 #include "desktop/console/WindowDebugConsole.h"
@@ -7,6 +9,7 @@
 #include "desktop/input/SdlInputRouter.h"
 #include "desktop/render/FrameRenderer.h"
 #include "desktop/window/DesktopError.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/audio/AudioModel.h"
 #include "platform/content/Resources.h"
 #include "platform/debugconsole/DebugConsole.h"
@@ -29,6 +32,10 @@ WindowDebugConsole* WindowConsole() {
     return dynamic_cast<WindowDebugConsole*>(Platform::DebugConsoles::Instance());
 }
 
+EmulatedAdNetwork* EmulatedAds() {
+    return dynamic_cast<EmulatedAdNetwork*>(&Platform::AdNetwork::Current());
+}
+
 } // namespace
 
 // The window and everything that lives with it; members go in reverse order, so whatever holds
@@ -44,6 +51,7 @@ struct DesktopHost::Devices {
     Letterbox letterbox;
     SdlInputRouter input;
     FrameRenderer renderer;
+    AdOverlayRenderer ads;
     FramePacer pacer;
     std::unique_ptr<AudioOutput> audio;
 };
@@ -62,7 +70,10 @@ void DesktopHost::Start() {
     Platform::DebugConsoles::SetFactory([] { return std::make_unique<WindowDebugConsole>(); });
     PlayerLoop::AddHook(Platform::LoopPhase::FrameStart, [] {
         if (WindowDebugConsole* console = WindowConsole()) console->RunPressed();
+        if (EmulatedAdNetwork* ads = EmulatedAds()) ads->Update();
     });
+    if (m_options.emulatedAds)
+        Platform::AdNetwork::Set(std::make_unique<EmulatedAdNetwork>(*m_options.emulatedAds));
     Platform::Application::RunStartupHooks();
 }
 
@@ -74,6 +85,8 @@ void DesktopHost::PumpEvents() {
             m_devices->input.SetLetterbox(m_devices->letterbox);
         }
         if (m_devices->overlay.Consume(event)) continue;
+        if (EmulatedAdNetwork* ads = EmulatedAds(); ads && AdTakesEvent(event, m_devices->letterbox, *ads))
+            continue;
         if (m_devices->input.Route(event)) PlayerLoop::RequestQuit();
     }
 }
@@ -98,8 +111,12 @@ void DesktopHost::RunFrame() {
 
 void DesktopHost::Draw() {
     m_devices->renderer.Render(m_devices->letterbox);
+    if (const EmulatedAdNetwork* ads = EmulatedAds())
+        m_devices->ads.Render(*ads, m_devices->letterbox.Picture(), m_devices->letterbox.Game());
     if (m_options.keepPictures || (m_options.screenshot && IsFinalFrame()))
         m_lastPicture = Picture::FromWindow(m_devices->letterbox.Picture());
+    else
+        m_lastPicture.reset();
     m_devices->overlay.Draw(WindowConsole());
     m_devices->window.Present();
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Runs the player loop in a window: real time measured frame by frame and paced to the target
 // frame rate, SDL input fed to the engine, the scene and UI drawn with OpenGL, sound through the
-// sound card. It starts and quits like the headless host: start-up hooks first, and every way
-// out (closing the window, Escape, a limit, the game asking) goes through the quit notification,
-// so the save is written.
+// sound card, the ads the game asks for played on screen. It starts and quits like the headless
+// host: start-up hooks first, and every way out (closing the window, Escape, a limit, the game
+// asking) goes through the quit notification, so the save is written.
 
+#include "desktop/ads/EmulatedAdNetwork.h"
 #include "desktop/capture/Screenshot.h"
 #include "desktop/host/FrameStats.h"
 #include "desktop/window/GameWindow.h"
@@ -28,6 +29,9 @@ struct DesktopOptions {
     // Written from the final frame when the run ends.
     std::optional<std::filesystem::path> screenshot;
     bool sound = true;
+    // The ads the game asks for are played on screen by an emulated network with these times;
+    // none keeps the context's network (the scriptable headless one, unless a test set another).
+    std::optional<AdTimings> emulatedAds = AdTimings{};
     // Logs frame times, start-up time and peak memory when the run ends.
     bool stats = false;
     // Reads every frame's picture back for LastFrame (tests). Otherwise only the final frame of a
@@ -54,6 +58,8 @@ public:
     int FramesRun() const { return m_frames; }
     const FrameStats& Stats() const { return m_stats; }
 
+    // Whether the frames from now on are read back for LastFrame (DesktopOptions::keepPictures).
+    void KeepPictures(bool keep) { m_options.keepPictures = keep; }
     // The last frame's picture (DesktopError when it was not kept).
     const Picture& LastFrame() const;
     // The same as a PNG file (DesktopError when it cannot be written).

@@ -3,6 +3,7 @@
 #include "desktop/window/DesktopError.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 #include <algorithm>
 #include <fmt/format.h>
 
@@ -68,7 +69,10 @@ Letterbox GameWindow::CurrentLetterbox() const {
             {std::max(drawable.width, 1), std::max(drawable.height, 1)}};
 }
 
+// The offscreen driver's swap does not flush: without the flush a software renderer would pile up
+// frame after frame of drawing, growing in memory, and draw them all at the next read-back.
 void GameWindow::Present() {
+    glFlush();
     SDL_GL_SwapWindow(m_window);
 }
 
