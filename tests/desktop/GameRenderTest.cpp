@@ -98,13 +98,17 @@ TEST_F(GameRenderTest, TheMenuShowsTheParkUnderTheScoreAndTheButtonColumnBottomR
     const Rect belowScore(score.x, score.y - score.height - 40, score.width, score.height);
     EXPECT_EQ(PixelsNear(picture, belowScore, kWhite, 24), 0);
 
-    const Rect button = OnlyRectOf("ColumnButton");
-    EXPECT_GT(button.XMin(), kShipped.width * 0.7f) << "the column stands on the right";
-    EXPECT_LT(button.YMax(), kShipped.height * 0.35f) << "near the bottom";
-    const Vector2 edge{button.x + button.width * 0.08f, button.Center().y};
-    EXPECT_TRUE(Near(PixelAt(picture, edge), kButtonBlue));
-    EXPECT_TRUE(Near(PixelAt(picture, button.Center()), kWhite, 24)) << "its icon";
-    EXPECT_FALSE(Near(PixelAt(picture, {button.x - 12, button.Center().y}), kButtonBlue));
+    const std::vector<Rect> buttons = ScreenRectsOf("ColumnButton");
+    ASSERT_FALSE(buttons.empty());
+    for (const Rect& button : buttons) {
+        EXPECT_GT(button.XMin(), kShipped.width * 0.7f) << "the column stands on the right";
+        EXPECT_LT(button.YMax(), kShipped.height * 0.35f) << "near the bottom";
+        const Vector2 edge{button.x + button.width * 0.08f, button.Center().y};
+        EXPECT_TRUE(Near(PixelAt(picture, edge), kButtonBlue));
+        const Rect icon = Middle(button, 0.5f);
+        EXPECT_GT(PixelsNear(picture, icon, kWhite, 24), icon.width * icon.height / 4) << "its icon";
+        EXPECT_FALSE(Near(PixelAt(picture, {button.x - 12, button.Center().y}), kButtonBlue));
+    }
 
     // The banner shows only while a game is played.
     EXPECT_EQ(PixelsNear(picture, Middle(Banner(), 0.8f), Color32(AdColours::kBackdrop)), 0);
