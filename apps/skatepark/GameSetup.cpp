@@ -11,6 +11,7 @@
 #include "skatepark/SkateparkSetup.h"
 #include "ui/StockDialogsSetup.h"
 #include "ui/UiFrameworkSetup.h"
+#include "ui/gameover/GameOverSetup.h"
 #include "unlockables/UnlockablesSetup.h"
 
 namespace Skatepark {
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     Core::RegisterGameplayTypes();
     UI::RegisterUiFrameworkTypes();
     UI::RegisterStockDialogTypes();
+    UI::RegisterGameOverTypes();
     Input::RegisterInputTypes();
     Currency::RegisterEconomyTypes();
     Unlockables::RegisterUnlockablesTypes();

@@ -1,0 +1,142 @@
+#include "ui/gameover/UIModalGameOverModalWidget.h"
+
+#include "ads/AdsManager.h"
+#include "core/application/GameManager.h"
+#include "core/gameplay/GameplayObject.h"
+#include "platform/math/Random.h"
+#include "ui/gameover/UIModalGameOverWidgetContent.h"
+#include "ui/gameover/UIModalGameOverWidgetExtensions.h"
+#include "ui/internal/LiveHandler.h"
+#include "ui/modal/ModalOption.h"
+#include "ui/transitions/UITransition.h"
+
+#include <memory>
+#include <stdexcept>
+
+using namespace Fernix;
+using Platform::Ref;
+
+namespace {
+
+Core::GameplayObject* Gameplay() {
+    return Core::GameManager::GetGameplayObject();
+}
+
+void StopGame() {
+    if (Core::GameplayObject* gameplay = Gameplay()) gameplay->StopAfterGameOver();
+}
+
+// An advance that runs once, whichever of an advertisement's callbacks comes first.
+Callback<> AdvanceOnce(UIModalGameOverModalWidget* dialog) {
+    auto done = std::make_shared<bool>(false);
+    return [live = Ref<UIModalGameOverModalWidget>(dialog), done] {
+        if (*done || !live) return;
+        *done = true;
+        live->Close();
+    };
+}
+
+} // namespace
+
+void UIModalGameOverModalWidget::Describe(Platform::TypeBuilder<UIModalGameOverModalWidget>& t) {
+    t.Name("UIModalGameOverModalWidget").Base<UIModalWidget>();
+    t.Field("adPropability", &UIModalGameOverModalWidget::adPropability);
+    t.Field("sequenceIndex", &UIModalGameOverModalWidget::sequenceIndex);
+}
+
+UIModalGameOverModalWidget& UIModalGameOverModalWidget::DialogOf(const UI::UIModalContent& content) {
+    auto* dialog = dynamic_cast<UIModalGameOverModalWidget*>(content.parent.Get());
+    if (!dialog)
+        throw std::logic_error("Content " + content.Name() +
+                               " moves the game-over sequence on but is not inside a game-over dialog");
+    return *dialog;
+}
+
+bool UIModalGameOverModalWidget::NoThanksAdPlays(std::int32_t adPropability, int draw) {
+    return adPropability < draw;
+}
+
+UI::UIWidget& UIModalGameOverModalWidget::Activate() {
+    m_activating = true;
+    UIModalWidget::Activate();
+    m_activating = false;
+    if (m_endedWhileActivating) CloseWithoutShowing();
+    return *this;
+}
+
+UI::UIWidget& UIModalGameOverModalWidget::InstantiateWidget(Platform::Transform* parent) {
+    title.clear();
+    UIModalWidget::InstantiateWidget(parent);
+    Close();
+    return *this;
+}
+
+void UIModalGameOverModalWidget::Close() {
+    const std::vector<GameoverSequenceElement> elements =
+        UIModalGameOverWidgetExtensions::ApplicableElements();
+    if (sequenceIndex + 1 < static_cast<std::int32_t>(elements.size()))
+        ShowElement(elements[static_cast<std::size_t>(++sequenceIndex)]);
+    else
+        EndSequence();
+}
+
+void UIModalGameOverModalWidget::ShowElement(const GameoverSequenceElement& element) {
+    NoThanksButtonClicked.Clear();
+    SetNoThanksButton(element);
+    HideOptions();
+    AddContent(UIModalGameOverWidgetContent::New(element.widgetsToDisplay, this), nullptr);
+}
+
+void UIModalGameOverModalWidget::SetNoThanksButton(const GameoverSequenceElement& element) {
+    if (!element.shouldEnableNoThanksButton) {
+        DisableNoThanksButton();
+        return;
+    }
+    EnableNoThanksButton();
+    if (element.displayAdOnNoThanksButton)
+        NoThanksButtonClicked.Add(
+            UI::Internal::LiveHandler<&UIModalGameOverModalWidget::DisplayAdOnNoThanks>(this));
+    else
+        NoThanksButtonClicked.Add(UI::Internal::LiveHandler<&UIModalGameOverModalWidget::Close>(this));
+    if (element.endOnNoThanksButton) NoThanksButtonClicked.Add(&StopGame);
+}
+
+void UIModalGameOverModalWidget::HideOptions() {
+    for (const Ref<ModalOption>& option : modalOptions)
+        if (option)
+            option->Hide(
+                true,
+                [live = option] {
+                    if (live) live->Destroy();
+                },
+                false);
+}
+
+void UIModalGameOverModalWidget::EndSequence() {
+    StopGame();
+    if (m_activating)
+        m_endedWhileActivating = true;
+    else
+        UIModalWidget::Close();
+}
+
+// The dialog was never on screen, so its hide completes at once and it is destroyed on return.
+void UIModalGameOverModalWidget::CloseWithoutShowing() {
+    UIModalWidget::Close();
+    if (UI::Internal::UITransition* hiding = GetTransition()) hiding->Stop();
+}
+
+void UIModalGameOverModalWidget::ActivateNewWidgets(const std::vector<Ref<UI::UIModalContent>>& uIWidgets) {
+    AddContent(UIModalGameOverWidgetContent::New(uIWidgets, this), nullptr);
+}
+
+void UIModalGameOverModalWidget::DisplayAdOnNoThanks() {
+    const int draw = Platform::Random::Range(0, 100);
+    const Core::GameplayObject* gameplay = Gameplay();
+    if (!gameplay || !gameplay->ShouldDisplayAds() || !NoThanksAdPlays(adPropability, draw)) {
+        Close();
+        return;
+    }
+    const Callback<> advance = AdvanceOnce(this);
+    Ads::AdsManager::ShowRewardAd(advance, advance, advance);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The game-over dialog. It shows no fixed screen: it steps through the game-over sequence of the UI
+// settings, showing the contents of each element that applies to the game's outcome and rebuilding
+// the no-thanks button from the element's flags. Its own Close() advances; after the last element it
+// stops the game and really closes. The dialog's base Close() (UIModalWidget::Close, reached through
+// a UIModalWidget, as CloseAllModals, the coin bonus and the revive do) ends it at once without
+// stopping the game.
+
+#include "ui/modal/GameoverSequenceElement.h"
+#include "ui/modal/UIModalWidget.h"
+
+#include <cstdint>
+#include <vector>
+
+class UIModalGameOverModalWidget : public Fernix::UI::UIModalWidget {
+    FERNIX_REFLECTED(UIModalGameOverModalWidget)
+public:
+    using DisplaySequenceElementCondition = ::DisplaySequenceElementCondition;
+    using GameoverSequenceElement = ::GameoverSequenceElement;
+
+    // The no-thanks advertisement plays when a draw from 0 to 99 exceeds it (Ads allowed).
+    std::int32_t adPropability = 0;
+    // Index of the element shown among those that apply now.
+    std::int32_t sequenceIndex = -1;
+
+    // The game-over dialog holding content; std::logic_error when its parent is none or another dialog.
+    static UIModalGameOverModalWidget& DialogOf(const Fernix::UI::UIModalContent& content);
+    // Whether the no-thanks button plays an advertisement for a draw from 0 to 99.
+    static bool NoThanksAdPlays(std::int32_t adPropability, int draw);
+
+    using UIModalWidget::Activate;
+    // An empty sequence ends during activation: the game is stopped and the dialog gone on return.
+    UIWidget& Activate() override;
+    // Clones the dialog without a title and shows the first element.
+    UIWidget& InstantiateWidget(Fernix::Platform::Transform* parent) override;
+    // Shows the next element that applies; after the last one stops the game and closes the dialog.
+    void Close();
+    // Replaces the content with the given contents stacked, outside the sequence.
+    void ActivateNewWidgets(const std::vector<Fernix::Platform::Ref<Fernix::UI::UIModalContent>>& uIWidgets);
+    // Advances now, or after a rewarded advertisement as adPropability and the game allow.
+    void DisplayAdOnNoThanks();
+
+    static void Describe(Fernix::Platform::TypeBuilder<UIModalGameOverModalWidget>& t);
+
+private:
+    void ShowElement(const GameoverSequenceElement& element);
+    void SetNoThanksButton(const GameoverSequenceElement& element);
+    void HideOptions();
+    void EndSequence();
+    void CloseWithoutShowing();
+
+    bool m_activating = false;
+    bool m_endedWhileActivating = false;
+};

@@ -1,0 +1,76 @@
+#include "ui/gameover/UIModalGameOverWidgetContent.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/transitions/UITransitionFade.h"
+
+using namespace Fernix;
+using Platform::Ref;
+
+namespace {
+
+constexpr const char* kName = "UIModalGameOverWidgetContent";
+constexpr float kFadeSeconds = 0.7f;
+constexpr float kSpacing = 10.0f;
+
+Platform::GameObject* MakeTemplate() {
+    Platform::GameObject* object =
+        Platform::GameObject::CreateDetached(kName, Platform::TypeOf<Platform::RectTransform>());
+    object->AddComponent<Platform::VerticalLayoutGroup>();
+    object->AddComponent<Platform::ContentSizeFitter>();
+    object->MakeFreeStanding();
+    return object;
+}
+
+} // namespace
+
+void UIModalGameOverWidgetContent::Describe(Platform::TypeBuilder<UIModalGameOverWidgetContent>& t) {
+    t.Name(kName).Base<UIModalContent>();
+    t.Field("widgetsToWrap", &UIModalGameOverWidgetContent::widgetsToWrap);
+}
+
+UIModalGameOverWidgetContent*
+UIModalGameOverWidgetContent::New(std::vector<Ref<UI::UIModalContent>> widgetsToWrap,
+                                  UI::UIModalWidget* /*parent*/) {
+    auto* wrapper = Asset::Create<UIModalGameOverWidgetContent>();
+    wrapper->SetName(kName);
+    Platform::GameObject* prefab = MakeTemplate();
+    wrapper->widgetPrefab = prefab;
+    wrapper->serialized_transition = UI::UITransitionFade::New(kFadeSeconds);
+    wrapper->verticalLayoutGroup = prefab->GetComponent<Platform::VerticalLayoutGroup>();
+    wrapper->contentSizeFitter = prefab->GetComponent<Platform::ContentSizeFitter>();
+    wrapper->widgetsToWrap = std::move(widgetsToWrap);
+    return wrapper;
+}
+
+UI::UIWidget& UIModalGameOverWidgetContent::InstantiateWidget(Platform::Transform* parentTransform) {
+    UIWidget::InstantiateWidget(parentTransform);
+    if (!instance) return *this;
+    verticalLayoutGroup = instance->GetComponent<Platform::VerticalLayoutGroup>();
+    contentSizeFitter = instance->GetComponent<Platform::ContentSizeFitter>();
+    verticalLayoutGroup->SetChildControlHeight(false);
+    verticalLayoutGroup->SetSpacing(kSpacing);
+    contentSizeFitter->SetVerticalFit(Platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& area = static_cast<Platform::RectTransform&>(verticalLayoutGroup->GetTransform());
+    for (const Ref<UI::UIModalContent>& asset : widgetsToWrap)
+        if (asset) Wrap(*asset, area);
+    return *this;
+}
+
+void UIModalGameOverWidgetContent::Wrap(const UI::UIModalContent& asset, Platform::RectTransform& area) {
+    UI::UIModalContent* copy = Asset::Copy(asset);
+    copy->parent = parent;
+    copy->Instantiate(&contentSizeFitter->GetTransform());
+    if (copy->instance) copy->instance->GetTransform().SetAsLastSibling();
+    Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(area);
+    Platform::Canvas::ForceUpdateCanvases();
+}
+
+void UIModalGameOverWidgetContent::Destroy() {
+    UIModalContent::Destroy();
+    if (widgetPrefab) Platform::Object::Destroy(widgetPrefab.Get());
+}
