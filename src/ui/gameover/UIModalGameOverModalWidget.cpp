@@ -4,11 +4,15 @@
 #include "core/application/GameManager.h"
 #include "core/gameplay/GameplayObject.h"
 #include "platform/math/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/gameover/UIModalGameOverWidgetContent.h"
 #include "ui/gameover/UIModalGameOverWidgetExtensions.h"
 #include "ui/internal/LiveHandler.h"
 #include "ui/modal/ModalOption.h"
 #include "ui/transitions/UITransition.h"
+#include "ui/widgets/UIIndexer.h"
 
 #include <memory>
 #include <stdexcept>
@@ -84,7 +88,18 @@ void UIModalGameOverModalWidget::ShowElement(const GameoverSequenceElement& elem
     NoThanksButtonClicked.Clear();
     SetNoThanksButton(element);
     HideOptions();
+    const bool first = !modalContent;
     AddContent(UIModalGameOverWidgetContent::New(element.widgetsToDisplay, this), nullptr);
+    if (first) FitContentArea();
+}
+
+// The first element is placed while the dialog is still inactive, where layout does not run: the
+// content area takes the element's height now, so the panel lays out right when the dialog shows.
+void UIModalGameOverModalWidget::FitContentArea() {
+    auto* indexer = instance ? instance->GetComponent<UI::UIIndexer>() : nullptr;
+    auto* area = indexer ? indexer->Find<Platform::RectTransform>("contentParent") : nullptr;
+    auto* layout = area ? area->GetGameObject()->GetComponent<Platform::VerticalLayoutGroup>() : nullptr;
+    if (layout) area->SetSizeDelta({area->SizeDelta().x, CalculateHeight(*layout)});
 }
 
 void UIModalGameOverModalWidget::SetNoThanksButton(const GameoverSequenceElement& element) {

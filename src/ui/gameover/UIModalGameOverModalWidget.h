@@ -44,6 +44,7 @@ public:
 
 private:
     void ShowElement(const GameoverSequenceElement& element);
+    void FitContentArea();
     void SetNoThanksButton(const GameoverSequenceElement& element);
     void HideOptions();
     void EndSequence();

@@ -58,7 +58,23 @@ UI::UIWidget& UIModalGameOverWidgetContent::InstantiateWidget(Platform::Transfor
     auto& area = static_cast<Platform::RectTransform&>(verticalLayoutGroup->GetTransform());
     for (const Ref<UI::UIModalContent>& asset : widgetsToWrap)
         if (asset) Wrap(*asset, area);
+    FitToStack(area);
     return *this;
+}
+
+// A dialog fills its first content while its clone is inactive, where layout does not run; the
+// stack takes its height here, so the dialog measures it right when it shows.
+void UIModalGameOverWidgetContent::FitToStack(Platform::RectTransform& area) const {
+    float height = 0.0f;
+    int stacked = 0;
+    for (Platform::Transform* child : area.Children()) {
+        const auto* rect = dynamic_cast<const Platform::RectTransform*>(child);
+        if (!rect || !child->GetGameObject()->ActiveSelf()) continue;
+        height += rect->SizeDelta().y;
+        ++stacked;
+    }
+    if (stacked > 1) height += kSpacing * static_cast<float>(stacked - 1);
+    area.SetSizeDelta({area.SizeDelta().x, height});
 }
 
 void UIModalGameOverWidgetContent::Wrap(const UI::UIModalContent& asset, Platform::RectTransform& area) {

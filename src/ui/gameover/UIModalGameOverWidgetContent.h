@@ -34,4 +34,5 @@ public:
 
 private:
     void Wrap(const Fernix::UI::UIModalContent& asset, Fernix::Platform::RectTransform& area);
+    void FitToStack(Fernix::Platform::RectTransform& area) const;
 };

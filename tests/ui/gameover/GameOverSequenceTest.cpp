@@ -1,0 +1,135 @@
+// The game-over dialog of the shipped content steps through its sequence by the no-thanks button:
+// which elements apply to a failed and a succeeded game, how the sequence ends, and when the
+// no-thanks button plays an advertisement first.
+
+#include "GameOverFixture.h"
+
+#include "economy/CurrencyManager.h"
+#include "gameplay/modules/GameplayScoreModule.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/HeadlessAdNetwork.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/gameover/UIModalGameOverModalWidget.h"
+#include "ui/widgets/ApplicationUIData.h"
+#include "ui/widgets/UIManager.h"
+
+using namespace Fernix;
+using Currency::CurrencyManager;
+using Currency::CurrencyType;
+using Testing::GameOverTest;
+
+namespace {
+
+struct Outcome {
+    const char* name;
+    Core::GameplayObject::GameState state;
+    const char* title;
+    std::vector<std::vector<std::string>> steps;
+};
+
+const std::vector<std::string> kTitle{"GameOverTitle", "GameOverScore"};
+const std::vector<std::string> kRevive{"GameOverTimer"};
+const std::vector<std::string> kCoins{"GameOverCoins"};
+
+std::size_t ShownAds() {
+    return Platform::AdNetwork::Headless()->ShownAds().size();
+}
+
+} // namespace
+
+TEST_F(GameOverTest, NoThanksStepsThroughTheElementsOfTheOutcomeAndTheLastOneStopsTheGameAndPaysTheScore) {
+    const Outcome outcomes[] = {
+        {"failed", GameState::GameOver, "Game over", {kTitle, kRevive, kCoins}},
+        {"succeeded", GameState::Succeeded, "Well done!", {kTitle, kCoins}},
+    };
+    DialogAsset().adPropability = 99;
+    for (const Outcome& outcome : outcomes) {
+        SCOPED_TRACE(outcome.name);
+        const int coins = CurrencyManager::GetAmountOf(CurrencyType::Normal);
+        EndGame(outcome.state, 12);
+        EXPECT_EQ(Clipped(), std::vector<std::string>{}) << "the first element is laid out while hidden";
+        EXPECT_EQ(TextOf("GameOverTitle", "title"), outcome.title);
+        EXPECT_EQ(TextOf("GameOverScore", "score"), "012");
+        for (const auto& step : outcome.steps) {
+            ASSERT_EQ(Shown(), step);
+            EXPECT_EQ(Game().GetGameState(), outcome.state);
+            PressNoThanks();
+        }
+        EXPECT_EQ(Game().GetGameState(), GameState::Stopped);
+        RunSeconds(1.0);
+        EXPECT_EQ(Dialog(), nullptr);
+        EXPECT_TRUE(UI::UIModalWidget::GetActiveModals().empty());
+        EXPECT_EQ(CurrencyManager::GetAmountOf(CurrencyType::Normal), coins + 12);
+        UI::UIWidget* hud = ActiveWidget("HUD");
+        ASSERT_NE(hud, nullptr);
+        EXPECT_FALSE(hud->IsHidden);
+    }
+}
+
+TEST_F(GameOverTest, ASequenceWithNothingThatAppliesStopsTheGameAndClosesDuringActivation) {
+    struct Case {
+        const char* name;
+        std::vector<GameoverSequenceElement> sequence;
+    };
+    const Case cases[] = {{"empty", {}},
+                          {"only for a failed game", {Settings().gameoverSequenceElements[1]}}};
+    int stops = 0;
+    bool openAfterActivation = false;
+    Core::GameplayObject::OnStopAfterGameOver().Add([&] { ++stops; });
+    // Runs after the UI manager's listener, which opens the dialog.
+    Core::GameplayObject::OnGameOver().Add(
+        [&] { openAfterActivation = !UI::UIModalWidget::GetActiveModals().empty(); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings().gameoverSequenceElements = c.sequence;
+        stops = 0;
+        openAfterActivation = true;
+        Game().CallGameOver(GameState::Succeeded, 0.0f);
+        RunSeconds(4.0);
+        EXPECT_FALSE(openAfterActivation);
+        EXPECT_EQ(stops, 1);
+        EXPECT_EQ(Game().GetGameState(), GameState::Stopped);
+        UI::UIWidget* hud = ActiveWidget("HUD");
+        ASSERT_NE(hud, nullptr);
+        EXPECT_FALSE(hud->IsHidden);
+    }
+}
+
+TEST(GameOverAdDraw, TheNoThanksAdPlaysForAsManyOfTheHundredDrawsAsNinetyNineLessTheThreshold) {
+    struct Case {
+        int adPropability;
+        int playing;
+    };
+    for (const Case c : {Case{99, 0}, Case{100, 0}, Case{0, 99}, Case{50, 49}, Case{-1, 100}}) {
+        int playing = 0;
+        for (int draw = 0; draw < 100; ++draw)
+            playing += UIModalGameOverModalWidget::NoThanksAdPlays(c.adPropability, draw);
+        EXPECT_EQ(playing, c.playing) << "adPropability " << c.adPropability;
+    }
+    EXPECT_FALSE(UIModalGameOverModalWidget::NoThanksAdPlays(0, 0));
+    EXPECT_TRUE(UIModalGameOverModalWidget::NoThanksAdPlays(0, 1));
+}
+
+TEST_F(GameOverTest, NoThanksOnTheReviveAdvancesAtOnceOrAfterTheRewardedAdAsTheThresholdSays) {
+    struct Case {
+        int adPropability;
+        bool playsAd;
+    };
+    for (const Case c : {Case{99, false}, Case{-1, true}}) {
+        SCOPED_TRACE(c.adPropability);
+        DialogAsset().adPropability = c.adPropability;
+        EndGame(GameState::GameOver, 4);
+        PressNoThanks();
+        ASSERT_EQ(Shown(), kRevive);
+        const std::size_t adsBefore = ShownAds();
+        Tap(ScreenCentre(*Dialog()->noThanksButton));
+        EXPECT_EQ(ShownAds(), adsBefore + (c.playsAd ? 1 : 0));
+        EXPECT_EQ(Dialog()->sequenceIndex, c.playsAd ? 1 : 2) << "the sequence must wait for the ad";
+        RunUntilChanged();
+        EXPECT_EQ(Shown(), kCoins);
+        PressNoThanks();
+        RunSeconds(1.0);
+        ASSERT_EQ(Dialog(), nullptr);
+    }
+}
