@@ -123,15 +123,15 @@ protected:
         ASSERT_NE(dialog, nullptr) << "no game-over dialog to say no thanks to";
         ASSERT_TRUE(dialog->noThanksButton && dialog->noThanksButton->GetGameObject()->ActiveInHierarchy())
             << "the no-thanks button is not shown";
+        const int element = dialog->sequenceIndex;
         Tap(*dialog->noThanksButton);
-        WaitForNextElement();
+        WaitForElementAfter(element);
     }
-    // Until the dialog shows the contents of another element than the one it was on, or has gone;
-    // then until it has settled.
-    void WaitForNextElement(double maxSeconds = 12.0) {
+    // Until the dialog shows the contents of an element after `element`, or has gone; then until it
+    // has settled.
+    void WaitForElementAfter(int element, double maxSeconds = 12.0) {
         const Fernix::Platform::Ref<UIModalGameOverModalWidget> dialog(GameOverDialog());
-        const int element = dialog ? dialog->sequenceIndex : -1;
-        run.RunUntil([&] { return !dialog || (dialog->sequenceIndex != element && AtRest(*dialog)); },
+        run.RunUntil([&] { return !dialog || (dialog->sequenceIndex > element && AtRest(*dialog)); },
                      maxSeconds);
         run.Seconds(kDialogSettleSeconds);
     }
