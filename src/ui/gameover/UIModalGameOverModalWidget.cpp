@@ -14,8 +14,8 @@
 #include "ui/transitions/UITransition.h"
 #include "ui/widgets/UIIndexer.h"
 
-#include <memory>
 #include <stdexcept>
+#include <utility>
 
 using namespace Fernix;
 using Platform::Ref;
@@ -28,16 +28,6 @@ Core::GameplayObject* Gameplay() {
 
 void StopGame() {
     if (Core::GameplayObject* gameplay = Gameplay()) gameplay->StopAfterGameOver();
-}
-
-// An advance that runs once, whichever of an advertisement's callbacks comes first.
-Callback<> AdvanceOnce(UIModalGameOverModalWidget* dialog) {
-    auto done = std::make_shared<bool>(false);
-    return [live = Ref<UIModalGameOverModalWidget>(dialog), done] {
-        if (*done || !live) return;
-        *done = true;
-        live->Close();
-    };
 }
 
 } // namespace
@@ -76,6 +66,10 @@ UI::UIWidget& UIModalGameOverModalWidget::InstantiateWidget(Platform::Transform*
 }
 
 void UIModalGameOverModalWidget::Close() {
+    if (m_replacing) {
+        m_advanceWhenInPlace = true;
+        return;
+    }
     const std::vector<GameoverSequenceElement> elements =
         UIModalGameOverWidgetExtensions::ApplicableElements();
     if (sequenceIndex + 1 < static_cast<std::int32_t>(elements.size()))
@@ -86,11 +80,29 @@ void UIModalGameOverModalWidget::Close() {
 
 void UIModalGameOverModalWidget::ShowElement(const GameoverSequenceElement& element) {
     NoThanksButtonClicked.Clear();
+    // An advertisement still playing for the element left behind no longer moves the sequence on.
+    m_waitingForAd = false;
     SetNoThanksButton(element);
     HideOptions();
-    const bool first = !modalContent;
-    AddContent(UIModalGameOverWidgetContent::New(element.widgetsToDisplay, this), nullptr);
-    if (first) FitContentArea();
+    PlaceContent(element.widgetsToDisplay);
+}
+
+// Advances asked for while a content comes in wait until it is in place and count once, so two quick
+// presses never show two elements at once.
+void UIModalGameOverModalWidget::PlaceContent(const std::vector<Ref<UI::UIModalContent>>& contents) {
+    UIModalGameOverWidgetContent* wrapper = UIModalGameOverWidgetContent::New(contents, this);
+    if (!modalContent) {
+        AddContent(wrapper, nullptr);
+        FitContentArea();
+        return;
+    }
+    m_replacing = true;
+    AddContent(wrapper, UI::Internal::LiveHandler<&UIModalGameOverModalWidget::OnContentInPlace>(this));
+}
+
+void UIModalGameOverModalWidget::OnContentInPlace() {
+    m_replacing = false;
+    if (std::exchange(m_advanceWhenInPlace, false)) Close();
 }
 
 // The first element is placed while the dialog is still inactive, where layout does not run: the
@@ -142,16 +154,23 @@ void UIModalGameOverModalWidget::CloseWithoutShowing() {
 }
 
 void UIModalGameOverModalWidget::ActivateNewWidgets(const std::vector<Ref<UI::UIModalContent>>& uIWidgets) {
-    AddContent(UIModalGameOverWidgetContent::New(uIWidgets, this), nullptr);
+    PlaceContent(uIWidgets);
 }
 
 void UIModalGameOverModalWidget::DisplayAdOnNoThanks() {
+    if (m_waitingForAd) return;
     const int draw = Platform::Random::Range(0, 100);
     const Core::GameplayObject* gameplay = Gameplay();
     if (!gameplay || !gameplay->ShouldDisplayAds() || !NoThanksAdPlays(adPropability, draw)) {
         Close();
         return;
     }
-    const Callback<> advance = AdvanceOnce(this);
+    m_waitingForAd = true;
+    const Callback<> advance = UI::Internal::LiveHandler<&UIModalGameOverModalWidget::AdvanceAfterAd>(this);
     Ads::AdsManager::ShowRewardAd(advance, advance, advance);
+}
+
+// Whichever of the advertisement's callbacks comes first advances, once.
+void UIModalGameOverModalWidget::AdvanceAfterAd() {
+    if (std::exchange(m_waitingForAd, false)) Close();
 }

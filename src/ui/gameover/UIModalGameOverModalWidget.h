@@ -34,16 +34,21 @@ public:
     // Clones the dialog without a title and shows the first element.
     UIWidget& InstantiateWidget(Fernix::Platform::Transform* parent) override;
     // Shows the next element that applies; after the last one stops the game and closes the dialog.
+    // While the next element comes in, the advance waits for it.
     void Close();
     // Replaces the content with the given contents stacked, outside the sequence.
     void ActivateNewWidgets(const std::vector<Fernix::Platform::Ref<Fernix::UI::UIModalContent>>& uIWidgets);
-    // Advances now, or after a rewarded advertisement as adPropability and the game allow.
+    // Advances now, or after a rewarded advertisement as adPropability and the game allow; a press
+    // while that advertisement plays does nothing.
     void DisplayAdOnNoThanks();
 
     static void Describe(Fernix::Platform::TypeBuilder<UIModalGameOverModalWidget>& t);
 
 private:
     void ShowElement(const GameoverSequenceElement& element);
+    void PlaceContent(const std::vector<Fernix::Platform::Ref<Fernix::UI::UIModalContent>>& contents);
+    void OnContentInPlace();
+    void AdvanceAfterAd();
     void FitContentArea();
     void SetNoThanksButton(const GameoverSequenceElement& element);
     void HideOptions();
@@ -52,4 +57,7 @@ private:
 
     bool m_activating = false;
     bool m_endedWhileActivating = false;
+    bool m_replacing = false;
+    bool m_advanceWhenInPlace = false;
+    bool m_waitingForAd = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/gameover/UIModalGameOverModalWidget.h"
+#include "ui/modal/UIModalContent.h"
 #include "ui/widgets/ApplicationUIData.h"
 #include "ui/widgets/UIManager.h"
 
@@ -124,6 +125,8 @@ TEST_F(GameOverTest, NoThanksOnTheReviveAdvancesAtOnceOrAfterTheRewardedAdAsTheT
         ASSERT_EQ(Shown(), kRevive);
         const std::size_t adsBefore = ShownAds();
         Tap(ScreenCentre(*Dialog()->noThanksButton));
+        // A second press while the ad plays changes nothing.
+        if (c.playsAd) Tap(ScreenCentre(*Dialog()->noThanksButton));
         EXPECT_EQ(ShownAds(), adsBefore + (c.playsAd ? 1 : 0));
         EXPECT_EQ(Dialog()->sequenceIndex, c.playsAd ? 1 : 2) << "the sequence must wait for the ad";
         RunUntilChanged();
@@ -132,4 +135,21 @@ TEST_F(GameOverTest, NoThanksOnTheReviveAdvancesAtOnceOrAfterTheRewardedAdAsTheT
         RunSeconds(1.0);
         ASSERT_EQ(Dialog(), nullptr);
     }
+}
+
+TEST_F(GameOverTest, ASecondNoThanksWhileTheNextElementComesInMovesOnOnceItIsInPlace) {
+    DialogAsset().adPropability = 99;
+    EndGame(GameState::GameOver, 3);
+    Tap(ScreenCentre(*Dialog()->noThanksButton));
+    RunSeconds(0.2);
+    Tap(ScreenCentre(*Dialog()->noThanksButton));
+    Tap(ScreenCentre(*Dialog()->noThanksButton));
+    RunSeconds(4.0);
+    EXPECT_EQ(Shown(), kCoins);
+    EXPECT_EQ(Dialog()->modalContent->instance->GetTransform().Parent()->ChildCount(), 1)
+        << "one element at a time";
+    RunSeconds(10.0);
+    EXPECT_EQ(Game().GetGameState(), GameState::GameOver)
+        << "a skipped countdown must not move the sequence on";
+    EXPECT_EQ(Shown(), kCoins);
 }
