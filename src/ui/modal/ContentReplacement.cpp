@@ -1,7 +1,6 @@
 #include "ui/modal/ContentReplacement.h"
 
 #include "core/timekeeping/TimeManager.h"
-#include "platform/context/Context.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
@@ -12,10 +11,7 @@
 #include "ui/modal/UIModalContent.h"
 #include "ui/modal/UIModalWidget.h"
 
-#include <algorithm>
-#include <deque>
 #include <memory>
-#include <vector>
 
 namespace Fernix::UI::Internal {
 
@@ -26,12 +22,6 @@ namespace {
 constexpr float kShowDelay = 0.1f;
 constexpr float kGrowthSeconds = 0.7f;
 
-// A content asked for while a replacement of its dialog runs.
-struct Queued {
-    Ref<UIModalContent> content;
-    Callback<> onAdded;
-};
-
 // What the steps of one replacement share.
 struct Replacement {
     Ref<UIModalWidget> dialog;
@@ -41,30 +31,8 @@ struct Replacement {
     Ref<Platform::ContentSizeFitter> fitter;
     Callback<> onAdded;
     float height = 0.0f;
-    // Replaced in turn once this one is done, so a quick second replacement is neither lost nor
-    // started on a content that is already going.
-    std::deque<Queued> queued;
 };
 using Shared = std::shared_ptr<Replacement>;
-
-struct ReplacementState {
-    std::vector<Shared> running;
-};
-
-std::vector<Shared>& Running() {
-    return Platform::Context::Current().State<ReplacementState>().running;
-}
-
-Shared RunningFor(const UIModalWidget& dialog) {
-    std::vector<Shared>& running = Running();
-    std::erase_if(running, [](const Shared& step) { return !step->dialog || !step->area; });
-    const auto it = std::find_if(running.begin(), running.end(),
-                                 [&](const Shared& step) { return step->dialog == &dialog; });
-    return it == running.end() ? nullptr : *it;
-}
-
-void Begin(const Shared& step);
-void End(const Shared& step);
 
 void SetMaskEnabled(Platform::RectTransform& area, bool enabled) {
     if (auto* mask = area.GetGameObject()->GetComponent<Platform::Mask>()) mask->SetEnabled(enabled);
@@ -83,7 +51,6 @@ void Finish(const Shared& step) {
         if (step->fitter) step->fitter->SetEnabled(true);
         if (step->onAdded) step->onAdded();
     }
-    End(step);
 }
 
 void Grow(const Shared& step, float targetHeight) {
@@ -110,10 +77,7 @@ void Grow(const Shared& step, float targetHeight) {
 void ShowNew(const Shared& step) {
     Platform::RectTransform* area = step->area.Get();
     UIModalContent* content = step->newContent.Get();
-    if (!area || !content) {
-        End(step);
-        return;
-    }
+    if (!area || !content) return;
     content->Instantiate(area);
     content->Hide(false, nullptr, false);
     Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*area);
@@ -129,8 +93,10 @@ void RemoveOld(const Shared& step) {
     Timekeeping::TimeManager::SetTimedEvent(kShowDelay, [step] { ShowNew(step); });
 }
 
-Shared NewStep(UIModalWidget& dialog, UIModalContent& content, Platform::RectTransform& area,
-               Callback<> onAddedCallback) {
+} // namespace
+
+void ReplaceContent(UIModalWidget& dialog, UIModalContent& content, Platform::RectTransform& area,
+                    Callback<> onAddedCallback) {
     auto step = std::make_shared<Replacement>();
     step->dialog = &dialog;
     step->oldContent = dialog.modalContent;
@@ -139,44 +105,10 @@ Shared NewStep(UIModalWidget& dialog, UIModalContent& content, Platform::RectTra
     step->fitter = area.GetGameObject()->GetComponent<Platform::ContentSizeFitter>();
     step->onAdded = std::move(onAddedCallback);
     step->height = area.SizeDelta().y;
-    return step;
-}
-
-void Begin(const Shared& step) {
-    Running().push_back(step);
     if (step->fitter) step->fitter->SetEnabled(false);
-    SetMaskEnabled(*step->area, true);
-    UIModalContent* old = step->oldContent.Get();
-    if (old && old->instance)
-        old->Hide(
-            true, [step] { RemoveOld(step); }, true);
-    else
-        RemoveOld(step);
-}
-
-// Starts the next queued replacement of the dialog, if the dialog is still there.
-void End(const Shared& step) {
-    std::erase(Running(), step);
-    while (!step->queued.empty() && step->dialog && step->area) {
-        Queued next = std::move(step->queued.front());
-        step->queued.pop_front();
-        if (!next.content) continue;
-        const Shared following = NewStep(*step->dialog, *next.content, *step->area, std::move(next.onAdded));
-        following->queued = std::move(step->queued);
-        Begin(following);
-        return;
-    }
-}
-
-} // namespace
-
-void ReplaceContent(UIModalWidget& dialog, UIModalContent& content, Platform::RectTransform& area,
-                    Callback<> onAddedCallback) {
-    if (const Shared running = RunningFor(dialog)) {
-        running->queued.push_back({Ref<UIModalContent>(&content), std::move(onAddedCallback)});
-        return;
-    }
-    Begin(NewStep(dialog, content, area, std::move(onAddedCallback)));
+    SetMaskEnabled(area, true);
+    dialog.modalContent->Hide(
+        true, [step] { RemoveOld(step); }, true);
 }
 
 } // namespace Fernix::UI::Internal
