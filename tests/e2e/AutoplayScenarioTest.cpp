@@ -76,10 +76,12 @@ TEST(AutoplayScenarioTest, AnUnsureBotPlaysGameAfterGameAndEachEndedGamePaysItsS
     run.Seconds(200.0);
     ASSERT_GE(gameOverScores.size(), 4u);
     EXPECT_GE(paidScores.size() + 1, gameOverScores.size()) << "every game over but the last has been ended";
-    EXPECT_EQ(paidScores, std::vector<int>(gameOverScores.begin(), gameOverScores.begin() + paidScores.size()));
+    EXPECT_EQ(paidScores,
+              std::vector<int>(gameOverScores.begin(), gameOverScores.begin() + paidScores.size()));
     EXPECT_EQ(Fernix::Currency::CurrencyManager::GetAmountOf(Fernix::Currency::CurrencyType::Normal),
               std::accumulate(paidScores.begin(), paidScores.end(), 0));
-    EXPECT_EQ(GameplayScoreModule::GetHighScore(), *std::max_element(gameOverScores.begin(), gameOverScores.end()));
+    EXPECT_EQ(GameplayScoreModule::GetHighScore(),
+              *std::max_element(gameOverScores.begin(), gameOverScores.end()));
     EXPECT_GT(*std::max_element(paidScores.begin(), paidScores.end()), 0) << "some game scored";
 }
 

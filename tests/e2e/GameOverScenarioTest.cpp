@@ -147,6 +147,13 @@ protected:
 // How the revive countdown is left.
 enum class LeaveRevive { NoThanks, CountdownRunsOut };
 
+std::string NameOf(LeaveRevive leave) {
+    return leave == LeaveRevive::NoThanks ? "NoThanks" : "CountdownRunsOut";
+}
+void PrintTo(LeaveRevive leave, std::ostream* out) {
+    *out << NameOf(leave);
+}
+
 class GameOverLoopScenarioTest : public GameOverScenarioTest,
                                  public ::testing::WithParamInterface<LeaveRevive> {
 protected:
@@ -226,9 +233,7 @@ TEST_P(GameOverLoopScenarioTest,
 
 INSTANTIATE_TEST_SUITE_P(, GameOverLoopScenarioTest,
                          ::testing::Values(LeaveRevive::NoThanks, LeaveRevive::CountdownRunsOut),
-                         [](const auto& info) {
-                             return info.param == LeaveRevive::NoThanks ? "NoThanks" : "CountdownRunsOut";
-                         });
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST_F(GameOverScenarioTest, APlayerWhoTapsNoThanksAsSoonAsTheNextContentShowsSeesEveryElement) {
     DialogAsset().adPropability = 99;
@@ -256,6 +261,13 @@ struct AdSetup {
 
 template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
     return info.param.name;
+}
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
 }
 
 // Ads as the case has them: allowed by the game or not, the rewarded one ready or not, and its result.
@@ -433,3 +445,22 @@ INSTANTIATE_TEST_SUITE_P(, CoinBonusScenarioTest,
                          ::testing::Values(CoinBonusCase{"WithTheInterstitial", true},
                                            CoinBonusCase{"WithoutAds", false}),
                          CaseName<CoinBonusCase>);
+
+TEST_F(GameOverScenarioTest, ARestartOverTheSameDataKeepsTheCoinsAndTheHighScoreOfTheEndedGame) {
+    DialogAsset().adPropability = 99;
+    PlayToGameOver(3);
+    TapNoThanks();
+    TapNoThanks();
+    TapNoThanks();
+    ASSERT_EQ(run.Game().GetGameState(), GameState::Stopped);
+    ASSERT_EQ(Coins(), 30);
+    run.host->Quit();
+
+    Skatepark::Testing::SkateparkRun restarted(data.Path());
+    EXPECT_EQ(Coins(), 30);
+    EXPECT_EQ(GameplayScoreModule::GetHighScore(), 30);
+    EXPECT_EQ(GameplayScoreModule::Score(), 0);
+    EXPECT_EQ(restarted.Game().GetGameState(), GameState::Stopped);
+    restarted.Seconds(2.0);
+    EXPECT_EQ(Coins(), 30) << "an ended game is paid once, not again at the next start";
+}

@@ -152,7 +152,9 @@ protected:
     // The dialog's fade, or a content's fade-in, and a moment to read it.
     static constexpr double kDialogSettleSeconds = 0.8;
 
-    SkateparkRun run;
+    // The run's data folder, which a restart over it finds as the run left it.
+    Fernix::Platform::Testing::TempFolder data;
+    SkateparkRun run{data.Path()};
 };
 
 } // namespace Skatepark::Testing
