@@ -1,12 +1,15 @@
 // The autoplay bot plays the shipped game from its first tap on: flawless it never falls, hopeless
-// it fails the first jump, and a seed gives the same game every time.
+// it fails the first jump, an unsure one plays game after game, and a seed gives the same game
+// every time.
 
 #include "support/ScenarioTest.h"
 
+#include "economy/CurrencyManager.h"
 #include "gameplay/modules/GameplayScoreModule.h"
 #include "skatepark/autoplay/AutoplayBot.h"
 
 #include <algorithm>
+#include <numeric>
 
 using namespace Skatepark;
 using Fernix::Core::GameplayObject;
@@ -58,6 +61,28 @@ TEST(AutoplayScenarioTest, ABotThatAlwaysMissesFailsTheFirstJumpAndTheGameEnds) 
     EXPECT_EQ(GameplayScoreModule::Score(), 0);
     EXPECT_TRUE(run.log.Contains("[Autoplay] missing"));
     EXPECT_TRUE(run.log.Contains("Trick failed: game over"));
+}
+
+TEST(AutoplayScenarioTest, AnUnsureBotPlaysGameAfterGameAndEachEndedGamePaysItsScoreOnce) {
+    Testing::SkateparkRun run;
+    std::vector<int> gameOverScores;
+    std::vector<int> paidScores;
+    GameplayObject::OnGameOver().Add([&] { gameOverScores.push_back(GameplayScoreModule::Score()); });
+    GameplayObject::OnStopAfterGameOverWithMultiplier().Add([&](int multiplier) {
+        EXPECT_EQ(multiplier, 1) << "the bot turns the bonus down";
+        paidScores.push_back(GameplayScoreModule::Score());
+    });
+    AutoplayBot::Start(0.8f, 5);
+    run.Seconds(200.0);
+    ASSERT_GE(gameOverScores.size(), 4u);
+    EXPECT_GE(paidScores.size() + 1, gameOverScores.size()) << "every game over but the last has been ended";
+    EXPECT_EQ(paidScores,
+              std::vector<int>(gameOverScores.begin(), gameOverScores.begin() + paidScores.size()));
+    EXPECT_EQ(Fernix::Currency::CurrencyManager::GetAmountOf(Fernix::Currency::CurrencyType::Normal),
+              std::accumulate(paidScores.begin(), paidScores.end(), 0));
+    EXPECT_EQ(GameplayScoreModule::GetHighScore(),
+              *std::max_element(gameOverScores.begin(), gameOverScores.end()));
+    EXPECT_GT(*std::max_element(paidScores.begin(), paidScores.end()), 0) << "some game scored";
 }
 
 TEST(AutoplayScenarioTest, ASeedPlaysTheSameGameEveryTime) {

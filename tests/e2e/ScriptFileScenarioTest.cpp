@@ -4,12 +4,16 @@
 #include "../skatepark/support/SkateparkRun.h"
 
 #include "core/gameplay/GameplayObject.h"
+#include "economy/CurrencyManager.h"
 #include "gameplay/modules/GameplayScoreModule.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/loop/PlayerLoop.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace Skatepark;
 using Fernix::Core::GameplayObject;
@@ -31,4 +35,25 @@ TEST(ScriptFileScenarioTest, TwelveLandedAMissInTheStreakTwoMoreAndAMissThatEnds
     EXPECT_TRUE(run.log.Contains("Trick failed: streak of 12 lost"));
     EXPECT_TRUE(run.log.Contains("Trick failed: game over"));
     EXPECT_TRUE(run.log.Contains("Final state: GameOver, score 155, streak 2, jumps 14, high score 155, coins 0"));
+}
+
+TEST(ScriptFileScenarioTest, AGameOverTappedThroughItsDialogPaysItsCoinsAndTheNextTapPlays) {
+    int gameOvers = 0;
+    std::vector<int> multipliers;
+    Testing::SkateparkRun run(std::nullopt, [&] {
+        GameplayObject::OnGameOver().Add([&] { ++gameOvers; });
+        GameplayObject::OnStopAfterGameOverWithMultiplier().Add(
+            [&](int multiplier) { multipliers.push_back(multiplier); });
+        Fernix::Platform::InputScriptPlayer::Play(
+            Fernix::Platform::InputScript::Load(FERNIX_E2E_SCRIPTS "/GameOverByTaps.txt"));
+    });
+    ASSERT_TRUE(run.RunUntil([] { return Fernix::Platform::PlayerLoop::QuitRequested(); }, 60.0))
+        << "the script quits";
+    EXPECT_EQ(gameOvers, 1);
+    EXPECT_EQ(multipliers, std::vector<int>{1});
+    EXPECT_EQ(Fernix::Currency::CurrencyManager::GetAmountOf(Fernix::Currency::CurrencyType::Normal), 10);
+    EXPECT_EQ(GameplayScoreModule::GetHighScore(), 10);
+    run.host->Quit();
+    EXPECT_TRUE(run.log.Contains("Coin button")) << "the dialog reached the coins";
+    EXPECT_TRUE(run.log.Contains("Final state: Playing, score 0"));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The game as it ships, wired as the game wires itself, started in a headless host over its own
-// content, in a fresh context with an empty data folder, a quiet console and no internet, and run
-// until the game is ready. The game's tests and the end-to-end scenarios play on it.
+// content, in a fresh context with an empty data folder (or a given one, as a restart finds it), a
+// quiet console and no internet, and run until the game is ready. The game's tests and the
+// end-to-end scenarios play on it.
 
 #include "../../platform/files/TempFolder.h"
 
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,23 +35,13 @@ class SkateparkRun {
 public:
     // afterStart runs once the host has started, before the first frame, as a script starts in the game.
     explicit SkateparkRun(std::optional<std::uint32_t> seed = std::nullopt,
-                          const std::function<void()>& afterStart = {}) {
-        Fernix::Platform::Log::SetConsoleEnabled(false);
-        Fernix::Platform::DeviceSettings& device = Fernix::Platform::Device::Settings();
-        device.dataPath = data.Path().string();
-        device.reachability = Fernix::Platform::InternetReachability::NotReachable;
-        SetUpGame();
-        Fernix::Platform::HostOptions options;
-        options.contentDir = FERNIX_CONTENT_DIR;
-        options.seed = seed;
-        host = std::make_unique<Fernix::Platform::HeadlessHost>(options);
-        host->Start();
-        if (afterStart) afterStart();
-        for (int frame = 0; !Fernix::Core::GameManager::GameAlive(); ++frame) {
-            if (frame == 100) throw std::runtime_error("The game did not become ready");
-            host->RunFrame();
-        }
+                          const std::function<void()>& afterStart = {})
+        : m_ownData(std::make_unique<Fernix::Platform::Testing::TempFolder>()) {
+        Start(m_ownData->Path(), seed, afterStart);
     }
+    // Over a data folder that outlives the run. Runs one after the other over one folder live nested,
+    // the newest destroyed first, each after the one before has quit.
+    explicit SkateparkRun(const std::filesystem::path& dataFolder) { Start(dataFolder, std::nullopt, {}); }
     ~SkateparkRun() {
         if (!host->HasQuit()) host->Quit();
     }
@@ -81,10 +73,31 @@ public:
         Fernix::Platform::InputScriptPlayer::Play(Fernix::Platform::InputScript::Parse(script, "scenario"));
     }
 
-    Fernix::Platform::Testing::TempFolder data;
     Fernix::Platform::Context context;
     Fernix::Platform::LogCapture log;
     std::unique_ptr<Fernix::Platform::HeadlessHost> host;
+
+private:
+    void Start(const std::filesystem::path& dataFolder, std::optional<std::uint32_t> seed,
+               const std::function<void()>& afterStart) {
+        Fernix::Platform::Log::SetConsoleEnabled(false);
+        Fernix::Platform::DeviceSettings& device = Fernix::Platform::Device::Settings();
+        device.dataPath = dataFolder.string();
+        device.reachability = Fernix::Platform::InternetReachability::NotReachable;
+        SetUpGame();
+        Fernix::Platform::HostOptions options;
+        options.contentDir = FERNIX_CONTENT_DIR;
+        options.seed = seed;
+        host = std::make_unique<Fernix::Platform::HeadlessHost>(options);
+        host->Start();
+        if (afterStart) afterStart();
+        for (int frame = 0; !Fernix::Core::GameManager::GameAlive(); ++frame) {
+            if (frame == 100) throw std::runtime_error("The game did not become ready");
+            host->RunFrame();
+        }
+    }
+
+    std::unique_ptr<Fernix::Platform::Testing::TempFolder> m_ownData;
 };
 
 } // namespace Skatepark::Testing
