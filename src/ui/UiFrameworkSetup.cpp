@@ -4,6 +4,7 @@
 #include "ui/decoration/InvertedMask.h"
 #include "ui/decoration/UICircularRotator.h"
 #include "ui/decoration/UIUnlockableRotator.h"
+#include "ui/events/GameStateEvents.h"
 #include "ui/events/PersistentEvent.h"
 #include "ui/hud/ScoreDisplayWidget.h"
 #include "ui/hud/StageDisplayWidget.h"
@@ -37,6 +38,7 @@ void RegisterUiFrameworkTypes() {
     using Platform::TypeOf;
     TypeOf<ApplicationUIData>();
     TypeOf<UIManager>();
+    TypeOf<GameStateEvents>();
     TypeOf<UIWidget>();
     TypeOf<UIButtonWidget>();
     TypeOf<UIIndexer>();

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
+#include "ui/gameover/UIModalGameOverModalWidget.h"
 #include "ui/hud/StageDisplayWidget.h"
 #include "ui/hud/TimerDisplayWidget.h"
 #include "ui/hud/UIBottomRightButtonsWidget.h"
@@ -115,6 +116,44 @@ TEST_F(HudTest, TheColumnIsReadyOnceForThoseListeningBeforeIt) {
     RunSeconds(0.5);
     EXPECT_TRUE(late.empty());
     EXPECT_EQ(early.size(), 1u);
+}
+
+// The column's rule is "while not playing", and the game's state events keep it to it.
+TEST_F(HudTest, TheColumnGoesWhenAGameStartsAndComesBackOnlyOnceItHasStopped) {
+    StartApplication();
+    Core::GameplayObject* game = Core::GameManager::GetGameplayObject();
+    const UIBottomRightButtonsWidget* column = UIBottomRightButtonsWidget::instance();
+    ASSERT_NE(column, nullptr);
+    EXPECT_FALSE(column->IsHidden);
+    auto gameOverDialog = [] {
+        for (const auto& dialog : UI::UIModalWidget::GetActiveModals())
+            if (auto* gameOver = dynamic_cast<UIModalGameOverModalWidget*>(dialog.Get())) return gameOver;
+        return static_cast<UIModalGameOverModalWidget*>(nullptr);
+    };
+    for (const bool revive : {true, false}) {
+        SCOPED_TRACE(revive ? "revived" : "stopped");
+        if (!game->IsPlaying()) game->CallStartGame();
+        RunSeconds(0.5);
+        EXPECT_TRUE(column->IsHidden) << "hidden while playing";
+        game->CallGameOver();
+        for (int wait = 0; wait < 60 && !gameOverDialog(); ++wait) RunSeconds(0.1);
+        RunSeconds(1.0);
+        UIModalGameOverModalWidget* dialog = gameOverDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(column->IsHidden) << "the game-over dialog keeps it hidden";
+        if (revive) {
+            dialog->UIModalWidget::Close();
+            game->CallRetry(GameState::Playing, 0.0f);
+        } else {
+            for (int step = 0; step < 5 && gameOverDialog(); ++step) {
+                dialog->Close();
+                RunSeconds(1.5);
+            }
+        }
+        RunSeconds(1.0);
+        EXPECT_EQ(gameOverDialog(), nullptr);
+        EXPECT_EQ(column->IsHidden, revive) << "back only once the game has stopped";
+    }
 }
 
 TEST_F(HudTest, TheScoreCountsUpToEachNewScoreWithinAFewTenthsOfASecond) {

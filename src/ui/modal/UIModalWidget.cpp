@@ -63,7 +63,9 @@ void HideNamed(const UIWidget& named, bool state) {
     if (!manager) return;
     const auto active = manager->GetActiveWidgets();
     for (const Ref<UIWidget>& widget : active)
-        if (widget && widget->Name() == named.Name()) widget->Hide(state, nullptr, false);
+        // A widget that may not show now (one for menus, while a revived game plays) stays hidden.
+        if (widget && widget->Name() == named.Name() && (state || widget->MayShowNow()))
+            widget->Hide(state, nullptr, false);
 }
 
 } // namespace

@@ -82,6 +82,9 @@ public:
     Platform::Transform* GetTransform() const;
     Platform::RectTransform* GetRectTransform() const;
 
+    // Whether the game state lets the widget be seen now.
+    bool MayShowNow() const;
+
     static void Describe(Platform::TypeBuilder<UIWidget>& t);
 
 protected:
@@ -94,8 +97,6 @@ protected:
         widget->anchorPoint = std::move(anchors);
         return widget;
     }
-    // Whether the game state lets the widget be seen now.
-    bool MayShowNow() const;
 
 private:
     // The template rectangle's anchors; none, with the error logged, without a UI rectangle.
