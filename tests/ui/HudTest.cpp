@@ -80,7 +80,8 @@ TEST_F(HudTest, ColumnButtonsTakeTheEndSpritesInTheOrderTheyWereAdded) {
     UI::UIButtonWidget* first = column->AddButton([&] { ++pressed; }, icon);
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(first->GetTransform()->GetSiblingIndex(), contentButtons);
-    EXPECT_EQ(SpriteOf(*first), column->topButtonSprite.Get()) << "the newest button is the top of the column";
+    EXPECT_EQ(SpriteOf(*first), column->topButtonSprite.Get())
+        << "the newest button is the top of the column";
     UI::UIButtonWidget* second = column->AddButton(nullptr, icon);
     UI::UIButtonWidget* third = column->AddButton(nullptr, icon);
     EXPECT_EQ(SpriteOf(*first), column->middleButtonSprite.Get());
@@ -136,7 +137,8 @@ TEST_F(HudTest, TheColumnGoesWhenAGameStartsAndComesBackOnlyOnceItHasStopped) {
         RunSeconds(0.5);
         EXPECT_TRUE(column->IsHidden) << "hidden while playing";
         game->CallGameOver();
-        for (int wait = 0; wait < 60 && !gameOverDialog(); ++wait) RunSeconds(0.1);
+        for (int wait = 0; wait < 60 && !gameOverDialog(); ++wait)
+            RunSeconds(0.1);
         RunSeconds(1.0);
         UIModalGameOverModalWidget* dialog = gameOverDialog();
         ASSERT_NE(dialog, nullptr);

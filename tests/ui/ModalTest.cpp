@@ -194,6 +194,32 @@ TEST_F(ModalTest, TheNoThanksButtonIsOffUntilEnabledAndReportsItsPress) {
         "No thanks");
 }
 
+// A replacement asked for while another is under way waits for it: each content comes in turn and
+// the last one asked for stays, with no other content left beside it.
+TEST_F(ModalTest, ContentsReplacedInQuickSuccessionComeInTurnAndTheLastStays) {
+    UIModalWidget& dialog = Opened(UIModalWidget::New(
+        "Title", "First", [] {}, nullptr));
+    RunSeconds(1.0);
+    std::vector<std::string> added;
+    UIModalTextContent* second = UIModalTextContent::New("Second");
+    UIModalTextContent* third = UIModalTextContent::New("Third");
+    dialog.AddContent(second, [&] { added.push_back("second"); });
+    RunFrames(2);
+    dialog.AddContent(third, [&] { added.push_back("third"); });
+    RunSeconds(3.0);
+    EXPECT_EQ(added, (std::vector<std::string>{"second", "third"}));
+    EXPECT_EQ(dialog.modalContent.Get(), third);
+    EXPECT_TRUE(Shown(*third));
+    EXPECT_EQ(second->instance.Get(), nullptr) << "the content in between is gone";
+    const Platform::Transform* area = Part<Platform::RectTransform>(dialog, "contentParent");
+    ASSERT_NE(area, nullptr);
+    int contents = 0;
+    for (const Platform::Transform* child : area->Children())
+        contents += child->GetGameObject()->ActiveSelf() &&
+                    child->GetGameObject()->Name().find("Text") != std::string::npos;
+    EXPECT_EQ(contents, 1);
+}
+
 TEST_F(ModalTest, HidingAllPanelsPutsEveryOtherWidgetBackAfterwards) {
     UI::UIWidget* hud = ActiveWidget("HUD");
     UI::UIWidget* column = ActiveWidget("ButtonColumn");

@@ -19,7 +19,8 @@ GameStateEvents::~GameStateEvents() {
 }
 
 template <auto Field> void GameStateEvents::Forward(Platform::Event<>& source, bool subscribe) {
-    const auto handler = Platform::Event<>::Handler::Bound(this, &forwardKey<Field>, [this] { (this->*Field).Raise(); });
+    const auto handler =
+        Platform::Event<>::Handler::Bound(this, &forwardKey<Field>, [this] { (this->*Field).Raise(); });
     if (subscribe)
         source.Add(handler);
     else

@@ -1,6 +1,7 @@
 #include "ui/modal/ContentReplacement.h"
 
 #include "core/timekeeping/TimeManager.h"
+#include "platform/context/Context.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
@@ -11,7 +12,10 @@
 #include "ui/modal/UIModalContent.h"
 #include "ui/modal/UIModalWidget.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace Fernix::UI::Internal {
 
@@ -30,9 +34,41 @@ struct Replacement {
     Ref<Platform::RectTransform> area;
     Ref<Platform::ContentSizeFitter> fitter;
     Callback<> onAdded;
+    // Replacements asked for while this one runs, started once it is done.
+    std::vector<Callback<>> queued;
     float height = 0.0f;
 };
 using Shared = std::shared_ptr<Replacement>;
+
+// The replacement running in each dialog. A second one must wait: until the first is done the
+// dialog's content is the one the first is taking away.
+struct RunningReplacements {
+    std::map<const UIModalWidget*, Shared> byDialog;
+};
+
+std::map<const UIModalWidget*, Shared>& Running() {
+    return Platform::Context::Current().State<RunningReplacements>().byDialog;
+}
+
+// The replacement running in the dialog, if one is; entries of destroyed dialogs are dropped.
+Shared RunningIn(const UIModalWidget& dialog) {
+    auto& running = Running();
+    const auto it = running.find(&dialog);
+    if (it == running.end()) return nullptr;
+    if (it->second->dialog.Get() == &dialog && it->second->area) return it->second;
+    running.erase(it);
+    return nullptr;
+}
+
+// The replacement is over, done or given up: the next one asked for in the dialog may start.
+void Release(const Shared& step) {
+    auto& running = Running();
+    const auto it =
+        std::find_if(running.begin(), running.end(), [&](const auto& entry) { return entry.second == step; });
+    if (it != running.end()) running.erase(it);
+    for (Callback<>& next : step->queued)
+        next();
+}
 
 void SetMaskEnabled(Platform::RectTransform& area, bool enabled) {
     if (auto* mask = area.GetGameObject()->GetComponent<Platform::Mask>()) mask->SetEnabled(enabled);
@@ -51,6 +87,7 @@ void Finish(const Shared& step) {
         if (step->fitter) step->fitter->SetEnabled(true);
         if (step->onAdded) step->onAdded();
     }
+    Release(step);
 }
 
 void Grow(const Shared& step, float targetHeight) {
@@ -77,7 +114,10 @@ void Grow(const Shared& step, float targetHeight) {
 void ShowNew(const Shared& step) {
     Platform::RectTransform* area = step->area.Get();
     UIModalContent* content = step->newContent.Get();
-    if (!area || !content) return;
+    if (!area || !content) {
+        Release(step);
+        return;
+    }
     content->Instantiate(area);
     content->Hide(false, nullptr, false);
     Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*area);
@@ -97,6 +137,14 @@ void RemoveOld(const Shared& step) {
 
 void ReplaceContent(UIModalWidget& dialog, UIModalContent& content, Platform::RectTransform& area,
                     Callback<> onAddedCallback) {
+    if (const Shared running = RunningIn(dialog)) {
+        running->queued.push_back(
+            [dialog = Ref<UIModalWidget>(&dialog), content = Ref<UIModalContent>(&content),
+             area = Ref<Platform::RectTransform>(&area), onAdded = std::move(onAddedCallback)]() mutable {
+                if (dialog && content && area) ReplaceContent(*dialog, *content, *area, std::move(onAdded));
+            });
+        return;
+    }
     auto step = std::make_shared<Replacement>();
     step->dialog = &dialog;
     step->oldContent = dialog.modalContent;
@@ -107,8 +155,13 @@ void ReplaceContent(UIModalWidget& dialog, UIModalContent& content, Platform::Re
     step->height = area.SizeDelta().y;
     if (step->fitter) step->fitter->SetEnabled(false);
     SetMaskEnabled(area, true);
-    dialog.modalContent->Hide(
-        true, [step] { RemoveOld(step); }, true);
+    Running()[&dialog] = step;
+    UIModalContent* current = dialog.modalContent.Get();
+    if (current && current->instance)
+        current->Hide(
+            true, [step] { RemoveOld(step); }, true);
+    else
+        RemoveOld(step);
 }
 
 } // namespace Fernix::UI::Internal
