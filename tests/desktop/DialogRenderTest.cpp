@@ -137,6 +137,13 @@ RingSweep SweepRing(const Picture& picture, const Rect& outer, const Rect& hole,
 class DialogRenderTest : public GameWindowFixture {
 protected:
     static constexpr double kSettleSeconds = 0.8; // a dialog's or a content's fade-in
+    // What the dialogs show follows seconds, not frames: a coarser step draws the same pictures in
+    // fewer frames.
+    DesktopOptions Options() const override {
+        DesktopOptions options = GameWindowFixture::Options();
+        options.host.frameSeconds = 1.0f / 40.0f;
+        return options;
+    }
 
     static UIModalGameOverModalWidget* GameOverDialog() {
         for (const auto& dialog : Fernix::UI::UIModalWidget::GetActiveModals())
