@@ -7,8 +7,6 @@
 #include "desktop/ads/AdLayout.h"
 #include "desktop/ads/AdOverlayRenderer.h"
 
-#include <SDL.h>
-
 using namespace Fernix::Desktop;
 using namespace Fernix::Platform;
 
@@ -27,15 +25,8 @@ protected:
                PixelsNear(picture, layout.Title(), Color32(255, 255, 255, 255), 35) > 150;
     }
     void ClickClose() {
-        const Vector2 cross = layout.CloseButton().Center();
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = static_cast<int>(cross.x);
-            event.button.y = kShipped.height - 1 - static_cast<int>(cross.y);
-            SDL_PushEvent(&event);
-        }
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+            PushMouse(type, layout.CloseButton().Center());
     }
     const AdLayout layout{kShipped};
     const AdTimings timings;

@@ -8,7 +8,6 @@
 #include "skatepark/ui/Skateboard_UI.h"
 
 #include <algorithm>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -24,11 +23,6 @@ const Color32 kArrowInk(Color(0.16f, 0.17f, 0.24f));  // the arrows, in the dark
 
 class GameRenderTest : public GameWindowFixture {
 protected:
-    static Rect OnlyRectOf(std::string_view name) {
-        const std::vector<Rect> rects = ScreenRectsOf(name);
-        EXPECT_EQ(rects.size(), 1u) << name;
-        return rects.empty() ? Rect() : rects.front();
-    }
     // A rectangle's middle part, `fraction` of its size.
     static Rect Middle(const Rect& rect, float fraction) {
         const Vector2 size = rect.Size() * fraction;

@@ -20,6 +20,8 @@
 #include "platform/ui/RectTransformUtility.h"
 #include "skatepark/board/SkateboardController.h"
 
+#include <SDL.h>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -95,18 +97,26 @@ protected:
     void WaitForJump() {
         ASSERT_TRUE(RunUntil([] { return Controller().canDoTrick; }, 10.0)) << "no jump began";
     }
-    // The next jump with its first swipe the wrong way, until it is judged.
-    void MissJump() {
+    // The next jump with its trick swiped as shown (`land`) or its first swipe the wrong way, until
+    // it is judged.
+    void Jump(bool land) {
         WaitForJump();
-        const std::vector<SwipeDirection>& swipes = Controller().generatedSequence.swipes;
+        std::vector<SwipeDirection> swipes = Controller().generatedSequence.swipes;
         ASSERT_FALSE(swipes.empty());
-        Play(std::string("swipe ") + Skatepark::SwipeDirectionName(Opposite(swipes.front())) + "\n");
+        if (!land) swipes = {Opposite(swipes.front())};
+        std::string script;
+        for (const SwipeDirection swipe : swipes)
+            script += std::string("swipe ") + Skatepark::SwipeDirectionName(swipe) + "\nwait 0.05\n";
+        Play(script);
         ASSERT_TRUE(RunUntil([] { return !Controller().canDoTrick; }, 3.0)) << "the jump never ended";
     }
-    // A new game lost at its first jump, until the game is over (the board thrown and gone).
-    void PlayUntilGameOver() {
+    // A new game with `landed` tricks landed, lost at the jump after, until the game is over (the
+    // board thrown and gone).
+    void PlayUntilGameOver(int landed = 0) {
         TapToPlay();
-        MissJump();
+        for (int i = 0; i < landed; ++i)
+            Jump(true);
+        Jump(false);
         ASSERT_TRUE(RunUntil([this] { return gameOvers > 0; }, 5.0)) << "the game went on";
     }
     static SwipeDirection Opposite(SwipeDirection direction) {
@@ -126,6 +136,30 @@ protected:
         return *Fernix::Platform::GameObject::FindObjectOfType<Skatepark::SkateboardController>(true);
     }
 
+    // A tap at the middle of a screen rectangle, in whole pixels, and the two frames of the touch.
+    void Tap(const Fernix::Platform::Rect& rect) {
+        const Fernix::Platform::Vector2 centre = rect.Center();
+        Play("tap " + std::to_string(std::lround(centre.x)) + " " + std::to_string(std::lround(centre.y)) +
+             "\n");
+        host->RunFrames(2);
+    }
+    // A left mouse button or a move with it held, at a game point, as the window reports it.
+    static void PushMouse(Uint32 type, Fernix::Platform::Vector2 point) {
+        SDL_Event event{};
+        event.type = type;
+        const int x = static_cast<int>(point.x), y = kShipped.height - 1 - static_cast<int>(point.y);
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x;
+            event.motion.y = y;
+            event.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        SDL_PushEvent(&event);
+    }
+
     // The screen rectangles (game pixels, y up) of the active UI objects whose name starts so
     // (copies of a template are named after it).
     static std::vector<Fernix::Platform::Rect> ScreenRectsOf(std::string_view name) {
@@ -135,6 +169,12 @@ protected:
                 if (auto* rect = dynamic_cast<Fernix::Platform::RectTransform*>(&object->GetTransform()))
                     rects.push_back(Fernix::Platform::RectTransformUtility::ScreenRect(*rect));
         return rects;
+    }
+    // The screen rectangle of the one such object (a test failure when there are none or several).
+    static Fernix::Platform::Rect OnlyRectOf(std::string_view name) {
+        const std::vector<Fernix::Platform::Rect> rects = ScreenRectsOf(name);
+        EXPECT_EQ(rects.size(), 1u) << name;
+        return rects.empty() ? Fernix::Platform::Rect() : rects.front();
     }
 
     Fernix::Platform::Testing::TempFolder data;

@@ -1,0 +1,403 @@
+// The shipped game's dialogs as drawn: the game-over dialog through its title and score, its revive
+// countdown and its coins, and the settings dialog, whose slider follows the mouse. Each part is
+// found where the UI puts it and checked in its colours.
+
+#include "support/GameWindowFixture.h"
+
+#include "core/serialization/UserSettings.h"
+#include "desktop/ads/AdLayout.h"
+#include "desktop/ads/EmulatedAdNetwork.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/content/Resources.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
+#include "ui/gameover/UIModalGameOverModalWidget.h"
+#include "ui/modal/ModalOption.h"
+#include "ui/settings/UISettingsContent.h"
+#include "ui/text/UIText.h"
+#include "ui/widgets/ApplicationUIData.h"
+#include "ui/widgets/UIManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace Fernix::Desktop;
+using namespace Fernix::Platform;
+using Fernix::UI::ApplicationUIData;
+
+namespace {
+
+const Color32 kWhite(255, 255, 255, 255);
+const Color32 kRingTrack(Color(0.88f, 0.9f, 0.93f));    // the countdown's ring where it has run out
+const Color32 kSliderTrack(Color(0.82f, 0.84f, 0.88f)); // a slider above its value
+// The dialog's fade gives every graphic named like its backdrop the backdrop's alpha, and the
+// sliders' tracks are named so: their grey shows lighter than designed.
+constexpr int kSliderTrackTolerance = 24;
+const Color32 kGold(Color(0.96f, 0.71f, 0.04f));
+const Color32 kDarkGold(Color(0.8f, 0.52f, 0.02f)); // the ring stamped on the coin
+// Glyph edges blend into what is behind them; the inside of a glyph is its colour.
+constexpr int kInkTolerance = 24;
+
+Color32 Palette(Color ApplicationUIData::*colour) {
+    return Color32(Fernix::UI::UIManager::Defaults()->*colour);
+}
+// What the dialog's backdrop, black at 60 %, leaves of a colour.
+Color32 Dimmed(Color32 colour) {
+    const auto dim = [](std::uint8_t channel) {
+        return static_cast<std::uint8_t>(std::lround(channel * 0.4));
+    };
+    return {dim(colour.r), dim(colour.g), dim(colour.b), 255};
+}
+
+Rect RectOf(const Transform& transform) {
+    return RectTransformUtility::ScreenRect(dynamic_cast<const RectTransform&>(transform));
+}
+Rect PartRect(const GameObject& root, std::string_view path) {
+    const Transform* part = root.GetTransform().Find(path);
+    EXPECT_NE(part, nullptr) << root.Name() << " has no " << path;
+    return part ? RectOf(*part) : Rect();
+}
+template <class T> T* PartOf(const GameObject& root, std::string_view path) {
+    const Transform* part = root.GetTransform().Find(path);
+    return part ? part->GetGameObject()->GetComponent<T>() : nullptr;
+}
+
+// The smallest rectangle around the pixels of an area near a colour; empty when there are none.
+Rect InkBounds(const Picture& picture, const Rect& area, Color32 colour) {
+    float left = area.XMax(), right = area.XMin(), bottom = area.YMax(), top = area.YMin();
+    for (int y = static_cast<int>(area.YMin()); y < static_cast<int>(area.YMax()); ++y)
+        for (int x = static_cast<int>(area.XMin()); x < static_cast<int>(area.XMax()); ++x) {
+            const Vector2 point(static_cast<float>(x), static_cast<float>(y));
+            if (!Near(PixelAt(picture, point), colour, kInkTolerance)) continue;
+            left = std::min(left, point.x), right = std::max(right, point.x + 1);
+            bottom = std::min(bottom, point.y), top = std::max(top, point.y + 1);
+        }
+    return right > left ? Rect(left, bottom, right - left, top - bottom) : Rect();
+}
+
+enum class Aligned { Centre, Left };
+
+// Text drawn in a colour inside its rectangle: a good deal of ink, lined up as the text is aligned.
+::testing::AssertionResult TextDrawn(const Picture& picture, const Rect& rect, Color32 colour,
+                                     Aligned aligned = Aligned::Centre) {
+    constexpr int kLeastInk = 150;
+    constexpr float kMostOffset = 8.0f;
+    const int ink = PixelsNear(picture, rect, colour, kInkTolerance);
+    if (ink < kLeastInk) return ::testing::AssertionFailure() << "only " << ink << " pixels of ink";
+    const Rect bounds = InkBounds(picture, rect, colour);
+    const float offset = aligned == Aligned::Centre ? bounds.Center().x - rect.Center().x : bounds.x - rect.x;
+    if (std::abs(offset) > kMostOffset)
+        return ::testing::AssertionFailure() << "the ink stands " << offset << " px off its place";
+    return ::testing::AssertionSuccess();
+}
+
+// The longest run of pixels near a colour along a row, from `left` to `right`: where it starts and
+// where it ends.
+std::pair<float, float> LongestRun(const Picture& picture, float left, float right, float y, Color32 colour) {
+    std::pair<float, float> longest{left, left};
+    float start = left;
+    for (float x = left; x < right; ++x) {
+        if (!Near(PixelAt(picture, {x, y}), colour, 12)) {
+            start = x + 1;
+            continue;
+        }
+        if (x + 1 - start > longest.second - longest.first) longest = {start, x + 1};
+    }
+    return longest;
+}
+
+struct RingSweep {
+    float filled = 0.0f; // the share drawn in the fill's colour, clockwise from the top
+    float track = 0.0f;  // the share after it that shows the track
+};
+
+// Reads a radial timer's ring (its disc `outer` less its `hole`) around its middle line.
+RingSweep SweepRing(const Picture& picture, const Rect& outer, const Rect& hole, Color32 fill) {
+    constexpr int kSteps = 180;
+    const float radius = (outer.width + hole.width) / 4.0f;
+    const auto at = [&](int step) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * (static_cast<float>(step) + 0.5f) / kSteps;
+        return PixelAt(picture, outer.Center() + Vector2(std::sin(angle), std::cos(angle)) * radius);
+    };
+    int step = 0;
+    while (step < kSteps && Near(at(step), fill, 12))
+        ++step;
+    int track = 0;
+    for (int rest = step; rest < kSteps; ++rest)
+        track += static_cast<bool>(Near(at(rest), kRingTrack, 12));
+    return {static_cast<float>(step) / kSteps, static_cast<float>(track) / kSteps};
+}
+
+class DialogRenderTest : public GameWindowFixture {
+protected:
+    static constexpr double kSettleSeconds = 0.8; // a dialog's or a content's fade-in
+    // What the dialogs show follows seconds, not frames: a coarser step draws the same pictures in
+    // fewer frames.
+    DesktopOptions Options() const override {
+        DesktopOptions options = GameWindowFixture::Options();
+        options.host.frameSeconds = 1.0f / 40.0f;
+        return options;
+    }
+
+    static UIModalGameOverModalWidget* GameOverDialog() {
+        for (const auto& dialog : Fernix::UI::UIModalWidget::GetActiveModals())
+            if (auto* gameOver = dynamic_cast<UIModalGameOverModalWidget*>(dialog.Get())) return gameOver;
+        return nullptr;
+    }
+    void WaitForGameOverDialog() {
+        ASSERT_TRUE(RunUntil([] { return GameOverDialog() != nullptr; }, 5.0)) << "no game-over dialog";
+        Seconds(kSettleSeconds);
+    }
+    // The clone of a content of the game-over dialog, by its template's name, while it shows.
+    static GameObject* Shown(const std::string& content) {
+        GameObject* clone = GameObject::Find(content + "(Clone)");
+        return clone && clone->ActiveInHierarchy() ? clone : nullptr;
+    }
+    // Says no thanks, then waits until the `next` content has come in.
+    void NoThanksUntil(const std::string& next) {
+        ASSERT_NE(GameOverDialog(), nullptr);
+        Tap(RectOf(*GameOverDialog()->noThanksButton));
+        CloseAnyAd();
+        ASSERT_TRUE(RunUntil([&] { return Shown(next) != nullptr; }, 8.0)) << "no " << next;
+        Seconds(kSettleSeconds);
+    }
+    // A no-thanks press may play a rewarded ad, as the dialog's draw falls; the player closes it.
+    static void CloseAnyAd() {
+        if (!dynamic_cast<EmulatedAdNetwork&>(AdNetwork::Current()).Showing()) return;
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+            PushMouse(type, AdLayout(kShipped).CloseButton().Center());
+    }
+    // The option the dialog offers now, which comes last.
+    static const ModalOption& Offered() {
+        const auto& options = GameOverDialog()->GetModalOptions();
+        EXPECT_FALSE(options.empty());
+        return *options.back();
+    }
+    // The countdown's fill while the countdown shows.
+    static Image* TimerFill() {
+        const GameObject* timer = Shown("GameOverTimer");
+        return timer ? PartOf<Image>(*timer, "timer/fill") : nullptr;
+    }
+
+    // The countdown's ring drawn in `colour` clockwise from the top as far as its fill goes, the track
+    // after it, and its digit in the white middle.
+    static void ExpectCountdown(const Picture& picture, Color32 colour) {
+        const GameObject* timer = Shown("GameOverTimer");
+        ASSERT_TRUE(timer && TimerFill()) << "no countdown";
+        const Rect ring = PartRect(*timer, "timer/fill"), hole = PartRect(*timer, "timer/hole");
+        const RingSweep sweep = SweepRing(picture, ring, hole, colour);
+        EXPECT_NEAR(sweep.filled, TimerFill()->FillAmount(), 0.02f);
+        EXPECT_GT(sweep.filled + sweep.track, 0.98f) << "the rest of the ring is its track";
+        EXPECT_TRUE(Near(PixelAt(picture, {hole.x + hole.width * 0.1f, hole.Center().y}), kWhite));
+        EXPECT_TRUE(
+            TextDrawn(picture, PartRect(*timer, "timer/count"), Palette(&ApplicationUIData::darkFontColor)))
+            << "the digit";
+    }
+    // An option in the buttons' blue with the white ad icon and a white label, inside the panel.
+    static void ExpectAdOption(const Picture& picture, const ModalOption& option) {
+        ASSERT_TRUE(option.instance && option.iconImage);
+        const Rect button = RectOf(option.instance->GetTransform());
+        const Color32 blue = Palette(&ApplicationUIData::okColor);
+        EXPECT_TRUE(Near(PixelAt(picture, {button.x + 12, button.Center().y}), blue));
+        const Rect icon = RectOf(option.iconImage->GetTransform());
+        const float iconArea = icon.width * icon.height;
+        EXPECT_GT(PixelsNear(picture, icon, kWhite, kInkTolerance), iconArea / 6) << "the ad icon";
+        EXPECT_GT(PixelsNear(picture, icon, blue), iconArea / 6) << "the icon is drawn open, over the button";
+        EXPECT_TRUE(TextDrawn(picture, PartRect(*option.instance, "label"), kWhite)) << "the label";
+        const Rect panel = OnlyRectOf("Panel");
+        EXPECT_TRUE(panel.Contains(Vector2(button.XMin(), button.YMin())) &&
+                    panel.Contains(Vector2(button.XMax(), button.YMax())));
+    }
+};
+
+TEST_F(DialogRenderTest, AtGameOverTheTitleAndScoreShowInAWhitePanelOverTheDimmedParkWithoutHudOrButtons) {
+    WaitForMenu();
+    const Picture menu = Capture();
+    const Rect hudScore = OnlyRectOf("ScoreDisplay");
+    const std::vector<Rect> buttons = ScreenRectsOf("ColumnButton");
+    ASSERT_FALSE(buttons.empty());
+    ASSERT_NO_FATAL_FAILURE(PlayUntilGameOver());
+    ASSERT_NO_FATAL_FAILURE(WaitForGameOverDialog());
+    Seconds(1.2); // the score is revealed after a pause, with a punch
+    const Picture picture = Capture();
+
+    const Rect panel = OnlyRectOf("Panel");
+    EXPECT_NEAR(panel.Center().x, kShipped.width / 2.0f, 1.0f);
+    EXPECT_NEAR(panel.Center().y, kShipped.height / 2.0f, kShipped.height * 0.1f);
+    constexpr float kInset = 28.0f; // past the rounded corners
+    for (const Vector2 corner : {Vector2(panel.XMin() + kInset, panel.YMin() + kInset),
+                                 Vector2(panel.XMax() - kInset, panel.YMax() - kInset)})
+        EXPECT_TRUE(Near(PixelAt(picture, corner), kWhite)) << "the panel";
+    // Around it the park shows through the backdrop, darkened; the sky has no HUD score on it.
+    const Color32 sky = PixelAt(menu, {8, kShipped.height - 8.0f});
+    for (const Vector2 point :
+         {Vector2(8, kShipped.height - 8.0f), Vector2(kShipped.width / 2.0f, panel.YMax() + 40)})
+        EXPECT_TRUE(Near(PixelAt(picture, point), Dimmed(sky), 3));
+    EXPECT_EQ(PixelsNear(picture, hudScore, Dimmed(sky), 3), hudScore.width * hudScore.height);
+    const Color32 blue = Palette(&ApplicationUIData::okColor);
+    for (const Rect& button : buttons) {
+        const Rect uncovered(button.x, button.y, button.width,
+                             std::min(button.height, panel.YMin() - button.y));
+        for (const Color32 colour : {blue, Dimmed(blue), kWhite, Dimmed(kWhite)})
+            EXPECT_EQ(PixelsNear(picture, uncovered, colour, 12), 0) << "the button column is hidden";
+    }
+
+    const Color32 ink = Palette(&ApplicationUIData::darkFontColor);
+    const Rect title = OnlyRectOf("GameOverTitle");
+    const GameObject* scoreContent = Shown("GameOverScore");
+    ASSERT_NE(scoreContent, nullptr);
+    const Rect score = PartRect(*scoreContent, "score");
+    const Rect noThanks = RectOf(*GameOverDialog()->noThanksButton);
+    EXPECT_TRUE(TextDrawn(picture, title, ink)) << "the title";
+    EXPECT_TRUE(TextDrawn(picture, score, ink)) << "the score";
+    EXPECT_GT(InkBounds(picture, score, ink).width, score.height) << "three digits";
+    EXPECT_TRUE(TextDrawn(picture, noThanks, ink)) << "no thanks";
+    EXPECT_LE(score.YMax(), title.YMin());
+    EXPECT_LE(noThanks.YMax(), score.YMin());
+    EXPECT_GT(noThanks.YMin(), panel.YMin());
+    EXPECT_LT(title.YMax(), panel.YMax());
+}
+
+TEST_F(DialogRenderTest, TheReviveCountdownRingEmptiesAndTurnsRedAroundItsDigitBesideTheAdRevive) {
+    ASSERT_NO_FATAL_FAILURE(PlayUntilGameOver());
+    ASSERT_NO_FATAL_FAILURE(WaitForGameOverDialog());
+    ASSERT_NO_FATAL_FAILURE(NoThanksUntil("GameOverTimer"));
+    const Picture early = Capture();
+    ASSERT_NE(TimerFill(), nullptr);
+    const float full = TimerFill()->FillAmount();
+    ExpectCountdown(early, Palette(&ApplicationUIData::greenColor));
+    ExpectAdOption(early, Offered());
+
+    const auto halfGone = [] { return !TimerFill() || TimerFill()->FillAmount() < 0.5f; };
+    ASSERT_TRUE(RunUntil(halfGone, 8.0)) << "the countdown stood still";
+    const Picture later = Capture();
+    ASSERT_NE(TimerFill(), nullptr) << "the countdown ended early";
+    EXPECT_LT(TimerFill()->FillAmount(), full - 0.3f);
+    ExpectCountdown(later, Palette(&ApplicationUIData::noColor));
+    const Rect ring = RectOf(TimerFill()->GetTransform());
+    EXPECT_EQ(PixelsNear(later, ring, Palette(&ApplicationUIData::greenColor), 12), 0) << "no green left";
+}
+
+TEST_F(DialogRenderTest, TheCoinsCountUpBesideTheCoinAboveTheBonusOption) {
+    ASSERT_NO_FATAL_FAILURE(PlayUntilGameOver(1));
+    const int gained = Fernix::Core::GameManager::GetGameplayObject()->CalculateGainedCoins();
+    ASSERT_GT(gained, 0) << "the landed trick scored";
+    ASSERT_NO_FATAL_FAILURE(WaitForGameOverDialog());
+    ASSERT_NO_FATAL_FAILURE(NoThanksUntil("GameOverTimer"));
+    ASSERT_NO_FATAL_FAILURE(NoThanksUntil("GameOverCoins"));
+    const GameObject& coins = *Shown("GameOverCoins");
+    const auto* counterText = PartOf<Fernix::UI::UIText>(coins, "row/amount");
+    ASSERT_NE(counterText, nullptr);
+    const Fernix::UI::UIText& counter = *counterText;
+    const Color32 ink = Palette(&ApplicationUIData::darkFontColor);
+    const Rect amount = PartRect(coins, "row/amount");
+    const Picture before = Capture(); // the counter waits a moment before it runs
+    const Rect counted = InkBounds(before, amount, ink);
+    ASSERT_TRUE(counter.Text().starts_with("+0 ")) << counter.Text();
+
+    const std::string done = "+" + std::to_string(gained) + " ";
+    ASSERT_TRUE(RunUntil([&] { return counter.Text().starts_with(done); }, 5.0)) << counter.Text();
+    Seconds(0.5); // the counter's punch
+    const Picture picture = Capture();
+
+    const Rect coin = PartRect(coins, "row/coin");
+    EXPECT_GT(PixelsNear(picture, coin, kGold, 12), coin.width * coin.height / 3) << "the coin";
+    EXPECT_GT(PixelsNear(picture, coin, kDarkGold, 12), coin.width * coin.height / 30) << "its stamped ring";
+    EXPECT_TRUE(TextDrawn(picture, amount, ink, Aligned::Left)) << "the counter";
+    EXPECT_GT(InkBounds(picture, amount, ink).width, counted.width + 20) << "the counter gained digits";
+    EXPECT_LT(amount.XMin() - coin.XMax(), 20.0f) << "beside the coin";
+    EXPECT_TRUE(TextDrawn(picture, PartRect(coins, "label"), ink)) << "the label";
+    ExpectAdOption(picture, Offered());
+}
+
+class SettingsRenderTest : public DialogRenderTest {
+protected:
+    // Taps the column's button that shows the gear, and waits for the dialog it opens; its content.
+    UISettingsContent* OpenSettings() {
+        const auto* gear = Resources::Load<Sprite>("ui/sprites/SettingsIcon");
+        const std::vector<Image*> images = GameObject::FindObjectsOfType<Image>();
+        const auto icon =
+            std::ranges::find_if(images, [gear](const Image* image) { return image->GetSprite() == gear; });
+        EXPECT_NE(icon, images.end()) << "no gear in the column";
+        if (icon != images.end()) Tap(RectOf((*icon)->GetTransform()));
+        EXPECT_TRUE(RunUntil([] { return Content() != nullptr; }, 2.0)) << "the gear opened no settings";
+        Seconds(kSettleSeconds);
+        return Content();
+    }
+    static UISettingsContent* Content() {
+        const auto& dialogs = Fernix::UI::UIModalWidget::GetActiveModals();
+        return dialogs.empty() ? nullptr
+                               : dynamic_cast<UISettingsContent*>(dialogs.back()->modalContent.Get());
+    }
+
+    // A slider drawn at `value`: its white handle on the track where the value puts it, the blue fill
+    // up to it and the grey track after. Returns the handle's middle as drawn.
+    static float ExpectSlider(const Picture& picture, const Slider& slider, float value) {
+        const Rect track = PartRect(*slider.GetGameObject(), "background");
+        const Rect travel = PartRect(*slider.GetGameObject(), "handleArea");
+        const float y = track.Center().y;
+        const auto [left, right] = LongestRun(picture, track.XMin(), track.XMax(), y, kWhite);
+        const float handle = (left + right) / 2.0f, halfHandle = (right - left) / 2.0f;
+        EXPECT_GT(halfHandle, track.height / 2.0f) << "the handle stands out of the track";
+        EXPECT_NEAR(handle, travel.x + value * travel.width, 2.0f) << "the handle shows the value";
+        EXPECT_TRUE(Near(PixelAt(picture, {(track.XMin() + handle - halfHandle) / 2.0f, y}),
+                         Palette(&ApplicationUIData::okColor)))
+            << "the fill";
+        EXPECT_TRUE(Near(PixelAt(picture, {(handle + halfHandle + track.XMax()) / 2.0f, y}), kSliderTrack,
+                         kSliderTrackTolerance))
+            << "the track";
+        return handle;
+    }
+    // Presses the mouse at a point, drags it `distance` pixels to the right a frame at a time, lets go.
+    void DragRight(Vector2 from, float distance) {
+        constexpr float kStep = 10.0f;
+        PushMouse(SDL_MOUSEMOTION, from);
+        PushMouse(SDL_MOUSEBUTTONDOWN, from);
+        host->RunFrame();
+        for (float moved = kStep; moved <= distance; moved += kStep) {
+            PushMouse(SDL_MOUSEMOTION, from + Vector2(moved, 0));
+            host->RunFrame();
+        }
+        PushMouse(SDL_MOUSEBUTTONUP, from + Vector2(distance, 0));
+        Seconds(0.2); // the handle's tint, pressed, fades back
+    }
+};
+
+TEST_F(SettingsRenderTest, TheGearOpensBothLabelledSlidersAndTheCreditsAndAHandleFollowsTheMouse) {
+    WaitForMenu();
+    Fernix::UserSettings& stored = *Fernix::UserSettings::Serialized();
+    stored.sfxVolume = 0.25f;
+    stored.musicVolume = 0.6f;
+    UISettingsContent* content = OpenSettings();
+    ASSERT_TRUE(content && content->instance);
+    const Slider* sfxSlider = content->sfxSlider.Reflect(*content->instance);
+    const Slider* musicSlider = content->musicSlider.Reflect(*content->instance);
+    ASSERT_TRUE(sfxSlider && musicSlider);
+    const Slider &sfx = *sfxSlider, &music = *musicSlider;
+    const Picture picture = Capture();
+
+    const float sfxHandle = ExpectSlider(picture, sfx, 0.25f);
+    const float musicHandle = ExpectSlider(picture, music, 0.6f);
+    const Color32 ink = Palette(&ApplicationUIData::darkFontColor);
+    EXPECT_TRUE(TextDrawn(picture, PartRect(*content->instance, "soundEffects/label"), ink, Aligned::Left));
+    EXPECT_TRUE(TextDrawn(picture, PartRect(*content->instance, "music/label"), ink, Aligned::Left));
+    const Rect credits = OnlyRectOf("Credits");
+    EXPECT_TRUE(TextDrawn(picture, credits, ink)) << "the credits";
+    EXPECT_LT(credits.YMax(), RectOf(music.GetTransform()).YMin()) << "below the sliders";
+
+    constexpr float kDrag = 120.0f;
+    DragRight({sfxHandle, RectOf(sfx.GetTransform()).Center().y}, kDrag);
+    const Picture dragged = Capture();
+    EXPECT_GT(stored.sfxVolume, 0.25f + 0.3f) << "the stored volume follows the slider";
+    EXPECT_NEAR(ExpectSlider(dragged, sfx, stored.sfxVolume), sfxHandle + kDrag, 3.0f);
+    EXPECT_FLOAT_EQ(stored.musicVolume, 0.6f);
+    EXPECT_NEAR(ExpectSlider(dragged, music, 0.6f), musicHandle, 1.0f);
+}
+
+} // namespace
