@@ -36,9 +36,6 @@ namespace {
 const Color32 kWhite(255, 255, 255, 255);
 const Color32 kRingTrack(Color(0.88f, 0.9f, 0.93f));    // the countdown's ring where it has run out
 const Color32 kSliderTrack(Color(0.82f, 0.84f, 0.88f)); // a slider above its value
-// The dialog's fade gives every graphic named like its backdrop the backdrop's alpha, and the
-// sliders' tracks are named so: their grey shows lighter than designed.
-constexpr int kSliderTrackTolerance = 24;
 const Color32 kGold(Color(0.96f, 0.71f, 0.04f));
 const Color32 kDarkGold(Color(0.8f, 0.52f, 0.02f)); // the ring stamped on the coin
 // Glyph edges blend into what is behind them; the inside of a glyph is its colour.
@@ -339,7 +336,7 @@ protected:
     // A slider drawn at `value`: its white handle on the track where the value puts it, the blue fill
     // up to it and the grey track after. Returns the handle's middle as drawn.
     static float ExpectSlider(const Picture& picture, const Slider& slider, float value) {
-        const Rect track = PartRect(*slider.GetGameObject(), "background");
+        const Rect track = PartRect(*slider.GetGameObject(), "track");
         const Rect travel = PartRect(*slider.GetGameObject(), "handleArea");
         const float y = track.Center().y;
         const auto [left, right] = LongestRun(picture, track.XMin(), track.XMax(), y, kWhite);
@@ -349,8 +346,7 @@ protected:
         EXPECT_TRUE(Near(PixelAt(picture, {(track.XMin() + handle - halfHandle) / 2.0f, y}),
                          Palette(&ApplicationUIData::okColor)))
             << "the fill";
-        EXPECT_TRUE(Near(PixelAt(picture, {(handle + halfHandle + track.XMax()) / 2.0f, y}), kSliderTrack,
-                         kSliderTrackTolerance))
+        EXPECT_TRUE(Near(PixelAt(picture, {(handle + halfHandle + track.XMax()) / 2.0f, y}), kSliderTrack, 8))
             << "the track";
         return handle;
     }
