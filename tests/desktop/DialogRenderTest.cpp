@@ -36,6 +36,7 @@ namespace {
 const Color32 kWhite(255, 255, 255, 255);
 const Color32 kRingTrack(Color(0.88f, 0.9f, 0.93f));    // the countdown's ring where it has run out
 const Color32 kSliderTrack(Color(0.82f, 0.84f, 0.88f)); // a slider above its value
+const Color32 kSliderHandle(Color(0.1f, 0.36f, 0.62f));
 const Color32 kGold(Color(0.96f, 0.71f, 0.04f));
 const Color32 kDarkGold(Color(0.8f, 0.52f, 0.02f)); // the ring stamped on the coin
 // Glyph edges blend into what is behind them; the inside of a glyph is its colour.
@@ -333,13 +334,13 @@ protected:
                                : dynamic_cast<UISettingsContent*>(dialogs.back()->modalContent.Get());
     }
 
-    // A slider drawn at `value`: its white handle on the track where the value puts it, the blue fill
+    // A slider drawn at `value`: its dark blue handle on the track where the value puts it, the blue fill
     // up to it and the grey track after. Returns the handle's middle as drawn.
     static float ExpectSlider(const Picture& picture, const Slider& slider, float value) {
         const Rect track = PartRect(*slider.GetGameObject(), "track");
         const Rect travel = PartRect(*slider.GetGameObject(), "handleArea");
         const float y = track.Center().y;
-        const auto [left, right] = LongestRun(picture, track.XMin(), track.XMax(), y, kWhite);
+        const auto [left, right] = LongestRun(picture, track.XMin(), track.XMax(), y, kSliderHandle);
         const float handle = (left + right) / 2.0f, halfHandle = (right - left) / 2.0f;
         EXPECT_GT(halfHandle, track.height / 2.0f) << "the handle stands out of the track";
         EXPECT_NEAR(handle, travel.x + value * travel.width, 2.0f) << "the handle shows the value";

@@ -84,4 +84,33 @@ void Canvas::Paint(const Shape& shape, Color color) {
         }
 }
 
+void Canvas::BleedColour(int passes) {
+    const auto index = [this](int x, int y) { return static_cast<std::size_t>(y * m_width + x); };
+    std::vector<bool> coloured(m_pixels.size());
+    for (std::size_t i = 0; i < m_pixels.size(); ++i)
+        coloured[i] = m_pixels[i].a > 0.0f;
+    for (int pass = 0; pass < passes; ++pass) {
+        std::vector<Color> next = m_pixels;
+        std::vector<bool> nextColoured = coloured;
+        for (int y = 0; y < m_height; ++y)
+            for (int x = 0; x < m_width; ++x) {
+                if (coloured[index(x, y)]) continue;
+                float r = 0.0f, g = 0.0f, b = 0.0f;
+                int count = 0;
+                for (int ny = std::max(0, y - 1); ny <= std::min(m_height - 1, y + 1); ++ny)
+                    for (int nx = std::max(0, x - 1); nx <= std::min(m_width - 1, x + 1); ++nx) {
+                        if (!coloured[index(nx, ny)]) continue;
+                        const Color& n = m_pixels[index(nx, ny)];
+                        r += n.r, g += n.g, b += n.b, ++count;
+                    }
+                if (count == 0) continue;
+                const float share = 1.0f / static_cast<float>(count);
+                next[index(x, y)] = {r * share, g * share, b * share, 0.0f};
+                nextColoured[index(x, y)] = true;
+            }
+        m_pixels = std::move(next);
+        coloured = std::move(nextColoured);
+    }
+}
+
 } // namespace Spritegen

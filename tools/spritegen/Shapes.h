@@ -38,6 +38,9 @@ public:
     // Paints colour over what is there, through the shape's antialiased coverage.
     void Paint(const Shape& shape, Color color);
     Color At(int x, int y) const { return m_pixels[static_cast<std::size_t>(y * m_width + x)]; }
+    // Gives clear pixels near the painted ones their colour (alpha stays 0), so that filtering the
+    // texture does not blend a dark fringe from clear black into the edges.
+    void BleedColour(int passes);
 
 private:
     int m_width;

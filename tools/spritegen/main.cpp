@@ -18,6 +18,8 @@ namespace {
 void Write(const Spritegen::Sprite& sprite, const std::filesystem::path& folder) {
     Spritegen::Canvas canvas(sprite.width, sprite.height);
     sprite.draw(canvas);
+    // Enough for the smaller mipmap levels a downscaled sprite is drawn from.
+    canvas.BleedColour(8);
     auto* texture = Fernix::Platform::Texture2D::Create(sprite.width, sprite.height, sprite.name);
     for (int y = 0; y < sprite.height; ++y)
         for (int x = 0; x < sprite.width; ++x)
