@@ -56,6 +56,20 @@ const char* SwipeDirectionName(SwipeDirection direction) {
     return value ? value->name.c_str() : "unknown";
 }
 
+SwipeDirection OppositeOf(SwipeDirection direction) {
+    switch (direction) {
+    case SwipeDirection::up:
+        return SwipeDirection::down;
+    case SwipeDirection::down:
+        return SwipeDirection::up;
+    case SwipeDirection::left:
+        return SwipeDirection::right;
+    case SwipeDirection::right:
+        break;
+    }
+    return SwipeDirection::left;
+}
+
 void Describe(TypeBuilder<SwipeDirection>& t) {
     t.Name("SkateboardController+SwipeDirection");
     t.Value("up", SwipeDirection::up).Value("down", SwipeDirection::down);

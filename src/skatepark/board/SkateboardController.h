@@ -82,6 +82,8 @@ private:
 };
 
 const char* SwipeDirectionName(SkateboardController::SwipeDirection direction);
+// The swipe the other way: up for down, left for right.
+SkateboardController::SwipeDirection OppositeOf(SkateboardController::SwipeDirection direction);
 void Describe(Fernix::Platform::TypeBuilder<SkateboardController::SwipeDirection>& t);
 
 } // namespace Skatepark

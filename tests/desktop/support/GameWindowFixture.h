@@ -103,7 +103,7 @@ protected:
         WaitForJump();
         std::vector<SwipeDirection> swipes = Controller().generatedSequence.swipes;
         ASSERT_FALSE(swipes.empty());
-        if (!land) swipes = {Opposite(swipes.front())};
+        if (!land) swipes = {OppositeOf(swipes.front())};
         std::string script;
         for (const SwipeDirection swipe : swipes)
             script += std::string("swipe ") + Skatepark::SwipeDirectionName(swipe) + "\nwait 0.05\n";
@@ -118,19 +118,6 @@ protected:
             Jump(true);
         Jump(false);
         ASSERT_TRUE(RunUntil([this] { return gameOvers > 0; }, 5.0)) << "the game went on";
-    }
-    static SwipeDirection Opposite(SwipeDirection direction) {
-        switch (direction) {
-        case SwipeDirection::up:
-            return SwipeDirection::down;
-        case SwipeDirection::down:
-            return SwipeDirection::up;
-        case SwipeDirection::left:
-            return SwipeDirection::right;
-        case SwipeDirection::right:
-            break;
-        }
-        return SwipeDirection::left;
     }
     static Skatepark::SkateboardController& Controller() {
         return *Fernix::Platform::GameObject::FindObjectOfType<Skatepark::SkateboardController>(true);

@@ -53,21 +53,8 @@ protected:
         std::vector<SwipeDirection> swipes = run.Controller().generatedSequence.swipes;
         if (wrongAt < 0) return swipes;
         SwipeDirection& wrong = swipes.at(static_cast<std::size_t>(wrongAt));
-        wrong = Opposite(wrong);
+        wrong = OppositeOf(wrong);
         return swipes;
-    }
-    static SwipeDirection Opposite(SwipeDirection direction) {
-        switch (direction) {
-        case SwipeDirection::up:
-            return SwipeDirection::down;
-        case SwipeDirection::down:
-            return SwipeDirection::up;
-        case SwipeDirection::left:
-            return SwipeDirection::right;
-        case SwipeDirection::right:
-            break;
-        }
-        return SwipeDirection::left;
     }
     // One whole jump: waits for it, plays the script, waits for the verdict.
     void Jump(const std::string& script) {
