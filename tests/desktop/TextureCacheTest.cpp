@@ -53,12 +53,13 @@ TEST_F(TextureCacheTest, ThePictureFollowsEditsAndGoesWithItsModel) {
     const GLuint name = cache.PixelsOf(*texture)->Name();
     texture->SetPixel(1, 1, Color32(255, 0, 0, 255));
     const Texture& edited = *cache.PixelsOf(*texture);
-    EXPECT_EQ(edited.Name(), name) << "an edit of the same size uploads in place";
+    EXPECT_FALSE(glIsTexture(name)) << "the old copy is let go";
     EXPECT_EQ(Texels(edited),
               (std::vector<Color32>{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {255, 0, 0, 255}}));
+    const GLuint editedName = edited.Name();
     Object::DestroyImmediate(texture);
     Frames(cache, 1);
-    EXPECT_FALSE(glIsTexture(name));
+    EXPECT_FALSE(glIsTexture(editedName));
 }
 
 } // namespace

@@ -28,12 +28,11 @@ const Texture* TextureCache::Find(const Platform::Texture* texture) {
     return nullptr;
 }
 
+// A new version goes into a new texture: writing into the old one would wait until the drawing
+// still reading it is done, which on a software renderer is the whole frame so far.
 const Texture& TextureCache::Uploaded::Follow(const Source& source) {
     if (texture && texture->Size() == source.size && version == source.version) return *texture;
-    if (!texture || texture->Size() != source.size)
-        texture = std::make_unique<Texture>(source.size, source.format, source.pixels, source.sampling);
-    else
-        texture->Upload(source.pixels);
+    texture = std::make_unique<Texture>(source.size, source.format, source.pixels, source.sampling);
     version = source.version;
     return *texture;
 }
