@@ -1,6 +1,5 @@
 #include "desktop/host/FrameStats.h"
 
-#include <algorithm>
 #include <fmt/format.h>
 #include <sys/resource.h>
 
@@ -20,16 +19,16 @@ void FrameStats::FrameShown() {
         m_startupMs = MillisecondsBetween(m_start, now);
         return;
     }
-    const double frameMs = MillisecondsBetween(m_frameStart, now);
-    m_totalMs += frameMs;
-    m_worstMs = std::max(m_worstMs, frameMs);
+    m_times.Add(MillisecondsBetween(m_frameStart, now));
 }
 
 std::string FrameStats::Summary() const {
+    // Frames count from 0, the start-up frame, which the times leave out.
     return fmt::format(
-        "Desktop stats: {} frames, {:.2f} ms a frame on average ({:.2f} ms at worst), {:.0f} ms from "
-        "start-up to the first frame, {:.0f} MB peak memory",
-        m_frames, MeanFrameMilliseconds(), m_worstMs, m_startupMs, PeakMemoryMegabytes());
+        "Desktop stats: {} frames, {:.2f} ms a frame on average, {:.2f} ms at the 99th percentile, "
+        "{:.2f} ms at worst (frame {}), {:.0f} ms from start-up to the first frame, {:.0f} MB peak memory",
+        m_frames, m_times.Mean(), m_times.Percentile(0.99), m_times.Worst(), m_times.WorstIndex() + 1,
+        m_startupMs, PeakMemoryMegabytes());
 }
 
 double PeakMemoryMegabytes() {

@@ -3,6 +3,8 @@
 // work in each later frame (without the wait for the next one; the first pays for compiling
 // shaders and counts as start-up), and the process's peak memory.
 
+#include "desktop/host/FrameTimes.h"
+
 #include <chrono>
 #include <string>
 
@@ -18,8 +20,8 @@ public:
 
     int Frames() const { return m_frames; }
     double StartupMilliseconds() const { return m_startupMs; }
-    double MeanFrameMilliseconds() const { return m_frames > 1 ? m_totalMs / (m_frames - 1) : 0.0; }
-    double WorstFrameMilliseconds() const { return m_worstMs; }
+    // The frames after the first.
+    const FrameTimes& Times() const { return m_times; }
     // One line for the log.
     std::string Summary() const;
 
@@ -28,8 +30,7 @@ private:
     Clock::time_point m_frameStart;
     int m_frames = 0;
     double m_startupMs = 0.0;
-    double m_totalMs = 0.0;
-    double m_worstMs = 0.0;
+    FrameTimes m_times;
 };
 
 // The largest resident memory the process has had, in megabytes.

@@ -40,6 +40,8 @@ void FrameRenderer::RenderDisplay(const std::vector<Camera*>& cameras, const Vie
 }
 
 void FrameRenderer::Render(const Letterbox& letterbox) {
+    // Before anything is drawn: a new texture made mid-frame would wait for the drawing so far.
+    m_textures.UploadNewPictures();
     const std::vector<Camera*> cameras = Camera::AllCameras();
     RenderIntoTextures(cameras);
     RenderTarget::BindWindow({0, 0, letterbox.Drawable().width, letterbox.Drawable().height});

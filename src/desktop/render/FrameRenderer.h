@@ -2,7 +2,8 @@
 // Draws one frame of the game straight into the window, letterboxed: first every camera that
 // draws into a render texture, then the cameras of the display in depth order into the game
 // picture, then the UI canvases on top. Drawing into the window itself, not a picture copied
-// there, saves a full-screen pass a frame on a software renderer.
+// there, saves a full-screen pass a frame on a software renderer. Every picture the model holds
+// goes to the GPU before the frame that first shows it.
 
 #include "desktop/render/FlatBatch.h"
 #include "desktop/render/SceneRenderer.h"

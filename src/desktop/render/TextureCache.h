@@ -1,10 +1,13 @@
 #pragma once
 // The GPU side of the model's textures: the pixels of every picture drawn, a render target for
 // every render texture a camera draws into or an image shows, and the coverage texture of every
-// glyph atlas text is drawn from. Entries follow the model's size and version, and go when
-// unused for a while.
+// glyph atlas text is drawn from. Entries follow the model's size and version. A picture or a
+// render target stays as long as its model does: making one again is what costs (a software
+// renderer stalls the frame to build mipmaps), so one that merely went unseen is kept. Glyph
+// atlases, known only by address, go when unused for a while.
 
 #include "desktop/gl/RenderTarget.h"
+#include "platform/objects/Ref.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,13 +31,13 @@ public:
     const Texture& GlyphsOf(const Platform::GlyphAtlas& atlas);
     // None for a picture without pixels.
     const Texture* PixelsOf(const Platform::Texture2D& texture);
+    bool Holds(const Platform::Texture2D& texture) const;
+    // Gives every picture alive that has no GPU copy yet its copy, so that none is first made on
+    // the frame that shows it.
+    void UploadNewPictures();
     void EndFrame();
 
 private:
-    struct Target {
-        std::unique_ptr<RenderTarget> target;
-        int lastFrame = 0;
-    };
     // Pixels of the model as they are now.
     struct Source {
         PixelSize size;
@@ -45,16 +48,27 @@ private:
     };
     struct Uploaded {
         // Brings the GPU copy up to the source's version.
-        const Texture& Follow(const Source& source, int frame);
+        const Texture& Follow(const Source& source);
 
         std::unique_ptr<Texture> texture;
         std::uint64_t version = 0;
+    };
+    struct Target {
+        Platform::Ref<const Platform::RenderTexture> model;
+        std::unique_ptr<RenderTarget> target;
+    };
+    struct Picture {
+        Platform::Ref<const Platform::Texture2D> model;
+        Uploaded gpu;
+    };
+    struct Glyphs {
+        Uploaded gpu;
         int lastFrame = 0;
     };
 
-    std::unordered_map<std::uint64_t, Target> m_targets;                // by instance id
-    std::unordered_map<const Platform::GlyphAtlas*, Uploaded> m_glyphs; // an atlas lives with its font
-    std::unordered_map<std::uint64_t, Uploaded> m_pictures;             // by instance id
+    std::unordered_map<std::uint64_t, Target> m_targets;              // by instance id
+    std::unordered_map<std::uint64_t, Picture> m_pictures;            // by instance id
+    std::unordered_map<const Platform::GlyphAtlas*, Glyphs> m_glyphs; // an atlas lives with its font
     int m_frame = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/content/Resources.h"
 #include "platform/log/Log.h"
+#include "platform/render/ActiveSet.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -47,6 +48,18 @@ Decoded DecodePng(const std::filesystem::path& file) {
 }
 
 } // namespace
+
+Texture2D::Texture2D() {
+    ActiveSet<Texture2D>::Add(this);
+}
+
+Texture2D::~Texture2D() {
+    ActiveSet<Texture2D>::Remove(this);
+}
+
+const std::vector<Texture2D*>& Texture2D::All() {
+    return ActiveSet<Texture2D>::Items();
+}
 
 void Texture2D::Describe(TypeBuilder<Texture2D>& t) {
     t.Name("Texture2D").Base<Texture>();

@@ -24,12 +24,18 @@ public:
 class Texture2D : public Texture {
     FERNIX_REFLECTED(Texture2D)
 public:
+    Texture2D();
+    ~Texture2D() override;
+
     // Transparent black; sizes must be positive (TextureError otherwise).
     static Texture2D* Create(int width, int height, std::string name = "Texture2D");
     // Throws TextureError naming the file and what was wrong with it.
     static Texture2D* LoadPng(const std::filesystem::path& file);
     // A texture's size in pixels; a Texture2D decodes its file first.
     static Vector2 SizeOf(const Texture& texture);
+    // Every texture alive now, in the order they were made: a renderer can upload them before
+    // the frame that first shows them.
+    static const std::vector<Texture2D*>& All();
 
     // Decodes the file on first use; a file that cannot be decoded logs one error and leaves
     // a blank texture.
