@@ -1,6 +1,7 @@
 #pragma once
 // A 2D texture on the GPU: RGBA colour, or a single coverage channel (glyph atlases) that reads
-// as white with that alpha, so both draw through the same shaders.
+// as white with that alpha, so both draw through the same shaders. Its pixels are given once:
+// new pixels make a new texture, which does not wait for drawing that still reads the old one.
 
 #include "desktop/gl/GlHandle.h"
 #include "desktop/window/Letterbox.h"
@@ -21,13 +22,14 @@ public:
     Texture(PixelSize size, TextureFormat format, std::span<const std::uint8_t> pixels,
             TextureSampling sampling = TextureSampling::Linear);
 
-    void Upload(std::span<const std::uint8_t> pixels);
     void Bind(int unit) const;
     GLuint Name() const { return m_texture.Get(); }
     PixelSize Size() const { return m_size; }
     TextureFormat Format() const { return m_format; }
 
 private:
+    void Upload(std::span<const std::uint8_t> pixels);
+
     GlTexture m_texture;
     PixelSize m_size;
     TextureFormat m_format;

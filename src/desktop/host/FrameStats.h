@@ -1,7 +1,7 @@
 #pragma once
 // What a run of the desktop host cost: the time from start-up to the first frame on screen, the
 // work in each later frame (without the wait for the next one; the first pays for compiling
-// shaders and counts as start-up), and the process's peak memory.
+// shaders and uploading the pictures, and counts as start-up), and the process's peak memory.
 
 #include "desktop/host/FrameTimes.h"
 
