@@ -31,11 +31,17 @@ protected:
     TextureCache cache;
 };
 
-TEST_F(TextureCacheTest, EveryLivePictureIsUploadedOnceAndKeptWhileItGoesUnseen) {
+TEST_F(TextureCacheTest, EveryLivePictureIsUploadedOnceAFewAFrameAndKeptWhileItGoesUnseen) {
     Texture2D* texture = Texture2D::Create(8, 4, "Unseen");
+    Texture2D* second = Texture2D::Create(2, 2, "Second");
+    Texture2D* third = Texture2D::Create(2, 2, "Third");
     EXPECT_FALSE(cache.Holds(*texture));
-    cache.UploadNewPictures();
-    EXPECT_TRUE(cache.Holds(*texture)) << "uploaded before anything draws it";
+    cache.UploadNewPictures(2);
+    const int held = cache.Holds(*texture) + cache.Holds(*second) + cache.Holds(*third);
+    EXPECT_EQ(held, 2) << "no more than the frame's share";
+    cache.UploadNewPictures(2);
+    EXPECT_TRUE(cache.Holds(*texture) && cache.Holds(*second) && cache.Holds(*third))
+        << "uploaded before anything draws them";
     const Texture* uploaded = cache.PixelsOf(*texture);
     ASSERT_NE(uploaded, nullptr);
     const GLuint name = uploaded->Name();
@@ -44,7 +50,7 @@ TEST_F(TextureCacheTest, EveryLivePictureIsUploadedOnceAndKeptWhileItGoesUnseen)
     Frames(cache, 1000);
     EXPECT_TRUE(cache.Holds(*texture));
     EXPECT_TRUE(glIsTexture(name));
-    cache.UploadNewPictures();
+    cache.UploadNewPictures(2);
     EXPECT_EQ(cache.PixelsOf(*texture)->Name(), name);
 }
 

@@ -11,6 +11,9 @@ namespace {
 
 using Platform::Camera;
 
+// The game's sprites are all on the GPU within the first frames, long before a trick's arrows show.
+constexpr std::size_t kPicturesUploadedAFrame = 2;
+
 // A camera's pixel rectangle on a target `scale` times the size the model thinks it is, whose
 // corner is at `origin`.
 Viewport Placed(const Platform::Rect& pixels, float scale, Viewport origin = {}) {
@@ -41,7 +44,7 @@ void FrameRenderer::RenderDisplay(const std::vector<Camera*>& cameras, const Vie
 
 void FrameRenderer::Render(const Letterbox& letterbox) {
     // Before anything is drawn: a new texture made mid-frame would wait for the drawing so far.
-    m_textures.UploadNewPictures();
+    m_textures.UploadNewPictures(kPicturesUploadedAFrame);
     const std::vector<Camera*> cameras = Camera::AllCameras();
     RenderIntoTextures(cameras);
     RenderTarget::BindWindow({0, 0, letterbox.Drawable().width, letterbox.Drawable().height});

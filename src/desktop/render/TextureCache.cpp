@@ -63,9 +63,13 @@ bool TextureCache::Holds(const Platform::Texture2D& texture) const {
     return m_pictures.contains(texture.InstanceId());
 }
 
-void TextureCache::UploadNewPictures() {
-    for (const Platform::Texture2D* texture : Platform::Texture2D::All())
-        if (!Holds(*texture)) PixelsOf(*texture);
+void TextureCache::UploadNewPictures(std::size_t most) {
+    for (const Platform::Texture2D* texture : Platform::Texture2D::All()) {
+        if (most == 0) return;
+        if (Holds(*texture)) continue;
+        PixelsOf(*texture);
+        --most;
+    }
 }
 
 void TextureCache::EndFrame() {

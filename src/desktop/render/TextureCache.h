@@ -32,9 +32,10 @@ public:
     // None for a picture without pixels.
     const Texture* PixelsOf(const Platform::Texture2D& texture);
     bool Holds(const Platform::Texture2D& texture) const;
-    // Gives every picture alive that has no GPU copy yet its copy, so that none is first made on
-    // the frame that shows it.
-    void UploadNewPictures();
+    // Gives up to `most` pictures alive that have no GPU copy yet their copy, a few each frame from
+    // start-up on, so that by the time one is shown its copy is there (making one mid-frame waits
+    // for the drawing so far) without holding the first frame back for all of them.
+    void UploadNewPictures(std::size_t most);
     void EndFrame();
 
 private:
