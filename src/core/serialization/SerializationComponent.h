@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace Fernix::Serialization {
 
@@ -17,6 +18,9 @@ class IFormatter;
 class SerializationComponent : public Core::Component<IDataStruct, SerializationComponent> {
     FERNIX_REFLECTED(SerializationComponent)
 public:
+    // A store holds a few kilobytes; a save file beyond this is refused as unreadable.
+    static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
+
     bool shouldLogSaves = true;
     // Write and read the file as JSON text instead of the binary form.
     bool useJson = false;
@@ -45,13 +49,16 @@ private:
     static std::string GetPath();
     const IFormatter& Formatter() const;
     void Load();
+    void KeepUnreadable(const std::string& path);
     void Save();
-    void CountFailure(const std::string& path);
+    void ReportFailure(const std::string& path, const std::string& error, std::error_code code);
     static Platform::Routine SaveRoutine(Platform::Ref<SerializationComponent> self);
 
     std::unique_ptr<DataStore> dataHolder;
     Platform::RoutineHandle saveRoutine;
     int saveFailsAmount = 0;
+    // False when an unreadable file could not be moved aside: it must not be saved over.
+    bool mayOverwrite = true;
 };
 
 } // namespace Fernix::Serialization
