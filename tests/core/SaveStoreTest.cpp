@@ -175,7 +175,7 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsKeptBesideReportedOnceAndDefaultsAreLoad
         EXPECT_EQ(Serialization::SaveNotices::Take(),
                   std::vector<Serialization::SaveNotice>{Serialization::SaveNotice::OldProgressUnreadable});
         run.host->RunFrames(1);
-        run.host->RunSeconds(1.1);
+        RunAndSave(*run.host, 1.1);
         EXPECT_TRUE(Serialization::SaveFormatters::Binary().Deserialize(Files::ReadAllBytes(file)).contains("DEBUGGING"));
         EXPECT_EQ(KeptCopies(file), kept) << "the new save leaves the kept copy alone";
     }
@@ -196,11 +196,12 @@ TEST_F(SaveStoreTest, OnlyTheNewestUnreadableCopiesAreKept) {
 
 TEST_F(SaveStoreTest, TheStoreIsWrittenEverySecondWhileTheGameIsAlive) {
     StartAndReady();
-    host->RunSeconds(0.98);
+    RunAndSave(*host, 0.98);
     EXPECT_EQ(CountLines("Succesfully saved data to: " + SavePath()), 0);
-    host->RunSeconds(0.02);
+    RunAndSave(*host, 0.02);
     EXPECT_EQ(CountLines("Succesfully saved data to: " + SavePath()), 1);
-    host->RunSeconds(3.0);
+    for (int second = 0; second < 3; ++second)
+        RunAndSave(*host, 1.0);
     EXPECT_EQ(CountLines("Succesfully saved data to: " + SavePath()), 4);
 }
 
@@ -210,7 +211,7 @@ TEST_F(SaveStoreTest, TheStoreIsWrittenEverySecondWhileTheGameIsAlive) {
 TEST_F(SaveStoreTest, AFullDiskNeverCostsTheSaveFileAndTheNextSaveAfterItWritesTheStore) {
     StartAndReady();
     Recorder::Instance()->Data()->value = 5;
-    host->RunSeconds(1.0);
+    RunAndSave(*host, 1.0);
     const std::string lastGood = Files::ReadAllText(SaveFile());
     const auto leftOver = SaveFile().parent_path() / ".CoreTest.data.0123456789abcdef.tmp";
     Files::WriteAllText(leftOver, "of a crashed save");
@@ -218,10 +219,10 @@ TEST_F(SaveStoreTest, AFullDiskNeverCostsTheSaveFileAndTheNextSaveAfterItWritesT
     Recorder::Instance()->Data()->value = 6;
     WriteFault full(ENOSPC);
     for (int failure = 1; failure <= 3; ++failure)
-        host->RunSeconds(1.0);
+        RunAndSave(*host, 1.0);
     EXPECT_EQ(SerializationComponent::Instance()->SaveFailsAmount(), 3);
     EXPECT_TRUE(Files::FileExists(leftOver));
-    host->RunSeconds(1.0);
+    RunAndSave(*host, 1.0);
     EXPECT_EQ(SerializationComponent::Instance()->SaveFailsAmount(), 0);
     EXPECT_FALSE(Files::FileExists(leftOver)) << "the fourth failure clears our temporaries";
     EXPECT_EQ(Files::ReadAllText(SaveFile()), lastGood);
@@ -230,7 +231,7 @@ TEST_F(SaveStoreTest, AFullDiskNeverCostsTheSaveFileAndTheNextSaveAfterItWritesT
     EXPECT_TRUE(Serialization::SaveNotices::Take().empty()) << "a full disk passes";
 
     full.Clear();
-    host->RunSeconds(1.0);
+    RunAndSave(*host, 1.0);
     EXPECT_NE(Files::ReadAllText(SaveFile()), lastGood);
     host->Quit();
     FreshRun restart(data.Path(), "app");
@@ -239,10 +240,13 @@ TEST_F(SaveStoreTest, AFullDiskNeverCostsTheSaveFileAndTheNextSaveAfterItWritesT
 
 TEST_F(SaveStoreTest, AReadOnlyDataFolderIsToldOnceAndTheFileStays) {
     StartAndReady();
-    host->RunSeconds(1.0);
+    RunAndSave(*host, 1.0);
     const std::string saved = Files::ReadAllText(SaveFile());
     WriteFault readOnly(EROFS);
-    host->RunSeconds(9.0);
+    for (int second = 1; second <= 9; ++second) {
+        Recorder::Instance()->Data()->value = second; // an unchanged store would not be written
+        RunAndSave(*host, 1.0);
+    }
     EXPECT_EQ(CountLines("Failed writing to: "), 9);
     EXPECT_EQ(Serialization::SaveNotices::Take(),
               std::vector<Serialization::SaveNotice>{Serialization::SaveNotice::ProgressNotSaved});
@@ -255,11 +259,11 @@ TEST_F(SaveStoreTest, AFailedWriteLeavesThePreviousFileAsItWas) {
     auto formatter = std::make_shared<FlakyFormatter>();
     Serialization::SaveFormatters::SetBinary(formatter);
     StartAndReady();
-    host->RunSeconds(1.0);
+    RunAndSave(*host, 1.0);
     const std::string saved = Files::ReadAllText(SaveFile());
     Recorder::Instance()->Data()->value = 99;
     formatter->failing = true;
-    host->RunSeconds(1.0);
+    RunAndSave(*host, 1.0);
     EXPECT_EQ(Files::ReadAllText(SaveFile()), saved);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SaveFile().parent_path()), {}), 1)
         << "no temporary file is left behind";
@@ -271,10 +275,10 @@ TEST_F(SaveStoreTest, TheJsonSwitchPicksTheFormRegardlessOfTheBinaryFormatter) {
     Serialization::SaveFormatters::SetBinary(formatter);
     StartAndReady();
     SerializationComponent::Instance()->useJson = true;
-    host->RunSeconds(1.0);
+    RunAndSave(*host, 1.0);
     EXPECT_FALSE(log.Contains("Failed writing to: "));
     SerializationComponent::Instance()->useJson = false;
-    host->RunSeconds(1.0);
+    RunAndSave(*host, 1.0);
     EXPECT_TRUE(log.Contains("Failed writing to: "));
 }
 

@@ -7,6 +7,7 @@
 #include "core/serialization/UnreadableSaves.h"
 #include "core/utilities/ErrorText.h"
 #include "platform/device/Device.h"
+#include "platform/files/BackgroundWriter.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 
@@ -34,6 +35,7 @@ void SerializationComponent::Describe(Platform::TypeBuilder<SerializationCompone
     t.Field("shouldLogSaves", &SerializationComponent::shouldLogSaves);
     t.Field("useJson", &SerializationComponent::useJson);
     Core::Methods::Declare(t, "Quit", &SerializationComponent::Quit, MethodIndex(100));
+    Core::Methods::Declare(t, "Update", &SerializationComponent::Update);
 }
 
 DataStore* SerializationComponent::Data() {
@@ -71,8 +73,12 @@ const IFormatter& SerializationComponent::Formatter() const {
     return useJson ? SaveFormatters::Json() : SaveFormatters::Binary();
 }
 
+SerializationComponent::SerializationComponent() = default;
+SerializationComponent::~SerializationComponent() = default;
+
 void SerializationComponent::Init() {
     dataHolder = std::make_unique<DataStore>();
+    writer = std::make_unique<Platform::BackgroundWriter>();
     Load();
 }
 
@@ -82,9 +88,10 @@ void SerializationComponent::Load() {
     try {
         GetPath();
         Files::RemoveLeftoverTemporaries(path); // of saves cut short by a crash
-        const std::vector<std::uint8_t> bytes = Files::ReadAllBytes(path, MaxFileBytes);
+        std::vector<std::uint8_t> bytes = Files::ReadAllBytes(path, MaxFileBytes);
         DataStore loaded = bytes.empty() ? DataStore() : Formatter().Deserialize(bytes);
         *dataHolder = std::move(loaded);
+        writer->Known(path, std::move(bytes));
         Log::Info("Succesfully loaded data from: " + path);
     } catch (...) {
         Log::Error("Failed reading from: " + path + ": " + Core::CurrentErrorFullText());
@@ -121,20 +128,43 @@ Platform::Routine SerializationComponent::SaveRoutine(Platform::Ref<Serializatio
     }
 }
 
-// The new content goes to a temporary file that replaces the old one only once it is on disk, so a
-// crash, a power cut or a full disk during the write leaves the previous save intact.
+// The writer replaces the file atomically, so a crash, a power cut or a full disk during the write
+// leaves the previous save intact.
 void SerializationComponent::Save() {
     const std::string path = FilePath();
     try {
         if (!dataHolder) throw std::logic_error("The store has not been loaded");
         if (!mayOverwrite) throw std::runtime_error("The unreadable save file there is kept as it is");
-        const std::vector<std::uint8_t> bytes = Formatter().Serialize(*dataHolder);
-        Files::ReplaceDurably(GetPath(), bytes);
-        if (shouldLogSaves) Log::Info("Succesfully saved data to: " + path);
-    } catch (const std::filesystem::filesystem_error& error) {
-        ReportFailure(path, Core::CurrentErrorFullText(), error.code());
+        writer->Submit(path, Formatter().Serialize(*dataHolder));
     } catch (...) {
         ReportFailure(path, Core::CurrentErrorFullText(), {});
+    }
+}
+
+void SerializationComponent::Update() {
+    if (writer && writer->HasOutcomes()) ReportOutcomes();
+}
+
+void SerializationComponent::WaitForWrites() {
+    if (!writer) return;
+    writer->WaitUntilIdle();
+    ReportOutcomes();
+}
+
+void SerializationComponent::ReportOutcomes() {
+    for (const Platform::BackgroundWriter::Outcome& outcome : writer->TakeOutcomes()) {
+        const std::string path = outcome.path.string();
+        if (!outcome.error) {
+            if (shouldLogSaves) Log::Info("Succesfully saved data to: " + path);
+            continue;
+        }
+        try {
+            std::rethrow_exception(outcome.error);
+        } catch (const std::filesystem::filesystem_error& error) {
+            ReportFailure(path, Core::CurrentErrorFullText(), error.code());
+        } catch (...) {
+            ReportFailure(path, Core::CurrentErrorFullText(), {});
+        }
     }
 }
 
@@ -150,9 +180,11 @@ void SerializationComponent::ReportFailure(const std::string& path, const std::s
     Files::RemoveLeftoverTemporaries(path);
 }
 
+// Nothing saved is lost: quit returns once the final save is on disk.
 void SerializationComponent::Quit() {
     if (saveRoutine) saveRoutine.Stop();
     Save();
+    WaitForWrites();
 }
 
 } // namespace Fernix::Serialization
