@@ -37,7 +37,7 @@ void MountCommonReplies(httplib::Server& server) {
 
 WebService::WebService(std::unique_ptr<SqlDatabase> database, const ServiceSettings& settings)
     : m_settings(settings), m_database(std::move(database)), m_store(*m_database),
-      m_public(m_store, settings.limits) {}
+      m_public(m_store, settings.limits), m_admin(m_store, settings.admin) {}
 
 WebService::~WebService() = default;
 
@@ -50,6 +50,7 @@ void WebService::Mount(httplib::Server& server) {
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     MountCommonReplies(server);
     m_public.Mount(server);
+    m_admin.Mount(server);
 }
 
 } // namespace Fernix::WebService

@@ -2,6 +2,7 @@
 // One service instance: its database, its handlers, and what every reply shares (limits, JSON
 // errors, the Date header). Hosts put it on an HTTP or HTTPS server of their own.
 
+#include "webservice/AdminApi.h"
 #include "webservice/PublicApi.h"
 #include "webservice/ServiceSettings.h"
 #include "webservice/storage/SqlDatabase.h"
@@ -32,6 +33,7 @@ private:
     std::unique_ptr<SqlDatabase> m_database;
     Store m_store;
     PublicApi m_public;
+    AdminApi m_admin;
 };
 
 } // namespace Fernix::WebService
