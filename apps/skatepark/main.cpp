@@ -1,6 +1,7 @@
 // The game: parses the command line, wires the application core into the host and runs it to the end.
 
 #include "CommandLine.h"
+#include "DataLayout.h"
 #include "DesktopMain.h"
 
 #include "GameSetup.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         std::fputs(Skatepark::Usage(), stdout);
         return 0;
     }
+    Skatepark::UseDataLayout(Skatepark::LocateData());
     Skatepark::CommandLine line;
     Skatepark::DesktopArguments desktop;
     std::vector<Platform::InputScriptEvent> script;
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skatepark: %s\n", error.what());
         return 2;
     }
+    Platform::Log::Info("Content from " + line.host.contentDir.string());
     // Without a display and without a script nobody could play, so the bot does.
     if (!line.headless && !desktop.screenshot && !Skatepark::DisplayAvailable()) {
         Platform::Log::Info("No display (DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER): running headless");
