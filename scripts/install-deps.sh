@@ -12,6 +12,7 @@ packages=(
   libsdl2-dev libepoxy-dev libimgui-dev xvfb libtweeny-dev
   dpkg-dev desktop-file-utils appstream
   libsqlite3-dev libpq-dev postgresql
+  clang libclang-rt-14-dev
 )
 
 missing=()
