@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "platform/device/Device.h"
+#include "services/WebserviceClient.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -26,6 +27,15 @@ float ParseAccuracy(const std::vector<std::string>& arguments, std::size_t& i) {
     if (accuracy > 1.0f)
         throw std::invalid_argument("--autoplay needs an accuracy from 0 to 1, not '" + text + "'");
     return accuracy;
+}
+
+void UseServiceUrl(CommandLine& line, const std::string& url) {
+    try {
+        Fernix::WebserviceClient::UseService(url);
+    } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument(std::string("--service-url: ") + error.what());
+    }
+    line.serviceUrl = url;
 }
 
 } // namespace
@@ -57,6 +67,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.host.contentDir = value;
         else if (option == "--script")
             line.script = value;
+        else if (option == "--service-url")
+            UseServiceUrl(line, value);
         else if (!Fernix::Platform::Device::ApplyOption(option, value))
             throw std::invalid_argument("Unknown option '" + option + "'");
     }

@@ -15,10 +15,13 @@ struct CommandLine {
     std::optional<std::string> script;
     // --autoplay [ACCURACY]: the bot plays, each swipe right with this probability (1 unless given).
     std::optional<float> autoplay;
+    // --service-url URL: the web service to talk to in place of the embedded one.
+    std::optional<std::string> serviceUrl;
 };
 
 // Raises std::invalid_argument naming the bad option. Device options (--data-dir, --language) are
-// applied to the current context's device settings as they are read.
+// applied to the current context's device settings as they are read, the service address to the
+// web-service client's.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 } // namespace Skatepark

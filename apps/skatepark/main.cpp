@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "DesktopMain.h"
 
+#include "GameService.h"
 #include "GameSetup.h"
 #include "platform/context/Context.h"
 #include "platform/host/HeadlessHost.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     }
 
     Skatepark::SetUpGame();
+    Skatepark::UseGameService(line.serviceUrl);
     // The scripted input and the bot start once the host has started.
     const auto playScript = [&] {
         if (line.script) Platform::InputScriptPlayer::Play(std::move(script));
