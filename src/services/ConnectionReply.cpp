@@ -11,7 +11,8 @@ std::vector<std::string> ReadActiveEvents(const nlohmann::json& gameData) {
     for (const nlohmann::json& event : *events) {
         if (!event.is_object()) continue;
         const auto identifier = event.find("EventIdentifier");
-        if (identifier != event.end() && identifier->is_string()) identifiers.push_back(identifier->get<std::string>());
+        if (identifier != event.end() && identifier->is_string())
+            identifiers.push_back(identifier->get<std::string>());
     }
     return identifiers;
 }

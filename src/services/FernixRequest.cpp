@@ -12,7 +12,8 @@ namespace Fernix {
 
 FernixRequest::FernixRequest() : Verb("GET") {}
 
-FernixRequest::FernixRequest(std::string url, std::string verb) : URL(std::move(url)), Verb(std::move(verb)) {}
+FernixRequest::FernixRequest(std::string url, std::string verb)
+    : URL(std::move(url)), Verb(std::move(verb)) {}
 
 void FernixRequest::PrepareRequest(std::string url, std::string verb) {
     URL = std::move(url);
@@ -51,7 +52,8 @@ void FernixRequest::CreateRequest() {
     m_httpRequest = std::move(request);
 }
 
-std::string FernixRequest::ExecuteText(const std::optional<std::string>& url, const std::optional<std::string>& text,
+std::string FernixRequest::ExecuteText(const std::optional<std::string>& url,
+                                       const std::optional<std::string>& text,
                                        const std::optional<std::string>& verb, std::stop_token stop) {
     if (url) URL = *url;
     if (verb) Verb = *verb;

@@ -8,6 +8,7 @@
 #include "platform/threading/MainThreadDispatcher.h"
 #include "services/ConnectionReply.h"
 #include "services/WebserviceClient.h"
+#include "services/WebserviceReply.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,7 +39,7 @@ std::string ConnectionPath(const std::string& step) {
 
 // Replies arrive on a worker; what they start runs on the main thread, while the manager lives.
 template <class Action> WebserviceClient::ReplyCallback OnMainThread(Action action) {
-    return [dispatcher = Platform::MainThreadDispatcher::Current(), action](const nlohmann::json& reply) {
+    return [dispatcher = Platform::MainThreadDispatcher::Current(), action](const WebserviceReply& reply) {
         dispatcher->Enqueue([run = action(reply)] {
             if (ServicesManager* manager = ServicesManager::Instance()) run(*manager);
         });
@@ -89,8 +90,9 @@ void ServicesManager::Connect() {
     const GameSettings::ApplicationData* application = GameSettings::ApplicationData::Data();
     nlohmann::ordered_json body = {{"gameId", application ? application->gameid : std::string()}};
     // The reply is read on the worker; only its result crosses to the main thread.
-    const auto onConnection = [](const nlohmann::json& reply) {
-        return [read = ReadConnectionReply(reply)](ServicesManager& manager) { manager.ApplyConnection(read); };
+    const auto onConnection = [](const WebserviceReply& reply) {
+        return [read = ReadConnectionReply(reply.body), reported = !reply.IsSuccess()](
+                   ServicesManager& manager) { manager.ApplyConnection(read, reported); };
     };
     WebserviceClient::SendRequest("public/connection/new", OnMainThread(onConnection), "POST", body);
 }
@@ -103,10 +105,12 @@ void ServicesManager::AddListeners() {
     });
 }
 
-void ServicesManager::ApplyConnection(const std::optional<ConnectionReply>& reply) {
+void ServicesManager::ApplyConnection(const std::optional<ConnectionReply>& reply, bool failureReported) {
     if (!reply) {
-        Log::Error("[ServicesManager] The connection reply lacks a connectionId string or a gameData object: "
-                   "the game stays unconnected.");
+        if (!failureReported)
+            Log::Error(
+                "[ServicesManager] The connection reply lacks a connectionId string or a gameData object: "
+                "the game stays unconnected.");
         return;
     }
     ServicesState& state = State();
@@ -131,7 +135,9 @@ void ServicesManager::SendDeviceData() {
 }
 
 void ServicesManager::PingServer() {
-    const auto onReply = [](const nlohmann::json&) { return [](ServicesManager& manager) { manager.CallPingServer(); }; };
+    const auto onReply = [](const WebserviceReply&) {
+        return [](ServicesManager& manager) { manager.CallPingServer(); };
+    };
     WebserviceClient::SendRequest(ConnectionPath("ping"), OnMainThread(onReply), "POST",
                                   nlohmann::ordered_json::parse("{\"pingData\": {}}"));
 }

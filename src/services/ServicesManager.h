@@ -58,7 +58,8 @@ protected:
 
 private:
     void Connect();
-    void ApplyConnection(const std::optional<ConnectionReply>& reply);
+    // A reply with an error status has been logged as an error by the client already.
+    void ApplyConnection(const std::optional<ConnectionReply>& reply, bool failureReported);
     static Platform::Routine PingAfter(double seconds);
 };
 

@@ -5,6 +5,7 @@
 #include "platform/threading/BackgroundWorkers.h"
 #include "platform/threading/MainThreadDispatcher.h"
 #include "services/FernixRequest.h"
+#include "services/WebserviceReply.h"
 
 #include <arpa/inet.h>
 #include <nlohmann/json.hpp>
@@ -38,7 +39,8 @@ std::string Trim(const std::string& text) {
 
 bool IsIpAddress(const std::string& text) {
     in6_addr address{};
-    return inet_pton(AF_INET, text.c_str(), &address) == 1 || inet_pton(AF_INET6, text.c_str(), &address) == 1;
+    return inet_pton(AF_INET, text.c_str(), &address) == 1 ||
+           inet_pton(AF_INET6, text.c_str(), &address) == 1;
 }
 
 // Anything but a JSON object reads as the empty object.
@@ -67,8 +69,8 @@ WebserviceSettings& WebserviceClient::Settings() {
 void WebserviceClient::UseService(const std::string& apiUrl) {
     const auto parts = Platform::ParseHttpUrl(apiUrl);
     if (!parts || !parts->path.ends_with("/api/"))
-        throw std::invalid_argument("The service address must be an http or https address ending in /api/, not '" +
-                                    apiUrl + "'");
+        throw std::invalid_argument(
+            "The service address must be an http or https address ending in /api/, not '" + apiUrl + "'");
     if (Platform::IsExposedPlainHttp(*parts))
         throw std::invalid_argument("Plain http reaches only this machine: use https for '" + apiUrl + "'");
     WebserviceSettings& settings = Settings();
@@ -79,9 +81,8 @@ void WebserviceClient::UseService(const std::string& apiUrl) {
 std::optional<std::string> WebserviceClient::ProtectJson(const std::optional<std::string>& json) {
     if (!json) return std::nullopt;
     const std::string lower = Lower(*json);
-    const bool secret = std::ranges::any_of(kSecretWords, [&](std::string_view word) {
-        return lower.find(word) != std::string::npos;
-    });
+    const bool secret = std::ranges::any_of(
+        kSecretWords, [&](std::string_view word) { return lower.find(word) != std::string::npos; });
     return secret ? std::optional<std::string>("redacted") : json;
 }
 
@@ -110,16 +111,18 @@ void WebserviceClient::SendRequestThread(const std::string& url, const ReplyCall
     }
     worker.log(response.IsSuccess() ? LogLevel::Info : LogLevel::Error,
                Prefix(url) + "Request Response: " + *ProtectJson(reply));
-    if (callback) callback(ParseObject(reply));
+    if (callback) callback(WebserviceReply{ParseObject(reply), response.statusCode});
 }
 
-void WebserviceClient::SendRequest(const std::string& urlOffset, ReplyCallback callback, const std::string& verb) {
+void WebserviceClient::SendRequest(const std::string& urlOffset, ReplyCallback callback,
+                                   const std::string& verb) {
     Dispatch(urlOffset, std::move(callback), verb, std::nullopt);
 }
 
-void WebserviceClient::SendRequest(const std::string& urlOffset, ReplyCallback callback, const std::string& verb,
-                                   const nlohmann::ordered_json& data) {
-    Dispatch(urlOffset, std::move(callback), verb, data.is_null() ? std::nullopt : std::optional(data.dump()));
+void WebserviceClient::SendRequest(const std::string& urlOffset, ReplyCallback callback,
+                                   const std::string& verb, const nlohmann::ordered_json& data) {
+    Dispatch(urlOffset, std::move(callback), verb,
+             data.is_null() ? std::nullopt : std::optional(data.dump()));
 }
 
 void WebserviceClient::Dispatch(const std::string& urlOffset, ReplyCallback callback, const std::string& verb,

@@ -1,8 +1,9 @@
 #pragma once
 // The way to the game's web service. SendRequest joins the service's base address and a path, and
 // runs the exchange on a worker of the current context, whose shut-down cancels it; the reply,
-// parsed as one JSON object (empty when it is not one), reaches the callback on that worker. A
-// reply that never comes (no answer, time-out, cancelled) calls nothing and logs one error line.
+// parsed as one JSON object (empty when it is not one), reaches the callback on that worker, with
+// an error status too, which is logged as an error. A reply that never comes (no answer,
+// time-out) calls nothing and logs one error line; one cancelled at shut-down logs nothing.
 //
 // Log lines are written on the main thread, at the next dispatcher drain; bodies go through
 // ProtectJson, and headers (credentials, cookies) are never logged.
@@ -22,6 +23,7 @@
 namespace Fernix {
 
 class FernixRequest;
+struct WebserviceReply;
 
 struct WebserviceSettings {
     // The base address, its path ending in "/api/"; empty: there is no service and nothing is sent.
@@ -42,7 +44,7 @@ struct WebserviceWorker {
 
 class WebserviceClient {
 public:
-    using ReplyCallback = Callback<const nlohmann::json&>;
+    using ReplyCallback = Callback<const WebserviceReply&>;
 
     // The current context's settings, to change in place (tests shorten the time-outs).
     static WebserviceSettings& Settings();

@@ -66,7 +66,8 @@ TEST(FernixRequestCredentials, EncodeCredentialsIsTheBase64OfTheUtf8UserColonPas
         {{"user", ""}, "dXNlcjo="}, // the colon stays
         {{"J\xC3\xBCrgen", "p\xC3\xA4ssw\xC3\xB6rd:x"}, "SsO8cmdlbjpww6Rzc3fDtnJkOng="},
     };
-    for (const Case& c : cases) EXPECT_EQ(FernixRequest::EncodeCredentials(c.credentials), c.encoded);
+    for (const Case& c : cases)
+        EXPECT_EQ(FernixRequest::EncodeCredentials(c.credentials), c.encoded);
 }
 
 TEST(FernixRequestCredentials, BasicCredentialsAreRefusedOverPlainHttpToAnotherMachine) {
@@ -75,12 +76,9 @@ TEST(FernixRequestCredentials, BasicCredentialsAreRefusedOverPlainHttpToAnotherM
         bool accepted;
     };
     const Case cases[] = {
-        {"http://192.0.2.1/api/", false},
-        {"http://service.example/api/", false},
-        {"https://service.example/api/", true},
-        {"http://127.0.0.1:9/api/", true},
-        {"http://[::1]:9/api/", true},
-        {"http://localhost:9/api/", true},
+        {"http://192.0.2.1/api/", false},       {"http://service.example/api/", false},
+        {"https://service.example/api/", true}, {"http://127.0.0.1:9/api/", true},
+        {"http://[::1]:9/api/", true},          {"http://localhost:9/api/", true},
     };
     for (const Case& c : cases) {
         FernixRequest request;

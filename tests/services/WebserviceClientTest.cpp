@@ -7,6 +7,7 @@
 #include "platform/context/Context.h"
 #include "platform/log/Log.h"
 #include "services/WebserviceClient.h"
+#include "services/WebserviceReply.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -32,7 +33,7 @@ protected:
     std::optional<nlohmann::json> Exchange(const std::string& path, const std::string& verb,
                                            const std::optional<nlohmann::ordered_json>& data = std::nullopt) {
         std::optional<nlohmann::json> received;
-        auto callback = [&received](const nlohmann::json& reply) { received = reply; };
+        auto callback = [&received](const WebserviceReply& reply) { received = reply.body; };
         if (data)
             WebserviceClient::SendRequest(path, callback, verb, *data);
         else
@@ -71,7 +72,8 @@ TEST(ProtectJson, ABodyNamingASecretInAnyCaseIsHiddenWhole) {
         {R"({"access_token":"x"})", "redacted"},
         {R"({"Authorization":"Basic eA=="})", "redacted"},
     };
-    for (const Case& c : cases) EXPECT_EQ(WebserviceClient::ProtectJson(c.json), c.logged) << c.json.value_or("(none)");
+    for (const Case& c : cases)
+        EXPECT_EQ(WebserviceClient::ProtectJson(c.json), c.logged) << c.json.value_or("(none)");
 }
 
 TEST_F(WebserviceClientTest, AnExchangeLogsTheBodySentAndTheReplyAndHandsOnTheReplyParsed) {
@@ -83,7 +85,8 @@ TEST_F(WebserviceClientTest, AnExchangeLogsTheBodySentAndTheReplyAndHandsOnTheRe
     EXPECT_EQ(sent[0].target, "/api/public/connection/new");
     EXPECT_EQ(sent[0].body, R"({"gameId":"g"})");
     EXPECT_TRUE(Logged(LogLevel::Info, Line("public/connection/new", R"(Sending request{"gameId":"g"})")));
-    EXPECT_TRUE(Logged(LogLevel::Info, Line("public/connection/new", "Request Response: " + FakeService::kConnection)));
+    EXPECT_TRUE(Logged(LogLevel::Info,
+                       Line("public/connection/new", "Request Response: " + FakeService::kConnection)));
 }
 
 TEST_F(WebserviceClientTest, ARequestWithoutABodyLogsNothingBehindSendingRequest) {
@@ -115,7 +118,8 @@ TEST_F(WebserviceClientTest, AnErrorReplyReachesTheCallbackParsedAndIsLoggedAsAn
 
 TEST_F(WebserviceClientTest, SecretsAreRedactedInTheLogBothWaysButSentAsTheyAre) {
     service.SetConnectionAnswer({200, R"({"sessionToken": "t0k3n"})"});
-    const auto reply = Exchange("public/connection/new", "POST", nlohmann::ordered_json{{"Password", "hunter2"}});
+    const auto reply =
+        Exchange("public/connection/new", "POST", nlohmann::ordered_json{{"Password", "hunter2"}});
     EXPECT_EQ(service.RequestsTo("connection/new")[0].body, R"({"Password":"hunter2"})");
     EXPECT_EQ((*reply)["sessionToken"], "t0k3n");
     EXPECT_TRUE(Logged(LogLevel::Info, Line("public/connection/new", "Sending requestredacted")));
@@ -150,7 +154,8 @@ TEST_F(WebserviceClientTest, AFailedExchangeLogsOneErrorAndCallsNothing) {
     WebserviceClient::UseService("http://127.0.0.1:" + std::to_string(closed.Port()) + "/api/");
     EXPECT_EQ(Exchange("public/connection/new", "POST"), std::nullopt);
     int errors = 0;
-    for (const Platform::LogLine& line : log.Lines()) errors += line.level == LogLevel::Error;
+    for (const Platform::LogLine& line : log.Lines())
+        errors += line.level == LogLevel::Error;
     EXPECT_EQ(errors, 1);
 }
 
@@ -167,18 +172,12 @@ TEST(WebserviceAddress, TheServiceIsHttpsOrOnThisMachineWithAPathEndingInApi) {
         bool accepted;
     };
     const Case cases[] = {
-        {"https://games.example/api/", true},
-        {"https://games.example/skatepark/api/", true},
-        {"http://127.0.0.1:8080/api/", true},
-        {"http://[::1]:8080/api/", true},
-        {"http://localhost/api/", true},
-        {"http://games.example/api/", false},
-        {"http://10.0.0.2/api/", false},
-        {"https://games.example/api", false},
-        {"https://games.example/", false},
-        {"ftp://games.example/api/", false},
-        {"games.example/api/", false},
-        {"", false},
+        {"https://games.example/api/", true}, {"https://games.example/skatepark/api/", true},
+        {"http://127.0.0.1:8080/api/", true}, {"http://[::1]:8080/api/", true},
+        {"http://localhost/api/", true},      {"http://games.example/api/", false},
+        {"http://10.0.0.2/api/", false},      {"https://games.example/api", false},
+        {"https://games.example/", false},    {"ftp://games.example/api/", false},
+        {"games.example/api/", false},        {"", false},
     };
     for (const Case& c : cases) {
         Platform::Context context;

@@ -34,7 +34,8 @@ std::optional<HttpUrl> ParseHttpUrl(const std::string& url) {
     EnsureCurlInitialised();
     UrlHandle handle(curl_url(), curl_url_cleanup);
     // No guessing of a scheme: an address must say how it is reached.
-    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
     auto scheme = Part(handle.get(), CURLUPART_SCHEME);
     auto host = Part(handle.get(), CURLUPART_HOST);
     auto path = Part(handle.get(), CURLUPART_PATH);

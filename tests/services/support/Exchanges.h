@@ -9,15 +9,16 @@
 
 namespace Fernix::Testing {
 
-// Until every exchange has ended (at most a few seconds), then runs what they handed to the main
-// thread. False when an exchange was still running.
+// Until every exchange has ended (at most a few seconds) and what they handed to the main thread
+// has run, exchanges that started included. False when an exchange was still running.
 inline bool SettleExchanges(std::chrono::milliseconds limit = std::chrono::seconds(5)) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (Platform::BackgroundWorkers::RunningCount() > 0) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    Platform::MainThreadDispatcher::Current()->Drain();
+    do {
+        while (Platform::BackgroundWorkers::RunningCount() > 0) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    } while (Platform::MainThreadDispatcher::Current()->Drain() > 0);
     return true;
 }
 

@@ -12,18 +12,20 @@ namespace Fernix::Testing {
 
 FakeService::FakeService() {
     httplib::Server& server = m_server.Server();
-    server.Post("/api/public/connection/new", [this](const httplib::Request& request, httplib::Response& response) {
-        AnswerConnection(request, response);
-    });
+    server.Post("/api/public/connection/new",
+                [this](const httplib::Request& request, httplib::Response& response) {
+                    AnswerConnection(request, response);
+                });
     server.Post(R"(/api/public/connection/[^/]*/(device|user|ping))",
                 [this](const httplib::Request& request, httplib::Response& response) {
                     Record(request);
                     response.set_content("{}", "application/json");
                 });
-    server.Get(R"(/api/public/viewad/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-        Record(request);
-        response.set_content("{}", "application/json");
-    });
+    server.Get(R"(/api/public/viewad/.*)",
+               [this](const httplib::Request& request, httplib::Response& response) {
+                   Record(request);
+                   response.set_content("{}", "application/json");
+               });
     server.Get("/api/public/ip", [this](const httplib::Request&, httplib::Response& response) {
         std::lock_guard lock(m_mutex);
         response.set_content(m_echoedAddress, "text/plain");
@@ -60,8 +62,9 @@ void FakeService::Release() {
 
 void FakeService::Record(const httplib::Request& request) {
     std::lock_guard lock(m_mutex);
-    m_requests.push_back({request.method, request.target, request.body, request.get_header_value("Content-Type"),
-                          request.get_header_value("X-Real-IP"), request.get_header_value("Authorization")});
+    m_requests.push_back({request.method, request.target, request.body,
+                          request.get_header_value("Content-Type"), request.get_header_value("X-Real-IP"),
+                          request.get_header_value("Authorization")});
 }
 
 void FakeService::AnswerConnection(const httplib::Request& request, httplib::Response& response) {
@@ -92,11 +95,13 @@ HangUpServer::HangUpServer() : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     if (m_socket < 0 || bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 || listen(m_socket, 8) != 0)
+        getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        listen(m_socket, 8) != 0)
         throw std::runtime_error("Could not listen on a loopback port");
     m_port = ntohs(address.sin_port);
     m_thread = std::thread([socket = m_socket] {
-        for (int client; (client = accept(socket, nullptr, nullptr)) >= 0;) close(client);
+        for (int client; (client = accept(socket, nullptr, nullptr)) >= 0;)
+            close(client);
     });
 }
 
