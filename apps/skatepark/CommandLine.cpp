@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "DataLayout.h"
+
 #include "platform/device/Device.h"
 #include "services/WebserviceClient.h"
 
@@ -42,7 +44,7 @@ void UseServiceUrl(CommandLine& line, const std::string& url) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
-    line.host.contentDir = FERNIX_CONTENT_DIR;
+    line.host.contentDir = LocateData().content;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (option == "--headless") {
