@@ -127,8 +127,10 @@ void TimeManager::IterateWaits() {
 }
 
 void TimeManager::Init() {
-    const std::string uri = State().dateSource.value_or(requestUri);
-    if (!InternetReachable() && !OnThisMachine(uri)) return;
+    const std::optional<std::string>& source = State().dateSource;
+    // The game's own service on this machine answers without internet.
+    if (!InternetReachable() && !(source && OnThisMachine(*source))) return;
+    const std::string uri = source.value_or(requestUri);
     StartRoutine(RecieveDate(Platform::Ref<TimeManager>(this), uri));
 }
 
