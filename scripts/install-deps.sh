@@ -11,6 +11,7 @@ packages=(
   libstb-dev fonts-dejavu-core libpugixml-dev libbullet-dev
   libsdl2-dev libepoxy-dev libimgui-dev xvfb libtweeny-dev
   dpkg-dev desktop-file-utils appstream
+  libsqlite3-dev libpq-dev postgresql
 )
 
 missing=()

@@ -51,6 +51,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.headless = true;
             continue;
         }
+        if (option == "--stats") {
+            line.host.stats = true;
+            continue;
+        }
         if (option == "--autoplay") {
             line.autoplay = ParseAccuracy(arguments, i);
             continue;
