@@ -12,6 +12,7 @@
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/log/Log.h"
 #include "skatepark/autoplay/AutoplayBot.h"
+#include "webservice/EmbeddedService.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -19,6 +20,8 @@
 using namespace Fernix;
 
 int main(int argc, char** argv) {
+    // Declared before the context, so it stops only once the context has ended its exchanges.
+    std::unique_ptr<WebService::EmbeddedService> embeddedService;
     Platform::Context context;
     Skatepark::UseDataLayout(Skatepark::LocateData());
     Skatepark::CommandLine line;
@@ -49,7 +52,7 @@ int main(int argc, char** argv) {
     }
 
     Skatepark::SetUpGame();
-    Skatepark::UseGameService(line.serviceUrl);
+    embeddedService = Skatepark::UseGameService(line.serviceUrl, line.host.contentDir);
     // The scripted input and the bot start once the host has started.
     const auto playScript = [&] {
         if (line.script) Platform::InputScriptPlayer::Play(std::move(script));
