@@ -2,6 +2,7 @@
 
 #include "platform/context/Context.h"
 #include "platform/http/HttpUrl.h"
+#include "platform/math/AsciiCase.h"
 #include "platform/threading/BackgroundWorkers.h"
 #include "platform/threading/MainThreadDispatcher.h"
 #include "services/FernixRequest.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -24,12 +24,6 @@ using Platform::LogLevel;
 namespace {
 
 constexpr std::array<std::string_view, 4> kSecretWords = {"password", "secret", "token", "authorization"};
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
 
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -80,7 +74,7 @@ void WebserviceClient::UseService(const std::string& apiUrl) {
 
 std::optional<std::string> WebserviceClient::ProtectJson(const std::optional<std::string>& json) {
     if (!json) return std::nullopt;
-    const std::string lower = Lower(*json);
+    const std::string lower = Platform::ToLowerAscii(*json);
     const bool secret = std::ranges::any_of(
         kSecretWords, [&](std::string_view word) { return lower.find(word) != std::string::npos; });
     return secret ? std::optional<std::string>("redacted") : json;

@@ -1,12 +1,11 @@
 #include "platform/http/HttpUrl.h"
 
 #include "platform/http/CurlGlobal.h"
+#include "platform/math/AsciiCase.h"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
 
 namespace Fernix::Platform {
@@ -23,11 +22,6 @@ std::optional<std::string> Part(CURLU* url, CURLUPart part) {
     return value;
 }
 
-std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 } // namespace
 
 std::optional<HttpUrl> ParseHttpUrl(const std::string& url) {
@@ -40,7 +34,7 @@ std::optional<HttpUrl> ParseHttpUrl(const std::string& url) {
     auto host = Part(handle.get(), CURLUPART_HOST);
     auto path = Part(handle.get(), CURLUPART_PATH);
     if (!scheme || !host || host->empty() || !path) return std::nullopt;
-    HttpUrl parts{Lower(*scheme), Lower(*host), *path};
+    HttpUrl parts{ToLowerAscii(*scheme), ToLowerAscii(*host), *path};
     if (parts.scheme != "http" && parts.scheme != "https") return std::nullopt;
     if (parts.host.size() > 2 && parts.host.front() == '[' && parts.host.back() == ']')
         parts.host = parts.host.substr(1, parts.host.size() - 2);
