@@ -4,6 +4,7 @@
 #include "audio/AudioSetup.h"
 #include "core/application/CoreSetup.h"
 #include "economy/EconomySetup.h"
+#include "engagement/EngagementSetup.h"
 #include "gameplay/GameplaySetup.h"
 #include "input/InputSetup.h"
 #include "localization/LocalizationSetup.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
     Currency::RegisterEconomyTypes();
     Unlockables::RegisterUnlockablesTypes();
     Ads::RegisterAdsTypes();
+    PlayerInteraction::RegisterEngagementTypes();
     RegisterSkateparkTypes();
 }
 

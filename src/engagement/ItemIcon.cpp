@@ -1,0 +1,51 @@
+#include "engagement/ItemIcon.h"
+
+#include "economy/CurrencyType.h"
+#include "engagement/PlayerInteractionManager.h"
+#include "engagement/lootboxes/LootboxUnlockable.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/StyledText.h"
+#include "ui/widgets/ApplicationUIData.h"
+#include "ui/widgets/UIIndexer.h"
+#include "ui/widgets/UIManager.h"
+#include "unlockables/CurrencyUnlockable.h"
+
+namespace Fernix::PlayerInteraction {
+
+namespace {
+
+Platform::Sprite* Picture(const Unlockables::Unlockable& item, const UI::ApplicationUIData& ui) {
+    if (const auto* currency = dynamic_cast<const Unlockables::CurrencyUnlockable*>(&item))
+        return currency->type == Currency::CurrencyType::Premium ? ui.premiumIcon.Get() : ui.coinIcon.Get();
+    if (dynamic_cast<const Lootboxes::LootboxUnlockable*>(&item)) {
+        const PlayerInteractionManager* manager = PlayerInteractionManager::Instance();
+        return manager ? manager->lootboxIcon.Get() : ui.giftIcon.Get();
+    }
+    return ui.unlockablesIcon.Get();
+}
+
+} // namespace
+
+Platform::Color RarityColor(const Unlockables::Unlockable& item) {
+    const UI::ApplicationUIData* ui = UI::UIManager::Defaults();
+    if (!ui) return Platform::Color::white;
+    switch (item.rarity) {
+    case Unlockables::UnlockableRarity::Rare:
+        return ui->rareUnlockableColor;
+    case Unlockables::UnlockableRarity::SuperRare:
+        return ui->superRareUnlockableColor;
+    default:
+        return ui->normalUnlockableColor;
+    }
+}
+
+void ShowItem(const Unlockables::Unlockable& item, UI::UIIndexer& entry) {
+    entry.ForceIndex();
+    if (auto* backing = entry.Find<Platform::Image>("display")) backing->SetColor(RarityColor(item));
+    const UI::ApplicationUIData* ui = UI::UIManager::Defaults();
+    if (auto* icon = entry.Find<Platform::Image>("icon"); icon && ui) icon->SetSprite(Picture(item, *ui));
+    if (auto* name = entry.Find<Platform::StyledText>("text")) name->SetText(item.GetName());
+}
+
+} // namespace Fernix::PlayerInteraction
