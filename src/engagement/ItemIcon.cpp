@@ -3,6 +3,7 @@
 #include "economy/CurrencyType.h"
 #include "engagement/PlayerInteractionManager.h"
 #include "engagement/lootboxes/LootboxUnlockable.h"
+#include "localization/LocalizationKey.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/StyledText.h"
@@ -40,12 +41,19 @@ Platform::Color RarityColor(const Unlockables::Unlockable& item) {
     }
 }
 
+std::string ItemName(const Unlockables::Unlockable& item) {
+    const std::string name = Localization::LocalizationKey(item.name).ToString();
+    if (const auto* counted = dynamic_cast<const Unlockables::MultipleUnlockable*>(&item))
+        return std::to_string(counted->amount) + " " + name;
+    return name;
+}
+
 void ShowItem(const Unlockables::Unlockable& item, UI::UIIndexer& entry) {
     entry.ForceIndex();
     if (auto* backing = entry.Find<Platform::Image>("display")) backing->SetColor(RarityColor(item));
     const UI::ApplicationUIData* ui = UI::UIManager::Defaults();
     if (auto* icon = entry.Find<Platform::Image>("icon"); icon && ui) icon->SetSprite(Picture(item, *ui));
-    if (auto* name = entry.Find<Platform::StyledText>("text")) name->SetText(item.GetName());
+    if (auto* name = entry.Find<Platform::StyledText>("text")) name->SetText(ItemName(item));
 }
 
 } // namespace Fernix::PlayerInteraction

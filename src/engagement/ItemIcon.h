@@ -5,6 +5,8 @@
 
 #include "platform/math/Color.h"
 
+#include <string>
+
 namespace Fernix::UI {
 class UIIndexer;
 }
@@ -17,6 +19,8 @@ namespace Fernix::PlayerInteraction {
 
 // The UI settings' colour of the item's rarity: rare, super rare, or the normal-item colour.
 Platform::Color RarityColor(const Unlockables::Unlockable& item);
+// The item's name in the current language; a counted item's with its amount before it ("100 Coins").
+std::string ItemName(const Unlockables::Unlockable& item);
 // Fills the indexed parts "display" (backing), "icon" and "text" of an entry, those it has.
 void ShowItem(const Unlockables::Unlockable& item, UI::UIIndexer& entry);
 

@@ -152,8 +152,8 @@ void LootboxModalContent::AddIcon(Unlockables::Unlockable& item) {
 }
 
 float LootboxModalContent::WrapStartAngle(float angle) {
-    if (angle < 0.0f) angle = 365.0f;
-    if (angle > 360.0f) angle = 0.0f;
+    if (angle < 0.0f) return 365.0f;
+    if (angle > 360.0f) return 0.0f;
     return angle;
 }
 
@@ -180,7 +180,7 @@ void LootboxModalContent::UpdateName() {
     Unlockables::Unlockable* item = TopItem();
     UI::UIText* name = instance ? unlockableName.Reflect(*instance) : nullptr;
     if (!item || !name) return;
-    const std::string itemName = item->GetName();
+    const std::string itemName = ItemName(*item);
     if (name->Text() == itemName) return;
     if (tickerSound) Audio::AudioClipExtensions::Play(tickerSound.Get()).Volume(kTickerVolume);
     name->SetText(itemName);

@@ -61,7 +61,7 @@ public:
 
     // One turning step: the start angle moves by the frame's share of the speed.
     void MoveLayout();
-    // The start angle after moving: below 0 it becomes 365, then above 360 it becomes 0.
+    // The start angle after moving: below 0 it becomes 365, above 360 it becomes 0.
     static float WrapStartAngle(float angle);
 
     static void Describe(Platform::TypeBuilder<LootboxModalContent>& t);
