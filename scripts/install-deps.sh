@@ -11,6 +11,8 @@ packages=(
   libstb-dev fonts-dejavu-core libpugixml-dev libbullet-dev
   libsdl2-dev libepoxy-dev libimgui-dev xvfb libtweeny-dev
   libnotify-dev dunst dbus-daemon
+  dpkg-dev desktop-file-utils appstream
+  libsqlite3-dev libpq-dev postgresql
 )
 
 missing=()
