@@ -5,6 +5,7 @@
 #include "engagement/lootboxes/LootboxUnlockable.h"
 #include "localization/LocalizationKey.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/StyledText.h"
 #include "ui/widgets/ApplicationUIData.h"
@@ -26,7 +27,22 @@ Platform::Sprite* Picture(const Unlockables::Unlockable& item, const UI::Applica
     return ui.unlockablesIcon.Get();
 }
 
+void Stretch(Platform::RectTransform& rect, float inset) {
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetOffsetMin({inset, inset});
+    rect.SetOffsetMax({-inset, -inset});
+}
+
 } // namespace
+
+Platform::RectTransform* FitDisplay(Platform::RectTransform& display, float inset) {
+    Platform::RectTransform* holder = display.ParentRect();
+    if (!holder) return nullptr;
+    Stretch(*holder, inset);
+    Stretch(display, 0.0f);
+    return holder;
+}
 
 Platform::Color RarityColor(const Unlockables::Unlockable& item) {
     const UI::ApplicationUIData* ui = UI::UIManager::Defaults();

@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace Fernix::Platform {
+class RectTransform;
+}
+
 namespace Fernix::UI {
 class UIIndexer;
 }
@@ -21,6 +25,9 @@ namespace Fernix::PlayerInteraction {
 Platform::Color RarityColor(const Unlockables::Unlockable& item);
 // The item's name in the current language; a counted item's with its amount before it ("100 Coins").
 std::string ItemName(const Unlockables::Unlockable& item);
+// Insets the rectangle that holds `display` by `inset` on every side and stretches `display` over
+// it; returns the holder, or none when `display` has no parent rectangle.
+Platform::RectTransform* FitDisplay(Platform::RectTransform& display, float inset);
 // Fills the indexed parts "display" (backing), "icon" and "text" of an entry, those it has.
 void ShowItem(const Unlockables::Unlockable& item, UI::UIIndexer& entry);
 

@@ -5,7 +5,9 @@
 #include "localization/LocalizationKey.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Sprite.h"
+#include "platform/scene/GameObject.h"
 #include "ui/hud/UIBottomRightButtonsWidget.h"
+#include "ui/layout/SettleLayout.h"
 #include "ui/modal/UIModalWidget.h"
 #include "ui/widgets/ApplicationUIData.h"
 #include "ui/widgets/UIButtonWidget.h"
@@ -31,8 +33,9 @@ DailyInteractionSubManager::DailyInteractionSubManager(Fernix::UI::UIModalWidget
 void DailyInteractionSubManager::SetupModal() {
     if (!modalWidget) return;
     modalWidget->title = Localization::LocalizationKey("dailies_title").ToString();
-    modalWidget->Activate();
+    // Placed before the dialog is made, so it is laid out with it rather than grown in later.
     if (modalContent) modalWidget->AddContent(modalContent.Get(), nullptr);
+    modalWidget->Activate();
 }
 
 void DailyInteractionSubManager::OpenModal() {
@@ -57,7 +60,10 @@ void DailyInteractionSubManager::Open() {
 }
 
 void DailyInteractionSubManager::ShowModal() {
-    if (modalWidget) modalWidget->Hide(false, nullptr, true);
+    if (!modalWidget) return;
+    modalWidget->Hide(false, nullptr, true);
+    if (modalContent && modalContent->instance && modalWidget->instance)
+        Fernix::UI::Internal::SettleLayout(modalContent->instance->GetTransform(), modalWidget->instance->GetTransform());
 }
 
 void DailyInteractionSubManager::PressGiftButton() {

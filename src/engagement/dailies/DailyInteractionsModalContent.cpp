@@ -39,13 +39,6 @@ constexpr float kSlideSeconds = 0.6f;
 constexpr float kPulseSmallest = 0.95f;
 constexpr float kPulseLargest = 1.025f;
 
-void Stretch(RectTransform& rect, float inset) {
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetOffsetMin({inset, inset});
-    rect.SetOffsetMax({-inset, -inset});
-}
-
 } // namespace
 
 void DailyInteractionsModalContent::Describe(Platform::TypeBuilder<DailyInteractionsModalContent>& t) {
@@ -93,10 +86,8 @@ void DailyInteractionsModalContent::AddEntry(Platform::Transform& container, Unl
     Platform::GameObject* entry = Platform::GameObject::Instantiate(*dailiesEntryPrefab, &container);
     auto* indexer = entry->GetComponent<Fernix::UI::UIIndexer>();
     auto* display = indexer ? indexer->ForceIndex().Find<RectTransform>("display") : nullptr;
-    auto* holder = display ? display->ParentRect() : nullptr;
+    RectTransform* holder = display ? FitDisplay(*display, kEntryInset) : nullptr;
     if (!holder) return;
-    Stretch(*holder, kEntryInset);
-    Stretch(*display, 0.0f);
     if (item) ShowItem(*item, *indexer);
     if (index == 0)
         rectTransformToScale = holder;

@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/modal/ModalOption.h"
 #include "ui/modal/UIModalWidget.h"
+#include "ui/modal/options/OptionBackground.h"
 #include "ui/modal/options/UIModalAdOption.h"
 #include "ui/text/UIText.h"
 #include "ui/widgets/ApplicationUIData.h"
@@ -50,13 +51,6 @@ std::string Localized(const char* key) {
 Platform::Color Green() {
     const UI::ApplicationUIData* ui = UI::UIManager::Defaults();
     return ui ? ui->greenColor : Platform::Color::green;
-}
-
-void Stretch(Platform::RectTransform& rect, float inset) {
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetOffsetMin({inset, inset});
-    rect.SetOffsetMax({-inset, -inset});
 }
 
 // A tween of the wheel's speed, from whatever it is when the tween starts.
@@ -143,11 +137,7 @@ void LootboxModalContent::AddIcon(Unlockables::Unlockable& item) {
     if (!indexer) return;
     indexer->ForceIndex();
     if (Platform::Component* text = indexer->Find("text")) Platform::Object::DestroyImmediate(text->GetGameObject());
-    auto* display = indexer->Find<Platform::RectTransform>("display");
-    if (Platform::RectTransform* holder = display ? display->ParentRect() : nullptr) {
-        Stretch(*holder, kIconInset);
-        Stretch(*display, 0.0f);
-    }
+    if (auto* display = indexer->Find<Platform::RectTransform>("display")) FitDisplay(*display, kIconInset);
     ShowItem(item, *indexer);
 }
 
@@ -229,12 +219,12 @@ void LootboxModalContent::CheckProgress() {
         if (self) self->Reset();
     });
     reroll->SetRewardAd();
-    reroll->color = Green();
     extraModalOptions = {claim, reroll};
     for (const Ref<ModalOption>& option : parent->GetModalOptions())
         if (option) option->Hide();
     parent->AddOption(claim, true);
     parent->AddOption(reroll, false);
+    UI::Internal::SetBackgroundColor(*reroll, Green());
 }
 
 // The box is spent here, with the prize in hand: a dialog closed or a game quit during the spin

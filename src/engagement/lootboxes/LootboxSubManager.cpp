@@ -10,6 +10,7 @@
 #include "platform/ui/Sprite.h"
 #include "ui/hud/UIBottomRightButtonsWidget.h"
 #include "ui/internal/LiveHandler.h"
+#include "ui/layout/SettleLayout.h"
 #include "ui/modal/ModalOption.h"
 #include "ui/modal/UIModalWidget.h"
 #include "ui/modal/options/UIModalBackOption.h"
@@ -106,6 +107,8 @@ UI::UIModalWidget* LootboxSubManager::OpenModal() {
                       true);
     if (content) content->SetOpenOption(open);
     dialog->Hide(false, nullptr, true);
+    if (content && content->instance && dialog->instance)
+        UI::Internal::SettleLayout(content->instance->GetTransform(), dialog->instance->GetTransform());
     return dialog;
 }
 

@@ -8,7 +8,7 @@
 #include "ui/gameover/GameOverEffects.h"
 #include "ui/text/UIText.h"
 
-#include <string>
+#include <fmt/format.h>
 
 namespace Fernix::UI {
 
@@ -33,7 +33,7 @@ UIWidget& UIGameOverLootboxWidget::InstantiateWidget(Platform::Transform* parent
         instance->SetActive(false);
         return *this;
     }
-    if (UIText* amount = amountText.Reflect(*instance)) amount->SetText("+" + std::to_string(collected));
+    if (UIText* amount = amountText.Reflect(*instance)) amount->SetText(fmt::format("+{}", collected));
     Platform::RectTransform* box = boxTransform.Reflect(*instance);
     if (!box) return *this;
     Platform::Sequence sequence = Platform::Tweens::NewSequence();
