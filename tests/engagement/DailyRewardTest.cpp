@@ -8,6 +8,8 @@
 #include "engagement/dailies/DailyInteractionSubManager.h"
 #include "engagement/dailies/DailyInteractionsModalContent.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/widgets/UIButtonWidget.h"
 #include "unlockables/Unlockable.h"
 #include "unlockables/UnlockablesManager.h"
@@ -17,6 +19,9 @@
 using namespace Engagement::Testing;
 using Fernix::PlayerInteraction::Dailies::DailyInteractionSubManager;
 using Fernix::PlayerInteraction::Dailies::UI::DailyInteractionsModalContent;
+using Fernix::Platform::GridLayoutGroup;
+using Fernix::Platform::RectTransform;
+using Fernix::Platform::Ref;
 using Fernix::Unlockables::Unlockable;
 
 namespace {
@@ -83,6 +88,27 @@ TEST_F(DailyRewardTest, TheFirstDayOffersTheListsFirstFourAndClaimingGrantsTheFi
     run().Seconds(2.0);
     EXPECT_EQ(Daily(), nullptr) << "a second start on the claimed day offers nothing";
     EXPECT_FALSE(run().log.Contains("New streak") || run().log.Contains("Streak alive"));
+}
+
+TEST_F(DailyRewardTest, ClaimShrinksTheOtherEntriesLastFirstThenSlidesTodaysToTheMiddle) {
+    StartAt(kToday);
+    ASSERT_TRUE(WaitForDialog());
+    const std::vector<Ref<RectTransform>> others = Content().buttons;
+    ASSERT_EQ(others.size(), 3u);
+    const Ref<GridLayoutGroup> grid(Content().instance->GetComponentInChildren<GridLayoutGroup>());
+    ASSERT_TRUE(grid);
+    const float room = grid->PreferredWidth() - grid->CellSize().x;
+    Press(ClaimOption());
+    run().Seconds(0.35);
+    EXPECT_EQ(others[2]->LocalScale().x, 0.0f) << "the last entry goes first";
+    EXPECT_GT(others[0]->LocalScale().x, 0.9f);
+    run().Seconds(0.6);
+    for (const auto& entry : others) EXPECT_EQ(entry->LocalScale().x, 0.0f);
+    EXPECT_EQ(Coins(), 0) << "granted before the animation ended";
+    run().Seconds(0.58);
+    ASSERT_TRUE(grid) << "the dialog went before the slide ended";
+    EXPECT_NEAR(grid->Padding().left, room, 2.0f) << "today's entry slides by the row's width less one cell";
+    ASSERT_TRUE(run().RunUntil([] { return Closed(*Daily()); }, 2.0));
 }
 
 TEST_F(DailyRewardTest, PressingClaimAgainDuringTheAnimationGrantsOnce) {
