@@ -43,8 +43,9 @@ public:
     // Over a data folder that outlives the run. Runs one after the other over one folder live nested,
     // the newest destroyed first, each after the one before has quit.
     explicit SkateparkRun(const std::filesystem::path& dataFolder) { Start(dataFolder, std::nullopt, {}); }
-    // beforeStart runs before the host starts, with the content in reach: the place to change the
-    // shipped assets or the device settings for this run.
+    // beforeStart runs in the run's context once the game is wired and the content is in reach,
+    // before the host starts: the place to change the shipped assets or the device settings for
+    // this run (and where the game points itself at its web service).
     SkateparkRun(const std::filesystem::path& dataFolder, const std::function<void()>& beforeStart) {
         Start(dataFolder, std::nullopt, {}, beforeStart);
     }
