@@ -4,6 +4,7 @@
 #include "audio/AudioSetup.h"
 #include "core/application/CoreSetup.h"
 #include "economy/EconomySetup.h"
+#include "engagement/EngagementSetup.h"
 #include "gameplay/GameplaySetup.h"
 #include "input/InputSetup.h"
 #include "localization/LocalizationSetup.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
     Currency::RegisterEconomyTypes();
     Unlockables::RegisterUnlockablesTypes();
     Ads::RegisterAdsTypes();
+    PlayerInteraction::RegisterEngagementTypes();
     Services::RegisterServicesTypes();
     RegisterSkateparkTypes();
 }
