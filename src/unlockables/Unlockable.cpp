@@ -1,6 +1,7 @@
 #include "unlockables/Unlockable.h"
 
 #include "economy/CriteriaExtensions.h"
+#include "platform/ui/Sprite.h"
 #include "unlockables/CubeDisplay.h"
 #include "unlockables/Guid.h"
 #include "unlockables/UnlockablesManager.h"
@@ -16,6 +17,7 @@ void Unlockable::Describe(Platform::TypeBuilder<Unlockable>& t) {
     t.Field("rarity", &Unlockable::rarity);
     t.Field("useable", &Unlockable::useable);
     t.Field("unlockedByDefault", &Unlockable::unlockedByDefault);
+    t.Field("uiImage", &Unlockable::uiImage);
     t.Field("rotationAngle", &Unlockable::rotationAngle);
     t.Field("showShowcaseOnUnlock", &Unlockable::showShowcaseOnUnlock);
     t.Field("unlockableRenderer", &Unlockable::unlockableRenderer);

@@ -16,6 +16,7 @@
 
 namespace Fernix::Platform {
 class GameObject;
+class Sprite;
 class Transform;
 } // namespace Fernix::Platform
 
@@ -33,6 +34,8 @@ public:
     bool useable = true;
     // Owned from the first launch.
     bool unlockedByDefault = false;
+    // The picture shown in lists, icons and the progress display.
+    Platform::Ref<Platform::Sprite> uiImage;
     // Orientation of previews, Euler angles in degrees.
     Platform::Vector3 rotationAngle{90.0f, 0.0f, 0.0f};
     bool showShowcaseOnUnlock = true;
