@@ -3,6 +3,8 @@
 #include "progression/stage/ApplicationStageProgressionData.h"
 #include "progression/stage/StageProgressionComponent.h"
 #include "progression/stage/StageProgression_UIWidget.h"
+#include "progression/unlocking/ApplicationProgressiveUnlockingData.h"
+#include "progression/unlocking/ProgressiveUnlockingComponent.h"
 #include "ui/UiFrameworkSetup.h"
 #include "unlockables/UnlockablesSetup.h"
 
@@ -18,6 +20,9 @@ void RegisterProgressionTypes() {
     TypeOf<StageProgressionComponent::StageProgressionComponentData>();
     TypeOf<StageProgressionComponent::StageProgressionComponent>();
     TypeOf<StageProgressionComponent::UI::StageProgression_UIWidget>();
+    TypeOf<ProgressiveUnlocking::ApplicationProgressiveUnlockingData>();
+    TypeOf<ProgressiveUnlocking::ProgressiveUnlockingData>();
+    TypeOf<ProgressiveUnlocking::ProgressiveUnlockingComponent>();
 }
 
 } // namespace Fernix::Progression
