@@ -5,6 +5,7 @@
 #include "progression/stage/StageProgression_UIWidget.h"
 #include "progression/unlocking/ApplicationProgressiveUnlockingData.h"
 #include "progression/unlocking/ProgressiveUnlockingComponent.h"
+#include "progression/unlocking/UIProgressiveUnlockDisplayGameoverModalContent.h"
 #include "ui/UiFrameworkSetup.h"
 #include "unlockables/UnlockablesSetup.h"
 
@@ -23,6 +24,7 @@ void RegisterProgressionTypes() {
     TypeOf<ProgressiveUnlocking::ApplicationProgressiveUnlockingData>();
     TypeOf<ProgressiveUnlocking::ProgressiveUnlockingData>();
     TypeOf<ProgressiveUnlocking::ProgressiveUnlockingComponent>();
+    TypeOf<ProgressiveUnlocking::UIProgressiveUnlockDisplayGameoverModalContent>();
 }
 
 } // namespace Fernix::Progression
