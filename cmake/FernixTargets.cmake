@@ -24,7 +24,8 @@ function(fernix_library target)
   fernix_add_child_folders()
 endfunction()
 
-# One GoogleTest executable per tested library, its cases discovered by CTest.
+# One GoogleTest executable per tested library, its cases discovered by CTest. Extra arguments are
+# more test properties (name value pairs), e.g. FIXTURES_REQUIRED.
 function(fernix_test target)
   add_executable(${target})
   fernix_target_defaults(${target})
@@ -34,5 +35,5 @@ function(fernix_test target)
     FERNIX_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   fernix_add_child_folders()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" ${ARGN})
 endfunction()

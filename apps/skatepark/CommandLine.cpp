@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "DataLayout.h"
+
 #include "platform/device/Device.h"
 
 #include <charconv>
@@ -32,11 +34,15 @@ float ParseAccuracy(const std::vector<std::string>& arguments, std::size_t& i) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
-    line.host.contentDir = FERNIX_CONTENT_DIR;
+    line.host.contentDir = LocateData().content;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (option == "--headless") {
             line.headless = true;
+            continue;
+        }
+        if (option == "--stats") {
+            line.host.stats = true;
             continue;
         }
         if (option == "--autoplay") {

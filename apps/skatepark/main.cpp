@@ -1,6 +1,7 @@
 // The game: parses the command line, wires the application core into the host and runs it to the end.
 
 #include "CommandLine.h"
+#include "DataLayout.h"
 #include "DesktopMain.h"
 
 #include "GameSetup.h"
@@ -18,6 +19,7 @@ using namespace Fernix;
 
 int main(int argc, char** argv) {
     Platform::Context context;
+    Skatepark::UseDataLayout(Skatepark::LocateData());
     Skatepark::CommandLine line;
     Skatepark::DesktopArguments desktop;
     try {
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skatepark: %s\n", error.what());
         return 2;
     }
+    Platform::Log::Info("Content from " + line.host.contentDir.string());
     std::vector<Platform::InputScriptEvent> script;
     try {
         if (line.script) script = Platform::InputScript::Load(*line.script);
