@@ -25,15 +25,12 @@ TEST_F(BarGame, TheScoreOfTheEndedGameFillsTheBarInWholePoints) {
         float expected;
     };
     const Case cases[] = {
-        {0.35f, 100, 40, 0.75f},
-        {0.35f, 100, 80, 1.0f},   // the excess is lost
-        {0.999f, 100, 0, 0.99f},  // the fraction of a point below the stored value is dropped
-        {0.53f, 100, 0, 0.53f},   // 0.53 × 100 is 52.99998 in floats: still 53 points
-        {0.53f, 100, 46, 0.99f},
-        {0.53f, 100, 47, 1.0f},   // exactly the missing points
-        {1.0f, 100, 0, 1.0f},     // a full bar stays full
-        {0.3f, 250, 30, 0.42f},
-        {0.0f, 100, 0, 0.0f},
+        {0.35f, 100, 40, 0.75f}, {0.35f, 100, 80, 1.0f}, // the excess is lost
+        {0.999f, 100, 0, 0.99f}, // the fraction of a point below the stored value is dropped
+        {0.53f, 100, 0, 0.53f},  // 0.53 × 100 is 52.99998 in floats: still 53 points
+        {0.53f, 100, 46, 0.99f}, {0.53f, 100, 47, 1.0f}, // exactly the missing points
+        {1.0f, 100, 0, 1.0f},                            // a full bar stays full
+        {0.3f, 250, 30, 0.42f},  {0.0f, 100, 0, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stored << " + " << c.score << " of " << c.perBar);
@@ -100,8 +97,9 @@ TEST_F(BarGame, WithEveryListedItemOwnedThereIsNoTargetAndTheReasonIsLogged) {
     for (const char* board : {"Flame", "Neon", "Quiet"})
         Item(board).Unlock();
     EXPECT_EQ(Bar().GetUnlockable(), nullptr);
-    EXPECT_TRUE(run.log.Contains(Platform::LogLevel::Error,
-                                 "Progressive unlocking has no item left to offer: every listed item is unlocked"));
+    EXPECT_TRUE(
+        run.log.Contains(Platform::LogLevel::Error,
+                         "Progressive unlocking has no item left to offer: every listed item is unlocked"));
 }
 
 TEST_F(BarGame, TakingTheItemEmptiesTheBarAndTheGameThatFilledItDoesNotCountAgain) {

@@ -12,10 +12,10 @@
 
 using namespace Fernix;
 using namespace Fernix::Testing;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using StageProgressionComponent::LevelEntry;
 using StageProgressionComponent::WorldEntry;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 

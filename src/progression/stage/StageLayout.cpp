@@ -55,11 +55,13 @@ std::string Fault(const ApplicationStageProgressionData& settings, int stage) {
 
 Unlockables::Unlockable* LevelAt(const ApplicationStageProgressionData& settings, int world, int relative) {
     if (world < 0 || world >= WorldCount(settings))
-        throw std::out_of_range("There is no world " + std::to_string(world) + "; the stage progression has " +
-                                std::to_string(WorldCount(settings)));
+        throw std::out_of_range("There is no world " + std::to_string(world) +
+                                "; the stage progression has " + std::to_string(WorldCount(settings)));
     const auto index = static_cast<std::size_t>(world);
     if (!settings.multipleLevelsPerWorld) return settings.regularLevelEntries[index].levelUnlockable.Get();
-    return settings.worldEntries[index].levelsInWorld.at(static_cast<std::size_t>(relative)).levelUnlockable.Get();
+    return settings.worldEntries[index]
+        .levelsInWorld.at(static_cast<std::size_t>(relative))
+        .levelUnlockable.Get();
 }
 
 } // namespace Fernix::StageProgressionComponent::StageLayout

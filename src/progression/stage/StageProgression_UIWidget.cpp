@@ -45,13 +45,15 @@ Fernix::UI::UIWidget& StageProgression_UIWidget::InstantiateWidget(Platform::Tra
 }
 
 void StageProgression_UIWidget::Destroy() {
-    Core::GameplayObject::OnStopAfterGameOver().Remove(LiveHandler<&StageProgression_UIWidget::RefreshLater>(this));
+    Core::GameplayObject::OnStopAfterGameOver().Remove(
+        LiveHandler<&StageProgression_UIWidget::RefreshLater>(this));
     UIWidget::Destroy();
 }
 
 void StageProgression_UIWidget::RefreshLater() {
     if (!instance) return;
-    Platform::Tweens::DelayedCall(kRefreshDelaySeconds, LiveHandler<&StageProgression_UIWidget::Refresh>(this))
+    Platform::Tweens::DelayedCall(kRefreshDelaySeconds,
+                                  LiveHandler<&StageProgression_UIWidget::Refresh>(this))
         .SetTarget(instance.Get());
 }
 

@@ -4,7 +4,8 @@
 
 namespace Fernix::ProgressiveUnlocking {
 
-void ApplicationProgressiveUnlockingData::Describe(Platform::TypeBuilder<ApplicationProgressiveUnlockingData>& t) {
+void ApplicationProgressiveUnlockingData::Describe(
+    Platform::TypeBuilder<ApplicationProgressiveUnlockingData>& t) {
     t.Name("Fernix.ProgressiveUnlocking.ApplicationProgressiveUnlockingData")
         .Base<GameSettings::ApplicationDataHolder<ApplicationProgressiveUnlockingData>>();
     t.Field("automaticallyDisplayUI", &ApplicationProgressiveUnlockingData::automaticallyDisplayUI);

@@ -105,7 +105,8 @@ void ProgressiveUnlockingComponent::ChooseTarget() {
     if (current && !current->Unlocked()) return;
     const std::vector<Unlockable*> locked = LockedCandidates(settings);
     if (locked.empty())
-        throw std::runtime_error("Progressive unlocking has no item left to offer: every listed item is unlocked");
+        throw std::runtime_error(
+            "Progressive unlocking has no item left to offer: every listed item is unlocked");
     guid = EnumerableExtension::PickRandom(locked)->GUID();
 }
 

@@ -36,9 +36,16 @@ constexpr float kBarSeconds = 1.5f;
 constexpr float kRevealSeconds = 2.5f;
 constexpr int kBurstParticles = 60;
 constexpr Platform::Vector2 kDisplayPosition{0.0f, -165.0f};
+// Hiding the dialog on a click would close it without ending the game; the dialog's next element
+// takes the options away itself.
+constexpr bool kHideDialogOnClick = false;
 // A fraction times 100 lands a hair above a whole number (0.3 × 100 gives 30.000002 in floats);
 // that is still the whole number.
 constexpr double kPercentTolerance = 1e-3;
+
+struct OfferState {
+    Platform::Ref<ModalOption> itemOption;
+};
 
 int ShownPercent(float f) {
     return static_cast<int>(std::ceil(static_cast<double>(f) * 100.0 - kPercentTolerance));
@@ -47,7 +54,8 @@ int ShownPercent(float f) {
 } // namespace
 
 void Content::Describe(Platform::TypeBuilder<Content>& t) {
-    t.Name("Fernix.ProgressiveUnlocking.UIProgressiveUnlockDisplayGameoverModalContent").Base<UIModalContent>();
+    t.Name("Fernix.ProgressiveUnlocking.UIProgressiveUnlockDisplayGameoverModalContent")
+        .Base<UIModalContent>();
     t.Field("targetUnlockable", &Content::targetUnlockable);
     t.Field("overlayImag", &Content::overlayImag);
     t.Field("display", &Content::display);
@@ -124,7 +132,8 @@ void Content::Animate(float oldFraction, float newFraction) {
 
 void Content::OfferContinue() {
     if (!parent) return;
-    parent->AddOption(ModalOption::New(continueKey.ToString(), LiveHandler<&Content::MoveSequenceOn>(this)), true);
+    parent->AddOption(ModalOption::New(continueKey.ToString(), LiveHandler<&Content::MoveSequenceOn>(this)),
+                      kHideDialogOnClick);
 }
 
 void Content::OfferItem() {
@@ -132,14 +141,21 @@ void Content::OfferItem() {
     UI::UIModalAdOption* option =
         UI::UIModalAdOption::New(getItKey.ToString(), LiveHandler<&Content::UnlockUnlockable>(this));
     option->SetInterstitialAd();
-    parent->AddOption(option, true);
+    parent->AddOption(option, kHideDialogOnClick);
+    Platform::Context::Current().State<OfferState>().itemOption = option;
+}
+
+ModalOption* Content::ItemOnOffer() {
+    ModalOption* option = Platform::Context::Current().State<OfferState>().itemOption.Get();
+    return option && option->instance ? option : nullptr;
 }
 
 void Content::SetProgressBarProgress(float f) {
     Platform::Log::Info(fmt::format("{}", f));
     if (!instance) return;
     if (Platform::Slider* slider = progressBar.Reflect(*instance)) slider->SetValue(f);
-    if (UI::UIText* text = progressBarText.Reflect(*instance)) text->SetText(fmt::format("{} %", ShownPercent(f)));
+    if (UI::UIText* text = progressBarText.Reflect(*instance))
+        text->SetText(fmt::format("{} %", ShownPercent(f)));
 }
 
 void Content::SetImageOverlay(float f) {
@@ -149,7 +165,8 @@ void Content::SetImageOverlay(float f) {
 
 void Content::UnlockUnlockable() {
     if (targetUnlockable) targetUnlockable->Unlock();
-    if (ProgressiveUnlockingComponent* bar = ProgressiveUnlockingComponent::Instance()) bar->UnlockedUnlockable();
+    if (ProgressiveUnlockingComponent* bar = ProgressiveUnlockingComponent::Instance())
+        bar->UnlockedUnlockable();
     MoveSequenceOn();
 }
 

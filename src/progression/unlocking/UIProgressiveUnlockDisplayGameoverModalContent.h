@@ -8,6 +8,8 @@
 #include "localization/LocalizationKey.h"
 #include "ui/modal/UIModalContent.h"
 
+class ModalOption;
+
 namespace Fernix::Platform {
 class Image;
 class ParticleSystem;
@@ -53,6 +55,8 @@ public:
     void SetImageOverlay(float f);
     // Takes the item: unlocked, the bar emptied, the dialog moved on.
     void UnlockUnlockable();
+    // The "Get it" option of the full bar on show, or none.
+    static ModalOption* ItemOnOffer();
 
     static void Describe(Platform::TypeBuilder<UIProgressiveUnlockDisplayGameoverModalContent>& t);
 
