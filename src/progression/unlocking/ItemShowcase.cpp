@@ -19,7 +19,13 @@ void BuildItemShowcase(Platform::RectTransform& display, const Unlockables::Unlo
                        Platform::Sprite* fallbackPicture) {
     auto* picture = display.GetGameObject()->GetComponentInChildren<Platform::Image>(true);
     if (!picture) return;
-    picture->SetSprite(item.uiImage ? item.uiImage.Get() : fallbackPicture);
+    // The template tints the fallback picture; an item's own picture shows in its own colours.
+    if (item.uiImage) {
+        picture->SetSprite(item.uiImage.Get());
+        picture->SetColor(Platform::Color::white);
+    } else {
+        picture->SetSprite(fallbackPicture);
+    }
     auto& rect = static_cast<Platform::RectTransform&>(picture->GetTransform());
     const Platform::Vector2 rest = rect.AnchoredPosition();
     rect.SetAnchoredPosition(rest - Platform::Vector2{0.0f, kBobHeight / 2});
