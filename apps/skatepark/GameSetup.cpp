@@ -9,6 +9,7 @@
 #include "localization/LocalizationSetup.h"
 #include "platform/host/PlatformTypes.h"
 #include "progression/ProgressionSetup.h"
+#include "services/ServicesSetup.h"
 #include "skatepark/SkateparkSetup.h"
 #include "ui/StockDialogsSetup.h"
 #include "ui/UiFrameworkSetup.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     Unlockables::RegisterUnlockablesTypes();
     Ads::RegisterAdsTypes();
     Progression::RegisterProgressionTypes();
+    Services::RegisterServicesTypes();
     RegisterSkateparkTypes();
 }
 

@@ -1,10 +1,11 @@
 #include "unlockables/Unlockable.h"
 
 #include "economy/CriteriaExtensions.h"
-#include "platform/ui/Sprite.h"
 #include "unlockables/CubeDisplay.h"
 #include "unlockables/Guid.h"
 #include "unlockables/UnlockablesManager.h"
+#include "unlockables/ui/UIModalUnlockableRendererContent.h"
+#include "platform/ui/Sprite.h"
 
 #include <stdexcept>
 
@@ -44,9 +45,8 @@ bool Unlockable::CanUnlock() const {
     return Currency::CriteriaExtensions::CanFulfillCriteria(unlockCirteria);
 }
 
-// Names are localization keys; until texts are looked up by key, the key is the text.
 std::string Unlockable::GetName() const {
-    return name;
+    return name.ToString();
 }
 
 Platform::GameObject* Unlockable::CreateObjectDisplay(Platform::Transform* parent) {
