@@ -3,6 +3,7 @@
 #include "DataLayout.h"
 
 #include "platform/device/Device.h"
+#include "services/WebserviceClient.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,12 +34,21 @@ float ParseAccuracy(const std::vector<std::string>& arguments, std::size_t& i) {
 
 constexpr const char* kApplicationSettings = "settings/Fernix.GameSettings.ApplicationData.json";
 
+void UseServiceUrl(CommandLine& line, const std::string& url) {
+    try {
+        Fernix::WebserviceClient::UseService(url);
+    } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument(std::string("--service-url: ") + error.what());
+    }
+    line.serviceUrl = url;
+}
+
 } // namespace
 
 const char* Usage() {
     return "Usage: skatepark [--headless] [--frames N | --seconds S] [--data-dir DIR] [--seed N]\n"
            "                 [--language NAME] [--script FILE] [--content DIR] [--screenshot FILE]\n"
-           "                 [--stats] [--autoplay [ACCURACY]] [--help]\n"
+           "                 [--stats] [--autoplay [ACCURACY]] [--service-url URL] [--help]\n"
            "\n"
            "  --headless          no window: a fixed 1/80 s a frame, as fast as the machine allows\n"
            "  --frames N          quit after N frames, through the normal quit path (the save is written)\n"
@@ -52,6 +62,8 @@ const char* Usage() {
            "                      script that ends in quit\n"
            "  --stats             logs frame times, start-up time and peak memory at quit\n"
            "  --autoplay [ACC]    a bot swipes the shown arrows, right with probability ACC (default 1)\n"
+           "  --service-url URL   the game's web service (https, or http to loopback); without it the\n"
+           "                      game runs its own on 127.0.0.1\n"
            "  --help, -h          prints this text\n"
            "\n"
            "In the window: tap or click to start a game; swipe the arrows with a mouse drag, a touch or\n"
@@ -103,6 +115,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.host.contentDir = value;
         else if (option == "--script")
             line.script = value;
+        else if (option == "--service-url")
+            UseServiceUrl(line, value);
         else if (!Fernix::Platform::Device::ApplyOption(option, value))
             throw std::invalid_argument("Unknown option '" + option + "'");
     }

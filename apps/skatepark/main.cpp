@@ -4,6 +4,7 @@
 #include "DataLayout.h"
 #include "DesktopMain.h"
 
+#include "GameService.h"
 #include "GameSetup.h"
 #include "platform/context/Context.h"
 #include "platform/host/HeadlessHost.h"
@@ -11,6 +12,7 @@
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/log/Log.h"
 #include "skatepark/autoplay/AutoplayBot.h"
+#include "webservice/EmbeddedService.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +34,8 @@ void CheckScreenshotHasAnEnd(const Skatepark::CommandLine& line, const std::vect
 } // namespace
 
 int main(int argc, char** argv) {
+    // Declared before the context, so it stops only once the context has ended its exchanges.
+    std::unique_ptr<WebService::EmbeddedService> embeddedService;
     Platform::Context context;
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (Skatepark::AsksForHelp(arguments)) {
@@ -63,6 +67,7 @@ int main(int argc, char** argv) {
     }
 
     Skatepark::SetUpGame();
+    embeddedService = Skatepark::UseGameService(line.serviceUrl, line.host.contentDir);
     // The scripted input and the bot start once the host has started.
     const auto playScript = [&] {
         if (line.script) Platform::InputScriptPlayer::Play(std::move(script));
