@@ -46,6 +46,8 @@ void WebService::Mount(httplib::Server& server) {
     server.set_payload_max_length(limits.maxBodyBytes);
     server.set_read_timeout(limits.readTimeout);
     server.set_write_timeout(limits.writeTimeout);
+    // Headers and body leave in separate writes: without this each reply waits for a delayed ACK.
+    server.set_tcp_nodelay(true);
     const auto threads = static_cast<std::size_t>(limits.threads < 1 ? 1 : limits.threads);
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     MountCommonReplies(server);
