@@ -43,6 +43,7 @@ int Serve(const ServiceCommandLine& line) {
     ServiceSettings settings;
     settings.admin = AdminFrom(line);
     settings.limits.threads = line.threads;
+    if (line.webRoot) settings.webRoot = *line.webRoot;
     DatabaseOptions databaseOptions;
     databaseOptions.maxConnections = line.threads;
     WebService service(OpenDatabase(line.database, databaseOptions), settings);

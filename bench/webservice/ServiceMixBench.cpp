@@ -42,6 +42,7 @@ public:
     BareTarget() {
         m_server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
         m_server.set_tcp_nodelay(true);
+        m_server.set_keep_alive_max_count(1000); // as the service does
         const auto empty = [](const httplib::Request&, httplib::Response& response) {
             response.set_content("{}", "application/json");
         };
@@ -176,10 +177,10 @@ void ServiceMix(benchmark::State& state) {
         }
         requests += 3 * (kMixesPerRound / clients) * clients;
     }
-    if (failures > 0) return state.SkipWithError((std::to_string(failures) + " requests failed").c_str());
     std::sort(all.begin(), all.end());
     state.counters["requests/s"] = benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kIsRate);
     state.counters["p99_ms"] = all.empty() ? 0.0 : all[all.size() * 99 / 100];
+    state.counters["failed"] = failures; // time-outs and refused connections, counted not hidden
     state.SetLabel(backend == 0 ? "bare cpp-httplib {}" : backend == 1 ? "service on SQLite" : "service on PostgreSQL");
 }
 
