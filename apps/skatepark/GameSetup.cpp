@@ -8,6 +8,7 @@
 #include "input/InputSetup.h"
 #include "localization/LocalizationSetup.h"
 #include "platform/host/PlatformTypes.h"
+#include "services/ServicesSetup.h"
 #include "skatepark/SkateparkSetup.h"
 #include "ui/StockDialogsSetup.h"
 #include "ui/UiFrameworkSetup.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
     Currency::RegisterEconomyTypes();
     Unlockables::RegisterUnlockablesTypes();
     Ads::RegisterAdsTypes();
+    Services::RegisterServicesTypes();
     RegisterSkateparkTypes();
 }
 

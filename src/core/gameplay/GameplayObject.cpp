@@ -19,6 +19,8 @@ namespace {
 
 struct GameplayState {
     bool isPlaying = false;
+    // The game over declared last has reached onGameOver.
+    bool gameOverRaised = false;
     Platform::Event<> onPlay;
     Platform::Event<> onGameOver;
     Platform::Event<> onBeforeGameOver;
@@ -36,6 +38,7 @@ bool IsGameOverState(GameplayObject::GameState state) {
 }
 
 void RaiseGameOver() {
+    State().gameOverRaised = true;
     State().onGameOver.Raise();
 }
 
@@ -122,6 +125,7 @@ void GameplayObject::CallGameOver(GameState gameOverState, float delay) {
         if (self) self->GameOver();
     });
     gameState = gameOverState;
+    State().gameOverRaised = false;
 }
 
 void GameplayObject::GameOver() {
@@ -187,6 +191,18 @@ void GameplayObject::OnStopAfterGameOver(int multiplier) {
     Running().gameState = GameState::Stopped;
     State().onStopAfterGameOverWithMultiplier.Raise(multiplier);
     State().onStopAfterGameOver.Raise();
+}
+
+// Without this a quit during the pause after a fall loses the high score, and one during the
+// game-over dialog loses the run's coins. onGameOver itself is not raised: it would open the dialog.
+void GameplayObject::SettleAtQuit() {
+    if (!GetGameOver()) return;
+    if (!State().gameOverRaised) {
+        State().isPlaying = false;
+        ForEachModule([](GameplayModules::GameplayModule& module) { module.SettleGameOver(); });
+        State().gameOverRaised = true;
+    }
+    StopAfterGameOver();
 }
 
 void GameplayObject::AppendBeforeGameOverMethod(BeforeGameOverMethod method, int index) {

@@ -65,6 +65,10 @@ public:
     // and changes nothing.
     void CallGameOver();
     void CallGameOver(GameState gameOverState, float delay);
+    // At quit, ends a game that is over as its game-over sequence would: a game over still pending
+    // or in its before-game-over chain runs the modules' game-over hooks (the high score), then the
+    // game stops with multiplier 1 (the coins). Nothing while no game is over.
+    void SettleAtQuit();
     // Only when the game is over: gameState := gameOverState, then RetryAfterGameOver at once.
     void CallRetry(GameState gameOverState, float delay);
     // gameState := gameOverState, then StopAfterGameOver(), which acts only for a game-over state.

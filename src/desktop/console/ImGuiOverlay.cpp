@@ -1,6 +1,7 @@
 #include "desktop/console/ImGuiOverlay.h"
 
 #include "desktop/console/WindowDebugConsole.h"
+#include "platform/text/Font.h"
 
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -10,8 +11,6 @@
 namespace Fernix::Desktop {
 
 namespace {
-
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 bool IsPointer(Uint32 type) {
     return type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP || type == SDL_MOUSEMOTION ||
@@ -29,7 +28,8 @@ ImGuiOverlay::ImGuiOverlay(SDL_Window* window, void* glContext) {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr; // nothing written next to the game
-    if (std::filesystem::exists(kFont)) io.Fonts->AddFontFromFileTTF(kFont, 18.0f);
+    const std::string font = (Platform::Font::DefaultFolder() / "DejaVuSans.ttf").string();
+    if (std::filesystem::exists(font)) io.Fonts->AddFontFromFileTTF(font.c_str(), 18.0f);
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window, glContext);
     ImGui_ImplOpenGL3_Init("#version 330 core");

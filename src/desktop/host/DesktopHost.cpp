@@ -61,7 +61,7 @@ DesktopHost::DesktopHost(DesktopOptions options) : m_options(std::move(options))
 DesktopHost::~DesktopHost() = default;
 
 void DesktopHost::Start() {
-    m_stats.Started();
+    if (m_options.host.stats) m_stats.emplace("Desktop").Started();
     m_devices = std::make_unique<Devices>(m_options);
     const PixelSize game = m_options.window.game;
     Platform::Screen::SetSize(game.width, game.height);
@@ -99,13 +99,13 @@ double DesktopHost::NextFrameSeconds() {
 void DesktopHost::RunFrame() {
     if (m_quit) return;
     const double seconds = NextFrameSeconds();
-    m_stats.FrameBegins();
+    if (m_stats) m_stats->FrameBegins();
     PumpEvents();
     PlayerLoop::AdvanceRealtime(seconds);
     PlayerLoop::RunFrame(static_cast<float>(seconds));
     if (m_devices->audio) m_devices->audio->Submit(Platform::AudioModel::ActiveVoices());
     Draw();
-    m_stats.FrameShown();
+    if (m_stats) m_stats->FrameEnds();
     ++m_frames;
 }
 
@@ -148,7 +148,7 @@ void DesktopHost::Quit() {
     Platform::Application::SetQuitting();
     PlayerLoop::NotifyQuit();
     m_quit = true;
-    if (m_options.stats) Platform::Log::Info(m_stats.Summary());
+    if (m_stats) Platform::Log::Info(m_stats->Summary());
 }
 
 const Picture& DesktopHost::LastFrame() const {

@@ -42,6 +42,11 @@ public:
     // Over a data folder that outlives the run. Runs one after the other over one folder live nested,
     // the newest destroyed first, each after the one before has quit.
     explicit SkateparkRun(const std::filesystem::path& dataFolder) { Start(dataFolder, std::nullopt, {}); }
+    // beforeStart runs in the run's context once the game is wired, before the host starts (where
+    // the game points itself at its web service).
+    SkateparkRun(const std::filesystem::path& dataFolder, const std::function<void()>& beforeStart) {
+        Start(dataFolder, std::nullopt, {}, beforeStart);
+    }
     ~SkateparkRun() {
         if (!host->HasQuit()) host->Quit();
     }
@@ -79,12 +84,13 @@ public:
 
 private:
     void Start(const std::filesystem::path& dataFolder, std::optional<std::uint32_t> seed,
-               const std::function<void()>& afterStart) {
+               const std::function<void()>& afterStart, const std::function<void()>& beforeStart = {}) {
         Fernix::Platform::Log::SetConsoleEnabled(false);
         Fernix::Platform::DeviceSettings& device = Fernix::Platform::Device::Settings();
         device.dataPath = dataFolder.string();
         device.reachability = Fernix::Platform::InternetReachability::NotReachable;
         SetUpGame();
+        if (beforeStart) beforeStart();
         Fernix::Platform::HostOptions options;
         options.contentDir = FERNIX_CONTENT_DIR;
         options.seed = seed;

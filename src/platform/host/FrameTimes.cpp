@@ -1,4 +1,4 @@
-#include "desktop/host/FrameTimes.h"
+#include "platform/host/FrameTimes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <numeric>
 #include <stdexcept>
 
-namespace Fernix::Desktop {
+namespace Fernix::Platform {
 
 void FrameTimes::Add(double milliseconds) {
     m_milliseconds.push_back(milliseconds);
@@ -41,4 +41,4 @@ int FrameTimes::WorstIndex() const {
                             m_milliseconds.begin());
 }
 
-} // namespace Fernix::Desktop
+} // namespace Fernix::Platform

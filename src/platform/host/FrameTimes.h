@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Fernix::Desktop {
+namespace Fernix::Platform {
 
 class FrameTimes {
 public:
@@ -24,4 +24,4 @@ private:
     std::vector<double> m_milliseconds;
 };
 
-} // namespace Fernix::Desktop
+} // namespace Fernix::Platform

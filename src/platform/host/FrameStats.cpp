@@ -1,9 +1,9 @@
-#include "desktop/host/FrameStats.h"
+#include "platform/host/FrameStats.h"
 
 #include <fmt/format.h>
 #include <sys/resource.h>
 
-namespace Fernix::Desktop {
+namespace Fernix::Platform {
 
 namespace {
 
@@ -13,7 +13,7 @@ double MillisecondsBetween(FrameStats::Clock::time_point from, FrameStats::Clock
 
 } // namespace
 
-void FrameStats::FrameShown() {
+void FrameStats::FrameEnds() {
     const Clock::time_point now = Clock::now();
     if (m_frames++ == 0) {
         m_startupMs = MillisecondsBetween(m_start, now);
@@ -25,9 +25,9 @@ void FrameStats::FrameShown() {
 std::string FrameStats::Summary() const {
     // Frames count from 0, the start-up frame, which the times leave out.
     return fmt::format(
-        "Desktop stats: {} frames, {:.2f} ms a frame on average, {:.2f} ms at the 99th percentile, "
-        "{:.2f} ms at worst (frame {}), {:.0f} ms from start-up to the first frame, {:.0f} MB peak memory",
-        m_frames, m_times.Mean(), m_times.Percentile(0.99), m_times.Worst(), m_times.WorstIndex() + 1,
+        "{} stats: {} frames, {:.3f} ms a frame on average, {:.3f} ms at the 99th percentile, "
+        "{:.3f} ms at worst (frame {}), {:.0f} ms from start-up to the first frame, {:.0f} MB peak memory",
+        m_host, m_frames, m_times.Mean(), m_times.Percentile(0.99), m_times.Worst(), m_times.WorstIndex() + 1,
         m_startupMs, PeakMemoryMegabytes());
 }
 
@@ -37,4 +37,4 @@ double PeakMemoryMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // Linux counts kilobytes
 }
 
-} // namespace Fernix::Desktop
+} // namespace Fernix::Platform

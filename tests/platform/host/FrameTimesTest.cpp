@@ -1,11 +1,11 @@
-#include "desktop/host/FrameTimes.h"
+#include "platform/host/FrameTimes.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <vector>
 
-using namespace Fernix::Desktop;
+using namespace Fernix::Platform;
 
 namespace {
 
