@@ -2,7 +2,7 @@
 """The live-operations page in a real headless Chromium against a standalone service.
 
 Logs in (after a refused wrong password), adds an event and switches it on, sees the next
-connection carry it, saves ad settings and sees them in the next connection reply, is refused a
+connection (and a headless game started then) carry it, saves ad settings and sees them in the next connection reply, is refused a
 change without the CSRF token, checks the overview's charts are drawn, and logs out.
 Exits 77 (skipped) when chromium, chromedriver or python3-selenium is missing.
 """
@@ -19,7 +19,7 @@ import urllib.request
 import zlib
 
 SKIP = 77
-GAME = "fernix-skatepark"
+GAME = "skatepark"  # the shipped game's id
 USER, PASSWORD = "studio", "browser test secret"
 
 try:
@@ -102,6 +102,15 @@ def count_colour(path, rgb, tolerance=12):
                if all(abs(row[x + i] - rgb[i]) <= tolerance for i in range(3)))
 
 
+def game_sees_winter(game, origin, folder):
+    """A headless game pointed at the service: its connection reply lists the switched-on event."""
+    run = subprocess.run([game, "--headless", "--seconds", "20", "--data-dir", os.path.join(folder, "game"),
+                          "--service-url", origin + "/api/"], capture_output=True, text=True, timeout=60,
+                         env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
+    replies = [line for line in run.stdout.splitlines() if "connection/new]] Request Response:" in line]
+    assert replies and '{"EventIdentifier":"winter"}' in replies[0], run.stdout[-2000:]
+
+
 def start_service(binary, folder):
     env = dict(os.environ, FERNIX_ADMIN_USER=USER, FERNIX_ADMIN_PASSWORD=PASSWORD)
     service = subprocess.Popen([binary, "--listen", "127.0.0.1:0", "--db", "sqlite:" + os.path.join(folder, "s.db"),
@@ -124,7 +133,7 @@ def browser(folder):
                             options=options)
 
 
-def run(origin, driver, screenshot):
+def run(origin, driver, screenshot, game, folder):
     wait = WebDriverWait(driver, 10)
     driver.get(origin + "/admin/")
     wait.until(seen.visibility_of_element_located((By.ID, "login")))
@@ -151,6 +160,8 @@ def run(origin, driver, screenshot):
     driver.find_element(By.CSS_SELECTOR, row + " button.secondary").click()
     wait.until(seen.text_to_be_present_in_element((By.CSS_SELECTOR, row + " td:nth-child(2)"), "on"))
     assert connect(origin)["gameData"]["activeEvents"] == [{"EventIdentifier": "winter"}]
+    if game:
+        game_sees_winter(game, origin, folder)
 
     # The same change from the page's origin without the CSRF token is refused.
     status = driver.execute_async_script("""
@@ -195,6 +206,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--service", required=True)
     parser.add_argument("--screenshot", required=True)
+    parser.add_argument("--game", help="a game binary that connects once the event is on")
     args = parser.parse_args()
     missing = [name for name in ("chromium", "chromedriver") if not shutil.which(name)]
     if missing:
@@ -206,7 +218,7 @@ def main():
         try:
             seed(origin)
             driver = browser(folder)
-            run(origin, driver, args.screenshot)
+            run(origin, driver, args.screenshot, args.game, folder)
         finally:
             if driver:
                 driver.quit()
