@@ -98,9 +98,11 @@ bool AdminAccess::Admit(const httplib::Request& request, httplib::Response& resp
     return false;
 }
 
-void AdminAccess::Login(const httplib::Request& request, httplib::Response& response) const {
+void AdminAccess::Login(const httplib::Request& request, httplib::Response& response) {
     if (!m_credentials) return ReplyError(response, 403, kAdminOffMessage);
     if (!IsJson(request)) return ReplyError(response, 415, "log in with an application/json body");
+    if (!m_loginLimiter.Allow(request.remote_addr, Now() / 60))
+        return ReplyError(response, 429, "too many login attempts from this address: wait a minute");
     const auto body = ParseObject(request.body);
     const auto user = body ? StringMember(*body, "user", 256) : std::nullopt;
     const auto password = body ? StringMember(*body, "password", 256) : std::nullopt;

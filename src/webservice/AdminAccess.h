@@ -3,6 +3,7 @@
 // the live-operations page (an HttpOnly, SameSite=Strict cookie) that also carries the session's
 // CSRF token when it changes anything. Sessions live in the database, so any instance knows them.
 
+#include "webservice/AddressRateLimiter.h"
 #include "webservice/ServiceSettings.h"
 #include "webservice/storage/Store.h"
 
@@ -32,7 +33,7 @@ public:
     void Mount(httplib::Server& server);
 
 private:
-    void Login(const httplib::Request& request, httplib::Response& response) const;
+    void Login(const httplib::Request& request, httplib::Response& response);
     void Session(const httplib::Request& request, httplib::Response& response) const;
     void Logout(const httplib::Request& request, httplib::Response& response) const;
     // The session's CSRF token when the request's cookie names a live session.
@@ -41,6 +42,8 @@ private:
 
     const Store& m_store;
     const std::optional<AdminCredentials> m_credentials;
+    // Password guesses through the login form, per client address and instance.
+    AddressRateLimiter m_loginLimiter{10};
 };
 
 } // namespace Fernix::WebService

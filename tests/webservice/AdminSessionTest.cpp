@@ -64,6 +64,15 @@ TEST_P(AdminSessionTest, ALoginGivesAnHttpOnlySameSiteCookieAndChangesNeedItsCsr
     EXPECT_EQ(Change("fernix_admin_session=" + std::string(64, 'a'), csrf)->status, 401);
 }
 
+TEST_P(AdminSessionTest, PasswordGuessingIsCutOffAfterTenTriesAMinute) {
+    StayInOneMinute();
+    for (int attempt = 0; attempt < 10; ++attempt)
+        EXPECT_EQ(Post("/api/admin/login", R"({"user":"studio","password":"guess"})")->status, 401);
+    const auto limited = Post("/api/admin/login", R"({"user":"studio","password":"secret"})");
+    EXPECT_EQ(limited->status, 429);
+    EXPECT_FALSE(limited->has_header("Set-Cookie"));
+}
+
 TEST_P(AdminSessionTest, LogoutEndsTheSessionEverywhere) {
     const auto [cookie, csrf] = LogIn();
     EXPECT_EQ(Post("/api/admin/logout", "{}", {{"Cookie", cookie}})->status, 403); // logout is a change too
