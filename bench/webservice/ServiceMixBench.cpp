@@ -30,7 +30,7 @@ constexpr const char* kGame = "bench-game";
 constexpr int kThreads = 64;          // one per client, for every server alike
 constexpr int kMixesPerRound = 1200;  // split over the clients
 
-// A server on loopback and the path the mix connects to.
+// A server on loopback.
 class Target {
 public:
     virtual ~Target() = default;
@@ -46,12 +46,8 @@ public:
         const auto empty = [](const httplib::Request&, httplib::Response& response) {
             response.set_content("{}", "application/json");
         };
-        m_server.Post("/api/public/connection/new", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(R"({"connectionId":"0123456789abcdef0123456789abcdef","gameData":{}})",
-                                 "application/json");
-        });
-        m_server.Post(R"(/api/public/connection/([^/]+)/ping)", empty);
-        m_server.Get(R"(/api/public/viewad/([^/]*)/([^/]*)/([^/]*))", empty);
+        m_server.Post(".*", empty);
+        m_server.Get(".*", empty);
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
