@@ -3,6 +3,7 @@
 // beside a bare cpp-httplib server that answers {} to the same three requests.
 //   build/bench/bench/webservice/webservice_bench
 
+#include "webservice/ListenBacklog.h"
 #include "webservice/ServiceHost.h"
 #include "webservice/WebService.h"
 
@@ -39,7 +40,8 @@ public:
 
 class BareTarget final : public Target {
 public:
-    BareTarget() {
+    // The same socket settings as the service's, so the comparison measures the handlers.
+    BareTarget() : m_backlog(m_server) {
         m_server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
         m_server.set_tcp_nodelay(true);
         m_server.set_keep_alive_max_count(1000); // as the service does
@@ -49,6 +51,7 @@ public:
         m_server.Post(".*", empty);
         m_server.Get(".*", empty);
         m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_backlog.Widen();
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -60,6 +63,7 @@ public:
 
 private:
     httplib::Server m_server;
+    ListenBacklog m_backlog;
     int m_port = 0;
     std::thread m_thread;
 };
