@@ -67,6 +67,7 @@ public:
     }
 
     void Migrate(std::span<const char* const> migrations) {
+        Execute("SET client_min_messages TO warning"); // no notice per table that exists already
         Execute("BEGIN");
         try {
             Execute(kMigrationLock);
