@@ -11,7 +11,7 @@ packages=(
   libstb-dev fonts-dejavu-core libpugixml-dev libbullet-dev
   libsdl2-dev libepoxy-dev libimgui-dev xvfb libtweeny-dev
   dpkg-dev desktop-file-utils appstream
-  libsqlite3-dev libpq-dev postgresql
+  libsqlite3-dev libpq-dev postgresql curl
 )
 
 missing=()
