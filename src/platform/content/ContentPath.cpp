@@ -8,9 +8,7 @@ namespace Fernix::Platform {
 
 std::filesystem::path FileInside(const std::filesystem::path& folder, std::string_view reference) {
     const std::filesystem::path relative(reference);
-    // Built by appending: g++ 12 at -O3 misreads "'" + std::string(...) as an overlapping copy.
-    std::string quoted(1, '\'');
-    quoted.append(reference).push_back('\'');
+    const std::string quoted = "'" + std::string(reference) + "'";
     if (relative.has_root_path())
         throw ContentError(quoted, "", "a file of the content must be named relative to its folder, not absolutely");
     const std::filesystem::path normal = relative.lexically_normal();
