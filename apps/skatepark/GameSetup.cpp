@@ -4,6 +4,7 @@
 #include "audio/AudioSetup.h"
 #include "core/application/CoreSetup.h"
 #include "economy/EconomySetup.h"
+#include "engagement/EngagementSetup.h"
 #include "gameplay/GameplaySetup.h"
 #include "input/InputSetup.h"
 #include "localization/LocalizationSetup.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
     Unlockables::RegisterUnlockablesTypes();
     Ads::RegisterAdsTypes();
     Progression::RegisterProgressionTypes();
+    PlayerInteraction::RegisterEngagementTypes();
     Services::RegisterServicesTypes();
     RegisterSkateparkTypes();
 }

@@ -107,6 +107,7 @@ void GameplayObject::CallStartGame() {
 }
 
 void GameplayObject::StartGame() {
+    lootboxesCollected = 0;
     State().isPlaying = true;
     gameState = GameState::Playing;
     State().onPlay.Raise();

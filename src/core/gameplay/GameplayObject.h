@@ -86,8 +86,9 @@ public:
     bool GetGameOver() const;
     GameState GetGameState() const { return gameState; }
     bool ShouldDisplayAds() const { return displayAds; }
-    // Nothing counts lootboxes collected during a game.
-    int GetAmountOfLootboxesCollected() const { return 0; }
+    // Lootboxes collected since the current game started (the game-over screen shows them).
+    int GetAmountOfLootboxesCollected() const { return lootboxesCollected; }
+    void CountLootboxesCollected(int count) { lootboxesCollected += count; }
 
     // Init, then OnReady, on every module of ApplicationData.gameplayObjectModules in order.
     void PrepareModules();
@@ -112,6 +113,7 @@ private:
     Callback<> ContinuationAfter(int index, Callback<> onFinishedInvokingMethods);
 
     std::vector<BeforeGameOverMethod> beforeGameOverMethods;
+    int lootboxesCollected = 0;
 };
 
 void Describe(Platform::TypeBuilder<GameplayObject::GameState>& t);
