@@ -6,7 +6,9 @@
 #include "unlockables/ApplicationUnlockablesData.h"
 #include "unlockables/CurrencyUnlockable.h"
 #include "unlockables/UnlockablesManager.h"
-#include "unlockables/ui/UIModalUnlockableRendererContent.h"
+#include "unlockables/ui/UIModalUnlockableRendererBigContent.h"
+#include "unlockables/ui/UnlockableShowcaseContent.h"
+#include "unlockables/ui/UnlockablesModalWidget.h"
 
 namespace Fernix::Unlockables {
 
@@ -22,6 +24,9 @@ void RegisterUnlockablesTypes() {
     TypeOf<MultipleUnlockable>();
     TypeOf<CurrencyUnlockable>();
     TypeOf<UI::UIModalUnlockableRendererContent>();
+    TypeOf<UI::UIModalUnlockableRendererBigContent>();
+    TypeOf<UI::UnlockableShowcaseContent>();
+    TypeOf<UI::UnlockablesModalWidget>();
     TypeOf<ApplicationUnlockablesData>();
     TypeOf<UnlockablesManagerData>();
     TypeOf<UnlockablesManager>();

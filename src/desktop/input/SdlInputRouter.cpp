@@ -1,6 +1,7 @@
 #include "desktop/input/SdlInputRouter.h"
 
 #include "desktop/input/SdlKeys.h"
+#include "platform/host/Application.h"
 #include "platform/input/InputFeed.h"
 
 #include <algorithm>
@@ -51,7 +52,10 @@ bool SdlInputRouter::Route(const SDL_Event& event) {
         RouteFinger(event.tfinger);
         break;
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_ESCAPE) return true;
+        if (event.key.keysym.sym == SDLK_ESCAPE) {
+            if (!event.key.repeat) Platform::Application::Back();
+            break;
+        }
         RouteKey(event.key, true);
         break;
     case SDL_KEYUP:
