@@ -177,6 +177,9 @@ void UIModalWidget::HideAllPanels() {
 UIWidget& UIModalWidget::InstantiateWidget(Platform::Transform* parent) {
     UIWidget::InstantiateWidget(parent);
     if (!instance) return *this;
+    // The clone ends up switched off: an option a content adds while it is placed waits for the
+    // dialog's show like the others, instead of starting a show of its own on a hidden dialog.
+    IsHidden = true;
     if (auto* indexer = instance->GetComponent<UIIndexer>()) {
         indexer->ForceIndex();
         SetTitle(*indexer);

@@ -52,10 +52,18 @@ void UITransition::OnComplete() {
     if (callback) callback();
     OnCompleteEvent.Raise();
     OnCompleteEvent.Clear();
+    if (m_destroyWhenDone) Destroy(this);
 }
 
 void UITransition::Stop() {
     if (tweener.IsActive()) tweener.Complete();
+}
+
+void UITransition::DestroyWhenDone() {
+    if (IsTweening())
+        m_destroyWhenDone = true;
+    else
+        Destroy(this);
 }
 
 void UITransition::Revert(Callback<> callback) {

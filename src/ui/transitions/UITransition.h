@@ -44,6 +44,9 @@ public:
     virtual void OnComplete();
     // Completes a running tween at once.
     virtual void Stop();
+    // Destroys the transition once it is done: at once when idle, otherwise when its tween has
+    // completed, so the callback it runs still comes.
+    void DestroyWhenDone();
 
     // Turns the running tween back to where it started; the callback replaces the completion
     // callback and runs when the tween comes to rest there.
@@ -66,6 +69,7 @@ private:
     void ComeToRestAtStart();
 
     bool m_direction = false;
+    bool m_destroyWhenDone = false;
     float m_progress = 0.0f;
 };
 

@@ -10,6 +10,7 @@
 #include "ui/internal/LiveHandler.h"
 #include "ui/internal/RefList.h"
 #include "ui/modal/UIModalWidget.h"
+#include "ui/modal/UISaveNoticeDialogs.h"
 #include "ui/sprites/GeneratedSprites.h"
 #include "ui/widgets/ApplicationUIData.h"
 #include "ui/widgets/UIButtonWidget.h"
@@ -84,6 +85,7 @@ void UIManager::Ready() {
     ActivateHud();
     Core::GameplayObject::OnGameOver().Add(Internal::LiveHandler<&UIManager::CreateGameOverUI>(this));
     Platform::Application::AddBackHandler([] { return UIModalWidget::BackOnTopModal(); });
+    UISaveNoticeDialogs::Start();
 }
 
 void UIManager::ActivateHud() {
