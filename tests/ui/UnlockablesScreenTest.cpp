@@ -1,8 +1,10 @@
 // The unlockables dialog on the game's content: its tabs and pages, the page-snap list with its
-// dots, name and action button, buying through the price confirmation, and leaving it.
+// dots, name and action button, buying through the price confirmation, leaving it, and the
+// redeem-code dialog of the settings.
 
 #include "support/UiTest.h"
 
+#include "core/settings/ApplicationData.h"
 #include "economy/CurrencyManager.h"
 #include "platform/content/Resources.h"
 #include "platform/host/Application.h"
@@ -12,6 +14,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/StyledText.h"
 #include "platform/ui/PageScrollView.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -19,6 +23,9 @@
 #include "ui/modal/ModalOption.h"
 #include "ui/text/UIText.h"
 #include "ui/widgets/UIButtonWidget.h"
+#include "ui/widgets/UIIndexer.h"
+#include "ui/widgets/UIManager.h"
+#include "ui/widgets/ApplicationUIData.h"
 #include "unlockables/ApplicationUnlockablesData.h"
 #include "unlockables/Unlockable.h"
 #include "unlockables/UnlockablesManager.h"
@@ -223,4 +230,65 @@ TEST_F(UnlockablesPurchaseTest, BackClosesTheTopDialogFirstAndQuitsOnlyWhenNoneI
     EXPECT_FALSE(Platform::PlayerLoop::QuitRequested());
     Platform::Application::Back();
     EXPECT_TRUE(Platform::PlayerLoop::QuitRequested());
+}
+
+namespace {
+
+// The redeem-code dialog, reached from the settings dialog.
+class RedeemCodeTest : public UnlockablesScreenTest {
+protected:
+    UI::UIModalWidget& OpenRedeemFromSettings() {
+        const auto* gear = Platform::Resources::Load<Platform::Sprite>("ui/sprites/SettingsIcon");
+        for (Platform::Transform* entry : UI::UIBottomRightButtonsWidget::instance()->GetTransform()->Children()) {
+            auto* button = entry->GetGameObject()->GetComponentInChildren<Platform::Button>(true);
+            if (button->GetTransform().GetChild(0)->GetGameObject()->GetComponent<Platform::Image>()->GetSprite() == gear)
+                Tap(ScreenCentre(static_cast<Platform::RectTransform&>(*entry)));
+        }
+        RunSeconds(1.0);
+        UI::UIModalWidget* settings = TopDialog();
+        EXPECT_NE(settings, nullptr) << "the gear opens the settings";
+        for (const auto& option : settings->GetModalOptions())
+            if (option->discription == "Redeem code") TapOn(*option);
+        RunSeconds(1.0);
+        return *TopDialog();
+    }
+    template <class T> static T& Part(const UI::UIModalWidget& dialog, const char* key) {
+        return *dialog.modalContent->instance->GetComponent<UI::UIIndexer>()->Find<T>(key);
+    }
+    // Taps the field and types as the window feeds a keyboard: text, "\b" a backspace.
+    void Type(const UI::UIModalWidget& dialog, const std::string& keys) {
+        Tap(ScreenCentre(static_cast<Platform::RectTransform&>(Part<Platform::InputField>(dialog, "input").GetTransform())));
+        Platform::InputFeed::TypeText(keys);
+        RunFrames(2);
+    }
+};
+
+} // namespace
+
+TEST_F(RedeemCodeTest, AWrongCodeIsRefusedInRedAndTheRightOneSwitchesTheDebugModeOn) {
+    UI::UIModalWidget& dialog = OpenRedeemFromSettings();
+    EXPECT_EQ(dialog.title, "Redeem code");
+    EXPECT_EQ(dialog.GetModalOptions().front()->instance->GetComponentInChildren<UI::UIText>()->Text(), "Cancel");
+    auto& error = Part<Platform::StyledText>(dialog, "error_text");
+    EXPECT_FALSE(error.GetGameObject()->ActiveSelf());
+
+    Type(dialog, "opentoolz\b\bls");
+    EXPECT_EQ(Part<Platform::InputField>(dialog, "input").Text(), "opentools") << "typed, one slip mended";
+    Part<Platform::InputField>(dialog, "input").SetText("OPENTOOLS");
+    Tap(ScreenCentre(static_cast<Platform::RectTransform&>(Part<Platform::Button>(dialog, "button").GetTransform())));
+    RunFrames(2);
+    EXPECT_TRUE(error.GetGameObject()->ActiveSelf());
+    EXPECT_EQ(error.Text(), "Invalid code");
+    EXPECT_EQ(error.GetColor(), UI::UIManager::Defaults()->noColor);
+    EXPECT_TRUE(Part<Platform::Button>(dialog, "button").IsInteractable()) << "ready for another try";
+    EXPECT_FALSE(GameSettings::ApplicationData::DebuggingEnabled());
+
+    Part<Platform::InputField>(dialog, "input").SetText("opentools");
+    Tap(ScreenCentre(static_cast<Platform::RectTransform&>(Part<Platform::Button>(dialog, "button").GetTransform())));
+    RunFrames(2);
+    EXPECT_EQ(error.Text(), "Code redeemed!");
+    EXPECT_EQ(error.GetColor(), UI::UIManager::Defaults()->greenColor);
+    EXPECT_TRUE(GameSettings::ApplicationData::DebuggingEnabled());
+    for (const Platform::LogLine& line : log.Lines())
+        EXPECT_EQ(line.text.find("opentools"), std::string::npos) << "the code itself is never logged: " << line.text;
 }

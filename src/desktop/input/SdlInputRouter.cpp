@@ -61,6 +61,9 @@ bool SdlInputRouter::Route(const SDL_Event& event) {
     case SDL_KEYUP:
         RouteKey(event.key, false);
         break;
+    case SDL_TEXTINPUT:
+        InputFeed::TypeText(event.text.text);
+        break;
     default:
         break;
     }
@@ -127,6 +130,9 @@ void SdlInputRouter::RouteFinger(const SDL_TouchFingerEvent& event) {
 }
 
 void SdlInputRouter::RouteKey(const SDL_KeyboardEvent& event, bool down) {
+    // Editing keys repeat while held, as typed text does.
+    if (down && event.keysym.sym == SDLK_BACKSPACE) InputFeed::TypeText("\b");
+    if (down && (event.keysym.sym == SDLK_RETURN || event.keysym.sym == SDLK_KP_ENTER)) InputFeed::TypeText("\n");
     if (event.repeat) return;
     const std::optional<Platform::KeyCode> key = KeyCodeFromSdl(event.keysym.sym);
     if (!key) return;

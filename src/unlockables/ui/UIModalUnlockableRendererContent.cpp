@@ -65,11 +65,6 @@ Platform::Color NoColor() {
     return UiSettings() ? UiSettings()->noColor : Platform::Color::red;
 }
 
-float CanvasWidth() {
-    const Fernix::UI::UIManager* manager = Fernix::UI::UIManager::Instance();
-    return manager ? manager->GetScreenSize().x : 0.0f;
-}
-
 void TweenScale(GameObject& listItem, float scale) {
     if (listItem.GetTransform().ChildCount() == 0) return;
     Transform& shown = *listItem.GetTransform().GetChild(0);
@@ -322,11 +317,16 @@ void UIModalUnlockableRendererContent::SetupShowcase(GameObject& displayObject, 
     image->SetPreserveAspect(true);
     image->SetSprite(unlockable.uiImage.Get());
     image->SetRaycastTarget(false);
-    const float side = kShowcaseShare * CanvasWidth();
+    const float side = ShowcaseSide();
     rect.SetSizeDelta({side, side});
     if (auto* holder = dynamic_cast<RectTransform*>(rect.Parent())) holder->SetSizeDelta(kShowcaseHolderSize);
     if (animate) UnlockableShowcaseContent::AnimateRect(*image);
     unlockable.ShowcaseUnlockable(rect);
+}
+
+float UIModalUnlockableRendererContent::ShowcaseSide() {
+    const Fernix::UI::UIManager* manager = Fernix::UI::UIManager::Instance();
+    return manager ? kShowcaseShare * manager->GetScreenSize().x : 0.0f;
 }
 
 void UIModalUnlockableRendererContent::Destroy() {

@@ -96,6 +96,8 @@ protected:
         return instance && !part.guidComponent.empty() ? part.Reflect(*instance) : nullptr;
     }
     void Record(Unlockable& unlockable, Platform::GameObject& listItem);
+    // The side of a showcased item's square: 0.6 of the canvas width.
+    static float ShowcaseSide();
 
 private:
     void BuildButton(int pageNumber);
