@@ -23,6 +23,8 @@ constexpr const char* kLayerName = "UnlockablePreview";
 constexpr int kLayerSlot = 8;
 constexpr float kCameraLift = 1.2f;
 constexpr float kCameraReach = 3.0f;
+// Narrow enough for a quarter-size board to fill most of its picture.
+constexpr float kFieldOfView = 38.0f;
 
 void SetLayerOfHierarchy(GameObject& root, int layer) {
     root.SetLayer(layer);
@@ -59,6 +61,7 @@ Camera& PreviewRig::MakeCamera(Transform& parent, const Transform& target, int t
     camera->SetBackgroundColor({0.0f, 0.0f, 0.0f, 0.0f});
     camera->SetNearClipPlane(0.05f);
     camera->SetFarClipPlane(kCameraReach);
+    camera->SetFieldOfView(kFieldOfView);
     camera->SetTargetTexture(Platform::RenderTexture::Create(textureSize, textureSize, 1));
     HideFromOtherCameras();
     return *camera;
