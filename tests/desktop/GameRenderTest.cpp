@@ -94,9 +94,12 @@ TEST_F(GameRenderTest, TheMenuShowsTheParkUnderTheScoreAndTheButtonColumnBottomR
 
     const std::vector<Rect> buttons = ScreenRectsOf("ColumnButton");
     ASSERT_FALSE(buttons.empty());
+    const auto lowest = std::min_element(buttons.begin(), buttons.end(),
+                                         [](const Rect& a, const Rect& b) { return a.YMin() < b.YMin(); });
+    EXPECT_LT(lowest->YMin(), kShipped.height * 0.2f) << "the column starts near the bottom";
     for (const Rect& button : buttons) {
         EXPECT_GT(button.XMin(), kShipped.width * 0.7f) << "the column stands on the right";
-        EXPECT_LT(button.YMax(), kShipped.height * 0.35f) << "near the bottom";
+        EXPECT_LT(button.YMax(), score.YMin()) << "below the score";
         const Vector2 edge{button.x + button.width * 0.08f, button.Center().y};
         EXPECT_TRUE(Near(PixelAt(picture, edge), kButtonBlue));
         const Rect icon = Middle(button, 0.5f);

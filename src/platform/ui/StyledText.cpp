@@ -192,10 +192,14 @@ Font* StyledText::UsableFont() const {
     }
 }
 
+// The runs are cached across colour changes, so they carry an opaque base: the text's own alpha (a
+// fade) is applied when the mesh is made, not frozen at the moment the text was first laid out.
 const std::vector<RichTextRun>& StyledText::Runs(float fontSize) const {
     Validate();
     if (m_cache.runsSize != fontSize) {
-        m_cache.runs = RichText::Parse(m_text, TextStyle{m_bold, fontSize, GetColor(), false}, m_richText);
+        const Color colour = GetColor();
+        const Color opaque{colour.r, colour.g, colour.b, 1.0f};
+        m_cache.runs = RichText::Parse(m_text, TextStyle{m_bold, fontSize, opaque, false}, m_richText);
         m_cache.runsSize = fontSize;
     }
     return m_cache.runs;
