@@ -14,6 +14,7 @@ packages=(
   dpkg-dev desktop-file-utils appstream
   libsqlite3-dev libpq-dev postgresql curl
   npm chromium chromium-driver python3-selenium
+  clang libclang-rt-14-dev
 )
 
 missing=()
