@@ -1,14 +1,15 @@
-// The cost of a frame of the game in its window at 720×1280, next to what a bare window of the
-// same size costs to clear and show, both measured in this run on the same renderer. Each frame
+// The cost of a frame of the game in its window at 720×1280, next to what the same window costs
+// to clear and show with nothing drawn, both measured in this run on the same renderer. Each frame
 // ends with glFinish, so the drawing the GL driver queued is counted in the frame that asked for
 // it. Without a display the window opens on SDL's offscreen driver: on a machine without a GPU
 // that is Mesa's software renderer (llvmpipe), where the fill of every pixel is the cost.
-// GameFrameInWindow reports its mean as a multiple of the bare window's ("x_bare").
+// GameFrameInWindow reports the bare window's mean ("bare_ms") and its own as a multiple of it
+// ("x_bare").
 
 #include "PlayedGame.h"
 #include "desktop/host/DesktopHost.h"
-#include "desktop/window/GameWindow.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -19,31 +20,25 @@ using namespace Fernix;
 
 namespace {
 
-double g_bareMilliseconds = 0.0;
+using Clock = std::chrono::steady_clock;
 
-// Mean wall-clock milliseconds of the measured frames.
-template <class Frame> double MeasureFrames(benchmark::State& state, Frame frame) {
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        frame();
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / static_cast<double>(state.iterations());
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void BareClearAndSwap(benchmark::State& state) {
-    Desktop::WindowOptions options;
-    options.size = options.game;
-    Desktop::GameWindow window(options);
-    glViewport(0, 0, options.game.width, options.game.height);
-    g_bareMilliseconds = MeasureFrames(state, [&] {
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        window.Present();
-        glFinish();
-    });
+// Clears and shows the current window as a program that draws nothing would, the way the game's
+// window shows its frames (a flush, then the swap).
+void BareClearAndSwap(const Desktop::PixelSize size) {
+    glViewport(0, 0, size.width, size.height);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glFlush();
+    SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
+    glFinish();
 }
 
-// Seconds of play before measuring: the first tricks, and well into the game.
+// Seconds of play before measuring: the first tricks, and well into the game. Each game frame is
+// followed by a bare clear-and-swap of the same window, so both see the same load on the machine.
 void GameFrameInWindow(benchmark::State& state) {
     Desktop::DesktopOptions options;
     options.host = SkateparkBench::GameHostOptions();
@@ -52,16 +47,25 @@ void GameFrameInWindow(benchmark::State& state) {
     options.sound = false;
     SkateparkBench::PlayedGame<Desktop::DesktopHost> game(SkateparkBench::MemoryFolder("fernix-bench-window"),
                                                           1.0f, options);
-    game.GetHost().RunFrames(static_cast<int>(state.range(0) * 80));
-    const double mean = MeasureFrames(state, [&] {
-        game.GetHost().RunFrame();
+    Desktop::DesktopHost& host = game.GetHost();
+    host.RunFrames(static_cast<int>(state.range(0) * 80));
+    double gameMs = 0.0, bareMs = 0.0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        host.RunFrame();
         glFinish();
-    });
-    if (g_bareMilliseconds > 0.0) state.counters["x_bare"] = mean / g_bareMilliseconds;
+        const double frameMs = MillisecondsSince(start);
+        state.SetIterationTime(frameMs / 1000.0);
+        gameMs += frameMs;
+        const Clock::time_point bareStart = Clock::now();
+        BareClearAndSwap(options.window.game);
+        bareMs += MillisecondsSince(bareStart);
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = bareMs / frames;
+    state.counters["x_bare"] = gameMs / bareMs;
 }
-
-BENCHMARK(BareClearAndSwap)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(GameFrameInWindow)->Arg(5)->Arg(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GameFrameInWindow)->Arg(5)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
