@@ -1,10 +1,11 @@
-// The widgets around the game: tap to play, the bottom-right column and its ready event, the score,
-// timer and stage displays, the start-up cover and the button list.
+// The widgets around the game: tap to play, the bottom-right column and its ready event, the balance,
+// the score, timer and stage displays, the start-up cover and the button list.
 
 #include "support/UiTest.h"
 
 #include "core/application/GameManager.h"
 #include "core/gameplay/GameplayObject.h"
+#include "economy/CurrencyManager.h"
 #include "gameplay/modules/GameplayScoreModule.h"
 #include "gameplay/modules/GameplayStageModule.h"
 #include "gameplay/modules/GameplayTimerModule.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/StyledText.h"
 #include "ui/gameover/UIModalGameOverModalWidget.h"
 #include "ui/hud/StageDisplayWidget.h"
 #include "ui/hud/TimerDisplayWidget.h"
@@ -158,6 +160,26 @@ TEST_F(HudTest, TheColumnGoesWhenAGameStartsAndComesBackOnlyOnceItHasStopped) {
     }
 }
 
+TEST_F(HudTest, TheMenuShowsBothBalancesWithTheirIconsAndFollowsEveryPayment) {
+    using Currency::CurrencyManager;
+    using Currency::CurrencyType;
+    StartApplication();
+    const UI::UIWidget* balance = ActiveWidget("Balance");
+    ASSERT_TRUE(balance && balance->instance);
+    const auto shown = [balance](const char* part) {
+        return balance->instance->GetTransform().Find(part)->GetGameObject()->GetComponent<Platform::StyledText>()->Text();
+    };
+    EXPECT_EQ(shown("coins"), "<sprite name=\"normal_sprite\"> 0");
+    CurrencyManager::AddCurrency(CurrencyType::Normal, 250);
+    CurrencyManager::AddCurrency(CurrencyType::Premium, 7);
+    RunFrames(1);
+    EXPECT_EQ(shown("coins"), "<sprite name=\"normal_sprite\"> 250");
+    EXPECT_EQ(shown("premium"), "<sprite name=\"premium_sprite\"> 7");
+    ASSERT_TRUE(CurrencyManager::DoTransaction(CurrencyType::Normal, 100));
+    RunFrames(1);
+    EXPECT_EQ(shown("coins"), "<sprite name=\"normal_sprite\"> 150");
+}
+
 TEST_F(HudTest, TheScoreCountsUpToEachNewScoreWithinAFewTenthsOfASecond) {
     StartApplication();
     UI::UIWidget* display = ActiveWidget("ScoreDisplay");
@@ -213,14 +235,15 @@ TEST_F(HudTest, TheStageSliderClosesMostOfTheWayToItsTargetInAFifthOfASecond) {
     EXPECT_NEAR(stage->progressSlider->Value(), 0.63f, 0.03f);
 }
 
-TEST_F(HudTest, TheStartupCoverGoesAfterFourSeconds) {
+TEST_F(HudTest, TheStartupCoverFadesOutOnceTheGameIsReady) {
     StartApplication(false);
     UI::UIWidget* cover = ActiveWidget("StartupCover");
     ASSERT_NE(cover, nullptr);
-    RunSeconds(3.5);
     ASSERT_NE(cover->instance.Get(), nullptr);
-    EXPECT_TRUE(cover->instance->ActiveInHierarchy());
-    RunSeconds(1.2);
+    EXPECT_TRUE(cover->instance->ActiveInHierarchy()) << "it covers the loading";
+    for (int frame = 0; frame < 80 && !Core::GameManager::GameAlive(); ++frame) RunFrames(1);
+    ASSERT_TRUE(Core::GameManager::GameAlive());
+    RunSeconds(0.7); // its fade
     EXPECT_EQ(cover->instance.Get(), nullptr);
     EXPECT_EQ(ActiveWidget("StartupCover"), nullptr);
 }

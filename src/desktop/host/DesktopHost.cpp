@@ -7,18 +7,21 @@
 #include "desktop/console/WindowDebugConsole.h"
 #include "desktop/host/FramePacer.h"
 #include "desktop/input/SdlInputRouter.h"
+#include "desktop/notifications/DesktopNotifications.h"
 #include "desktop/render/FrameRenderer.h"
 #include "desktop/window/DesktopError.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/audio/AudioModel.h"
 #include "platform/content/Resources.h"
 #include "platform/debugconsole/DebugConsole.h"
+#include "platform/device/Device.h"
 #include "platform/host/Application.h"
 #include "platform/input/Screen.h"
 #include "platform/log/Log.h"
 #include "platform/loop/PlayerLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/math/Random.h"
+#include "platform/notifications/LocalNotifications.h"
 
 #include <SDL.h>
 
@@ -34,6 +37,10 @@ WindowDebugConsole* WindowConsole() {
 
 EmulatedAdNetwork* EmulatedAds() {
     return dynamic_cast<EmulatedAdNetwork*>(&Platform::AdNetwork::Current());
+}
+
+DesktopNotifications* Notifications() {
+    return dynamic_cast<DesktopNotifications*>(&Platform::LocalNotifications::Current());
 }
 
 } // namespace
@@ -71,9 +78,14 @@ void DesktopHost::Start() {
     PlayerLoop::AddHook(Platform::LoopPhase::FrameStart, [] {
         if (WindowDebugConsole* console = WindowConsole()) console->RunPressed();
         if (EmulatedAdNetwork* ads = EmulatedAds()) ads->Update();
+        if (DesktopNotifications* notifications = Notifications())
+            notifications->Update(Platform::DateTime::Now(), Platform::Time::RealtimeSinceStartup());
     });
     if (m_options.emulatedAds)
         Platform::AdNetwork::Set(std::make_unique<EmulatedAdNetwork>(*m_options.emulatedAds));
+    if (m_options.desktopNotifications)
+        Platform::LocalNotifications::Set(std::make_unique<DesktopNotifications>(
+            DesktopNotifications::DefaultFile(), Platform::Device::ProductName()));
     Platform::Application::RunStartupHooks();
 }
 
@@ -117,7 +129,9 @@ void DesktopHost::Draw() {
         m_lastPicture = Picture::FromWindow(m_devices->letterbox.Picture());
     else
         m_lastPicture.reset();
-    m_devices->overlay.Draw(WindowConsole());
+    const DesktopNotifications* notifications = Notifications();
+    m_devices->overlay.Draw(WindowConsole(), notifications ? notifications->Toasts(Platform::Time::RealtimeSinceStartup())
+                                                           : std::vector<Toast>{});
     m_devices->window.Present();
 }
 

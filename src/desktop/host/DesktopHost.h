@@ -35,6 +35,9 @@ struct DesktopOptions {
     // Reads every frame's picture back for LastFrame (tests). Otherwise only the final frame of a
     // run with a screenshot is read: a read-back stalls the frame.
     bool keepPictures = false;
+    // Local notifications shown through the desktop (their schedule in the data folder); false
+    // keeps the context's service.
+    bool desktopNotifications = true;
 };
 
 class DesktopHost {

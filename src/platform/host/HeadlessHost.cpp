@@ -1,6 +1,7 @@
 #include "platform/host/HeadlessHost.h"
 
 #include "platform/content/Resources.h"
+#include "platform/device/Device.h"
 #include "platform/host/Application.h"
 #include "platform/host/PlatformTypes.h"
 #include "platform/log/Log.h"
@@ -17,6 +18,7 @@ void HeadlessHost::Start() {
     RegisterPlatformTypes();
     Resources::SetRoot(m_options.contentDir);
     if (m_options.seed) Random::InitState(*m_options.seed);
+    Device::Settings().recordOpenedUrls = true; // no browser starts from a run without a screen
     Application::RunStartupHooks();
 }
 

@@ -28,8 +28,10 @@ public:
     Platform::Tween tweener;
     Platform::Ref<Platform::RectTransform> targetTransform;
     Callback<> onComplete;
-    // Controls that were already non-interactive when the transition blocked input.
-    std::vector<Platform::Ref<Platform::Selectable>> dontResetSelectables;
+    // The controls this transition made non-interactive; only these are given back at its end, so
+    // a control switched off for its own reasons (a price it cannot meet) or by a transition inside
+    // this one stays as it was.
+    std::vector<Platform::Ref<Platform::Selectable>> blockedSelectables;
 
     // The transition of widgets without an authored one: 0.05 s.
     static UITransition* New();
