@@ -11,6 +11,10 @@ endmacro()
 # Common settings for every target of the project.
 function(fernix_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # g++ 12 at -O3 reports a false overlap on "literal" + std::string (GCC bug 105329).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(FERNIX_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -24,7 +28,8 @@ function(fernix_library target)
   fernix_add_child_folders()
 endfunction()
 
-# One GoogleTest executable per tested library, its cases discovered by CTest.
+# One GoogleTest executable per tested library, its cases discovered by CTest. Extra arguments are
+# more test properties (name value pairs), e.g. FIXTURES_REQUIRED.
 function(fernix_test target)
   add_executable(${target})
   fernix_target_defaults(${target})
@@ -34,5 +39,5 @@ function(fernix_test target)
     FERNIX_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   fernix_add_child_folders()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" ${ARGN})
 endfunction()

@@ -21,10 +21,6 @@ bool HasEnvironment(const char* name) {
 
 DesktopArguments TakeDesktopArguments(std::vector<std::string>& args) {
     DesktopArguments desktop;
-    if (const auto stats = std::find(args.begin(), args.end(), "--stats"); stats != args.end()) {
-        desktop.stats = true;
-        args.erase(stats);
-    }
     const auto screenshot = std::find(args.begin(), args.end(), "--screenshot");
     if (screenshot == args.end()) return desktop;
     if (screenshot + 1 == args.end()) throw std::invalid_argument("--screenshot needs a file name");
@@ -43,7 +39,6 @@ int RunDesktop(const Fernix::Platform::HostOptions& options, const DesktopArgume
     Fernix::Desktop::DesktopOptions desktopOptions;
     desktopOptions.host = options;
     desktopOptions.screenshot = desktop.screenshot;
-    desktopOptions.stats = desktop.stats;
     if (desktop.screenshot) {
         if (!DisplayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 1); // a picture needs no screen
         desktopOptions.clock = Fernix::Desktop::DesktopClock::Fixed;

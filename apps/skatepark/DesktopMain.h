@@ -14,7 +14,6 @@ namespace Skatepark {
 
 struct DesktopArguments {
     std::optional<std::filesystem::path> screenshot; // --screenshot FILE
-    bool stats = false;                              // --stats: frame times, start-up, memory
 };
 
 // Removes the desktop's options from `args` (the arguments after the program name) and returns

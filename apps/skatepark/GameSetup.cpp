@@ -4,10 +4,13 @@
 #include "audio/AudioSetup.h"
 #include "core/application/CoreSetup.h"
 #include "economy/EconomySetup.h"
+#include "engagement/EngagementSetup.h"
 #include "gameplay/GameplaySetup.h"
 #include "input/InputSetup.h"
 #include "localization/LocalizationSetup.h"
 #include "platform/host/PlatformTypes.h"
+#include "progression/ProgressionSetup.h"
+#include "services/ServicesSetup.h"
 #include "skatepark/SkateparkSetup.h"
 #include "ui/StockDialogsSetup.h"
 #include "ui/UiFrameworkSetup.h"
@@ -30,6 +33,9 @@ void RegisterGameTypes() {
     Currency::RegisterEconomyTypes();
     Unlockables::RegisterUnlockablesTypes();
     Ads::RegisterAdsTypes();
+    Progression::RegisterProgressionTypes();
+    PlayerInteraction::RegisterEngagementTypes();
+    Services::RegisterServicesTypes();
     RegisterSkateparkTypes();
 }
 

@@ -1,11 +1,13 @@
 // Advancing live tweens by one frame: ours through the player loop, and the same float tweens in
-// tweeny. Counters report heap allocations per frame, counted by the replaced operator new.
+// tweeny; sequences of three tweens one after the other, and tweeny's tween through three points.
+// Counters report heap allocations per frame, counted by the replaced operator new.
 
 #include "platform/context/Context.h"
 #include "platform/log/Log.h"
 #include "platform/loop/PlayerLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 
@@ -83,6 +85,23 @@ void FloatTweens(benchmark::State& state) {
     });
 }
 
+// Each sequence runs three float tweens one after the other on its value, as a tweeny tween
+// through three points does.
+void ThreeStepSequences(benchmark::State& state) {
+    Context context;
+    Log::SetConsoleEnabled(false);
+    std::vector<float> values(static_cast<std::size_t>(state.range(0)));
+    const auto step = [](float& value, float to) {
+        return Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, to, kLongDuration);
+    };
+    for (float& value : values)
+        Tweens::NewSequence().Append(step(value, 1.0f)).Append(step(value, 2.0f)).Append(step(value, 3.0f));
+    MeasureFrames(state, [&] {
+        PlayerLoop::RunFrame(kFrame);
+        benchmark::DoNotOptimize(values.data());
+    });
+}
+
 void TransformMoves(benchmark::State& state) {
     Context context;
     Log::SetConsoleEnabled(false);
@@ -142,12 +161,31 @@ void TweenyFloatTweensWithCallback(benchmark::State& state) {
         benchmark::DoNotOptimize(values.data());
     });
 }
+// Three points after the start, each reached in the same time, with our default ease.
+void TweenyThreePointTweens(benchmark::State& state) {
+    std::vector<float> values(static_cast<std::size_t>(state.range(0)));
+    std::vector<tweeny::tween<float>> tweens;
+    tweens.reserve(values.size());
+    constexpr unsigned kStep = 1000000000u;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        tweens.push_back(tweeny::from(0.0f)
+                             .to(1.0f).during(kStep).via(tweeny::easing::quadraticOut)
+                             .to(2.0f).during(kStep).via(tweeny::easing::quadraticOut)
+                             .to(3.0f).during(kStep).via(tweeny::easing::quadraticOut));
+    MeasureFrames(state, [&] {
+        for (std::size_t i = 0; i < tweens.size(); ++i)
+            values[i] = tweens[i].step(12u);
+        benchmark::DoNotOptimize(values.data());
+    });
+}
+BENCHMARK(TweenyThreePointTweens)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TweenyFloatTweensWithCallback)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TweenyFloatTweens)->ArgsProduct({{1000, 10000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 #endif
 
 BENCHMARK(FrameWithEmptyHook)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FloatTweens)->ArgsProduct({{1000, 10000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(ThreeStepSequences)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TransformMoves)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LookAtMadeEveryFrame)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -78,7 +78,7 @@ void LocalizationManager::LoadAsset(const TextAsset& jsonAsset) {
             table.Add(key, texts);
     } catch (const LocalizationFileError& error) {
         Platform::Log::Info("Failed loading file: " + jsonAsset.Name() + ";\n " + error.what() +
-                            " \n\n Asset text: \n" + jsonAsset.Text());
+                            " \n\n Asset text: \n" + Platform::Log::Excerpt(jsonAsset.Text()));
     }
 }
 

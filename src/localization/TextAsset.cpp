@@ -1,6 +1,8 @@
 #include "localization/TextAsset.h"
 
 #include "platform/content/Resources.h"
+#include "platform/content/ContentError.h"
+#include "platform/content/ContentPath.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 
@@ -23,8 +25,11 @@ const std::string& TextAsset::Text() const {
     if (m_file.empty() || m_fileRead) return m_text;
     m_fileRead = true;
     try {
-        m_text = Platform::Files::ReadAllText(Platform::Resources::Root() / m_file);
+        m_text = Platform::Files::ReadAllText(Platform::FileInside(Platform::Resources::Root(), m_file));
     } catch (const std::filesystem::filesystem_error& error) {
+        Platform::Log::Error("TextAsset '" + Name() + "': " + error.what());
+        m_text.clear();
+    } catch (const Platform::ContentError& error) {
         Platform::Log::Error("TextAsset '" + Name() + "': " + error.what());
         m_text.clear();
     }

@@ -20,6 +20,7 @@
 #include "ui/modal/ModalOption.h"
 #include "ui/modal/UIModalTextContent.h"
 #include "ui/modal/UIModalWidget.h"
+#include "ui/text/UICurrencyUpdater.h"
 #include "ui/text/UILocalizedText.h"
 #include "ui/text/UIText.h"
 #include "ui/transitions/UITransitionFadeCameraZoom.h"
@@ -66,6 +67,7 @@ void RegisterUiFrameworkTypes() {
     TypeOf<Core::Gameplaymodules::UI::TimerDisplayWidget>();
     TypeOf<UIText>();
     TypeOf<Internal::UITextComponent>();
+    TypeOf<Internal::UICurrencyUpdater>();
     TypeOf<UILocalizedText>();
     TypeOf<UIPositioner>();
     TypeOf<UIResizeOnCenter>();

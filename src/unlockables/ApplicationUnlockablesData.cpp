@@ -1,5 +1,7 @@
 #include "unlockables/ApplicationUnlockablesData.h"
 
+#include "platform/ui/Sprite.h"
+#include "ui/modal/UIModalWidget.h"
 #include "unlockables/Unlockable.h"
 
 namespace Fernix::Unlockables {
@@ -9,6 +11,9 @@ void ApplicationUnlockablesData::Describe(Platform::TypeBuilder<ApplicationUnloc
         .Base<GameSettings::ApplicationDataHolder<ApplicationUnlockablesData>>();
     t.Field("unlockableCategories", &ApplicationUnlockablesData::unlockableCategories);
     t.Field("allUnlockables", &ApplicationUnlockablesData::allUnlockables);
+    t.Field("unlockablesButtonIcon", &ApplicationUnlockablesData::unlockablesButtonIcon);
+    t.Field("unlockableModal", &ApplicationUnlockablesData::unlockableModal);
+    t.Field("unlockableShowcaseModal", &ApplicationUnlockablesData::unlockableShowcaseModal);
     t.Field("enableDebuggingCode", &ApplicationUnlockablesData::enableDebuggingCode);
     t.Field("disableDebuggingCode", &ApplicationUnlockablesData::disableDebuggingCode);
 }

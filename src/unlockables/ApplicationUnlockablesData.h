@@ -1,6 +1,7 @@
 #pragma once
-// The unlockables settings asset: the categories, the table of every unlockable, and the two
-// redeem codes that switch the debug mode.
+// The unlockables settings asset: the categories, the table of every unlockable, the entry button's
+// icon, the dialogs of the unlockables screens and the showcase, and the two redeem codes that
+// switch the debug mode.
 
 #include "core/settings/ApplicationDataHolder.h"
 #include "platform/objects/Ref.h"
@@ -8,6 +9,14 @@
 
 #include <string>
 #include <vector>
+
+namespace Fernix::Platform {
+class Sprite;
+}
+
+namespace Fernix::UI {
+class UIModalWidget;
+}
 
 namespace Fernix::Unlockables {
 
@@ -22,6 +31,10 @@ public:
     std::vector<UnlockableCategory> unlockableCategories;
     // The lookup table for GUIDs.
     std::vector<Platform::Ref<Unlockable>> allUnlockables;
+    Platform::Ref<Platform::Sprite> unlockablesButtonIcon;
+    // Copied each time the unlockables screens, or a showcase, open.
+    Platform::Ref<Fernix::UI::UIModalWidget> unlockableModal;
+    Platform::Ref<Fernix::UI::UIModalWidget> unlockableShowcaseModal;
     // Redeem codes, compared exactly (case counts).
     std::string enableDebuggingCode = kDefaultEnableDebuggingCode;
     std::string disableDebuggingCode = kDefaultDisableDebuggingCode;

@@ -4,6 +4,8 @@
 #include "unlockables/CubeDisplay.h"
 #include "unlockables/Guid.h"
 #include "unlockables/UnlockablesManager.h"
+#include "unlockables/ui/UIModalUnlockableRendererContent.h"
+#include "platform/ui/Sprite.h"
 
 #include <stdexcept>
 
@@ -16,6 +18,7 @@ void Unlockable::Describe(Platform::TypeBuilder<Unlockable>& t) {
     t.Field("rarity", &Unlockable::rarity);
     t.Field("useable", &Unlockable::useable);
     t.Field("unlockedByDefault", &Unlockable::unlockedByDefault);
+    t.Field("uiImage", &Unlockable::uiImage);
     t.Field("rotationAngle", &Unlockable::rotationAngle);
     t.Field("showShowcaseOnUnlock", &Unlockable::showShowcaseOnUnlock);
     t.Field("unlockableRenderer", &Unlockable::unlockableRenderer);
@@ -42,9 +45,8 @@ bool Unlockable::CanUnlock() const {
     return Currency::CriteriaExtensions::CanFulfillCriteria(unlockCirteria);
 }
 
-// Names are localization keys; until texts are looked up by key, the key is the text.
 std::string Unlockable::GetName() const {
-    return name;
+    return name.ToString();
 }
 
 Platform::GameObject* Unlockable::CreateObjectDisplay(Platform::Transform* parent) {

@@ -5,6 +5,7 @@
 
 #include "core/events/Callback.h"
 #include "economy/Criteria.h"
+#include "localization/LocalizationKey.h"
 #include "platform/events/Event.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Asset.h"
@@ -16,8 +17,13 @@
 
 namespace Fernix::Platform {
 class GameObject;
+class Sprite;
 class Transform;
 } // namespace Fernix::Platform
+
+namespace Fernix::Unlockables::UI {
+class UIModalUnlockableRendererContent;
+}
 
 namespace Fernix::Unlockables {
 
@@ -26,18 +32,20 @@ class Unlockable : public Platform::Asset {
 public:
     // Raised after every successful Unlock.
     Platform::Event<> OnUnlocked;
-    // The localization key of the display name.
-    std::string name;
+    // The display name.
+    Localization::LocalizationKey name;
     UnlockableRarity rarity = UnlockableRarity::Normal;
     // False makes the item unavailable for purchase.
     bool useable = true;
     // Owned from the first launch.
     bool unlockedByDefault = false;
+    // Shown in lists, pages and the showcase.
+    Platform::Ref<Platform::Sprite> uiImage;
     // Orientation of previews, Euler angles in degrees.
     Platform::Vector3 rotationAngle{90.0f, 0.0f, 0.0f};
     bool showShowcaseOnUnlock = true;
     // The list-panel renderer of an item outside every category (the unlockables screens).
-    Platform::Ref<Platform::Asset> unlockableRenderer;
+    Platform::Ref<UI::UIModalUnlockableRendererContent> unlockableRenderer;
     // Hides the item from the shop pages unless owned; set by the manager at start-up.
     bool notAvailibleForPurchase = false;
     // The price.
@@ -55,7 +63,7 @@ public:
     bool InUse() const;
     bool CanUnlock() const;
 
-    // The display name's text.
+    // The display name in the player's language.
     virtual std::string GetName() const;
     void Activate() { OnActivate(); }
     // Applies the item when it is put in use (and at start-up, when it is in use).

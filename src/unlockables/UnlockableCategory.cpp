@@ -1,7 +1,9 @@
 #include "unlockables/UnlockableCategory.h"
 
 #include "unlockables/Guid.h"
+#include "platform/ui/Sprite.h"
 #include "unlockables/Unlockable.h"
+#include "unlockables/ui/UIModalUnlockableRendererContent.h"
 
 #include <algorithm>
 
@@ -26,7 +28,9 @@ void UnlockableCategory::Describe(Platform::TypeBuilder<UnlockableCategory>& t) 
     t.Name("Fernix.Unlockables.UnlockableCategory");
     t.Field("categoryname", &UnlockableCategory::categoryname);
     t.Field("unlockables", &UnlockableCategory::unlockables);
+    t.Field("uiImage", &UnlockableCategory::uiImage);
     t.Field("uiPanelSize", &UnlockableCategory::uiPanelSize);
+    t.Field("categoryRenderer", &UnlockableCategory::categoryRenderer);
     t.Field("displayUnlockEffect", &UnlockableCategory::displayUnlockEffect);
     t.Field("GUID", &UnlockableCategory::GUID);
 }

@@ -172,7 +172,7 @@ void UnlockablesManager::UnlockablesCheckEvents() {
 void UnlockablesManager::Check() const {
     for (const UnlockableCategory& category : Categories()) {
         const std::string* guid = InUseGuid(*Data(), category);
-        Log::Info("Cat: " + category.categoryname + " - " + (guid ? *guid : std::string()));
+        Log::Info("Cat: " + category.categoryname.ToString() + " - " + (guid ? *guid : std::string()));
     }
 }
 
@@ -200,7 +200,7 @@ void UnlockablesManager::SetUnlockablesInUse() {
         if (!inUse.contains(category.GUID)) {
             const Unlockable* first = FirstUnlockedByDefault(category);
             if (!first) {
-                Log::Error("The unlockables category " + category.categoryname +
+                Log::Error("The unlockables category " + category.categoryname.Key() +
                            " has no item unlocked by default");
                 continue;
             }

@@ -5,6 +5,7 @@
 #include "unlockables/UnlockableCategory.h"
 #include "unlockables/UnlockableExtensions.h"
 #include "unlockables/UnlockablesManager.h"
+#include "unlockables/ui/UIModalUnlockableRendererContent.h"
 
 namespace Fernix::Unlockables {
 

@@ -220,3 +220,14 @@ TEST_F(NetworkDateTest, WithoutInternetNoRequestIsMade) {
     EXPECT_FALSE(TimeManager::ValidTime());
     EXPECT_TRUE(Startups().empty());
 }
+
+TEST_F(NetworkDateTest, TheGamesOwnServiceOnThisMachineGivesTheDateWithoutInternet) {
+    Platform::Device::Settings().reachability = Platform::InternetReachability::NotReachable;
+    Serve("Fri, 18 Dec 2026 01:30:00 GMT");
+    TimeManager::SetDateSource(server.Url("/"));
+    StartAsking("https://www.debian.org/");
+    RunUntilAnswered();
+    EXPECT_EQ(requests.load(), 1);
+    EXPECT_TRUE(TimeManager::ValidTime());
+    EXPECT_EQ(TimeManager::RecievedDate(), Sent);
+}

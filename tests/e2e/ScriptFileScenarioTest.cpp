@@ -34,7 +34,8 @@ TEST(ScriptFileScenarioTest, TwelveLandedAMissInTheStreakTwoMoreAndAMissThatEnds
     EXPECT_TRUE(run.log.Contains("Trick landed: +15, streak 10, score 105"));
     EXPECT_TRUE(run.log.Contains("Trick failed: streak of 12 lost"));
     EXPECT_TRUE(run.log.Contains("Trick failed: game over"));
-    EXPECT_TRUE(run.log.Contains("Final state: GameOver, score 155, streak 2, jumps 14, high score 155, coins 0"));
+    // Quitting in the game-over dialog ends the game: the coins are paid before the final save.
+    EXPECT_TRUE(run.log.Contains("Final state: Stopped, score 0, streak 0, jumps 0, high score 155, coins 155"));
 }
 
 TEST(ScriptFileScenarioTest, AGameOverTappedThroughItsDialogPaysItsCoinsAndTheNextTapPlays) {

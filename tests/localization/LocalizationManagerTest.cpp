@@ -120,9 +120,24 @@ TEST_F(LocalizationManagerTest, ADefectiveResourceIsSkippedWholeWithItsNameReaso
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, Platform::LogLevel::Info);
     EXPECT_EQ(log.Lines()[0].text,
-              "Failed loading file: Bad;\n Not a localization file: \"Klingon\" in the entry "
-              "\"late\" is not a language name \n\n Asset text: \n" +
+              "Failed loading file: Bad; | Not a localization file: \"Klingon\" in the entry "
+              "\"late\" is not a language name | Asset text: | " +
                   bad);
+}
+
+TEST_F(LocalizationManagerTest, ALongDefectiveResourceIsQuotedByAnExcerptOnOneLine) {
+    std::string bad = "{\n";
+    for (int i = 0; i < 500; ++i)
+        bad += "  \"key" + std::to_string(i) + "\": {\"English\": \"text\"},\n";
+    bad += "  \"broken\": 5\n}\n";
+    AddResource("Long", bad);
+    LocalizationManager::LoadLocalizationFiles();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    const std::string& line = log.Lines()[0].text;
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_THAT(line, ::testing::HasSubstr("the entry \"broken\" is number"));
+    EXPECT_THAT(line, ::testing::HasSubstr("(" + std::to_string(bad.size()) + " bytes in all)"));
+    EXPECT_LT(line.size(), 400u);
 }
 
 TEST_F(LocalizationManagerTest, RebuildingDropsTheKeysOfResourcesNoLongerListed) {

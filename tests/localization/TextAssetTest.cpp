@@ -65,3 +65,33 @@ TEST_F(TextAssetTest, AMissingFileIsLoggedOnceAndReadsAsEmpty) {
     EXPECT_THAT(log.Lines()[0].text, ::testing::HasSubstr("TextAsset 'Missing': "));
     EXPECT_THAT(log.Lines()[0].text, ::testing::HasSubstr("Nowhere.json"));
 }
+
+// Content reads only what its folder holds: a file outside it is one error line and no text.
+TEST_F(TextAssetTest, AFileOutsideTheContentFolderIsRefusedAndNeverRead) {
+    const Platform::Testing::TempFolder outside;
+    Platform::Files::WriteAllText(outside / "secret", "not content");
+    const std::string escaping = "../" + outside.Path().filename().string() + "/secret";
+    ASSERT_EQ(Platform::Files::ReadAllText(content / escaping), "not content") << "the path does lead to it";
+    const std::string references[] = {escaping, "texts/../../" + outside.Path().filename().string() + "/secret",
+                                      (outside / "secret").string()};
+    for (const std::string& reference : references) {
+        SCOPED_TRACE(reference);
+        Write("Outside.json", R"({"type": "TextAsset", "fields": {"file": ")" + reference + R"("}})");
+        Platform::Resources::UnloadAll();
+        const std::size_t before = log.Lines().size();
+        EXPECT_EQ(Load("Outside")->Text(), "");
+        ASSERT_EQ(log.Lines().size(), before + 1);
+        EXPECT_EQ(log.Lines().back().level, Platform::LogLevel::Error);
+        EXPECT_THAT(log.Lines().back().text, ::testing::HasSubstr("TextAsset 'Outside': '" + reference + "'"));
+    }
+    Write("texts/Inner.json", "inner");
+    Write("Inner.json", R"({"type": "TextAsset", "fields": {"file": "texts/../texts/Inner.json"}})");
+    EXPECT_EQ(Load("Inner")->Text(), "inner") << "a detour that stays inside is fine";
+}
+
+TEST_F(TextAssetTest, ADocumentPathOutsideTheContentFolderLoadsNothing) {
+    const Platform::Testing::TempFolder outside;
+    Platform::Files::WriteAllText(outside / "Stray.json", R"({"type": "TextAsset", "fields": {"text": "stray"}})");
+    EXPECT_EQ(Load("../" + outside.Path().filename().string() + "/Stray"), nullptr);
+    EXPECT_THAT(log.Lines().back().text, ::testing::HasSubstr("names a file outside the content folder"));
+}

@@ -4,6 +4,7 @@
 
 #include "support/SkateparkRun.h"
 
+#include "localization/LocalizationManager.h"
 #include "platform/content/Resources.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
@@ -64,9 +65,25 @@ TEST(BoardUnlockableTest, WithoutABoardInTheSceneAnActivationOnlyLogs) {
     LogCapture log;
     Log::SetConsoleEnabled(false);
     auto* board = Asset::Create<SkateboardUnlockable>();
-    board->name = "board_test";
     EXPECT_NO_THROW(board->OnActivate());
-    EXPECT_TRUE(log.Contains("Activated skateboard with name: board_test"));
+    EXPECT_TRUE(log.Contains("Activated skateboard with name: "));
+}
+
+TEST_F(UnlockablesTest, AnActivatedBoardIsLoggedWithItsNameInThePlayersLanguage) {
+    using Fernix::Localization::LocalizationManager;
+    const struct {
+        SystemLanguage language;
+        const char* line;
+    } cases[] = {
+        {SystemLanguage::English, "Activated skateboard with name: Classic"},
+        {SystemLanguage::German, "Activated skateboard with name: Klassiker"},
+        {SystemLanguage::French, "Activated skateboard with name: Classique"},
+    };
+    for (const auto& c : cases) {
+        LocalizationManager::SetCurrentLang(c.language);
+        Item<SkateboardUnlockable>("boards/Classic").OnActivate();
+        EXPECT_TRUE(run.log.Contains(c.line)) << c.line;
+    }
 }
 
 TEST_F(UnlockablesTest, ABoardDisplayIsAnUntaggedQuarterSizeCopyInItsLook) {

@@ -1,10 +1,11 @@
-// The widgets around the game: tap to play, the bottom-right column and its ready event, the score,
-// timer and stage displays, the start-up cover and the button list.
+// The widgets around the game: tap to play, the bottom-right column and its ready event, the balance,
+// the score, timer and stage displays, the start-up cover and the button list.
 
 #include "support/UiTest.h"
 
 #include "core/application/GameManager.h"
 #include "core/gameplay/GameplayObject.h"
+#include "economy/CurrencyManager.h"
 #include "gameplay/modules/GameplayScoreModule.h"
 #include "gameplay/modules/GameplayStageModule.h"
 #include "gameplay/modules/GameplayTimerModule.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/StyledText.h"
 #include "ui/gameover/UIModalGameOverModalWidget.h"
 #include "ui/hud/StageDisplayWidget.h"
 #include "ui/hud/TimerDisplayWidget.h"
@@ -165,6 +167,26 @@ TEST_F(HudTest, TheColumnGoesWhenAGameStartsAndComesBackOnlyOnceItHasStopped) {
         EXPECT_EQ(gameOverDialog(), nullptr);
         EXPECT_EQ(column->IsHidden, revive) << "back only once the game has stopped";
     }
+}
+
+TEST_F(HudTest, TheMenuShowsBothBalancesWithTheirIconsAndFollowsEveryPayment) {
+    using Currency::CurrencyManager;
+    using Currency::CurrencyType;
+    StartApplication();
+    const UI::UIWidget* balance = ActiveWidget("Balance");
+    ASSERT_TRUE(balance && balance->instance);
+    const auto shown = [balance](const char* part) {
+        return balance->instance->GetTransform().Find(part)->GetGameObject()->GetComponent<Platform::StyledText>()->Text();
+    };
+    EXPECT_EQ(shown("coins"), "<sprite name=\"normal_sprite\"> 0");
+    CurrencyManager::AddCurrency(CurrencyType::Normal, 250);
+    CurrencyManager::AddCurrency(CurrencyType::Premium, 7);
+    RunFrames(1);
+    EXPECT_EQ(shown("coins"), "<sprite name=\"normal_sprite\"> 250");
+    EXPECT_EQ(shown("premium"), "<sprite name=\"premium_sprite\"> 7");
+    ASSERT_TRUE(CurrencyManager::DoTransaction(CurrencyType::Normal, 100));
+    RunFrames(1);
+    EXPECT_EQ(shown("coins"), "<sprite name=\"normal_sprite\"> 150");
 }
 
 TEST_F(HudTest, TheScoreCountsUpToEachNewScoreWithinAFewTenthsOfASecond) {

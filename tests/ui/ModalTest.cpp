@@ -4,6 +4,7 @@
 
 #include "support/UiTest.h"
 
+#include "economy/CurrencyManager.h"
 #include "platform/content/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -24,16 +25,6 @@ using Fernix::Testing::UiTest;
 using UI::UIModalWidget;
 
 namespace {
-
-// An option whose use never succeeds (a price that cannot be paid).
-class RefusedOption : public ModalOption {
-    FERNIX_REFLECTED(RefusedOption)
-public:
-    bool UseOption() override { return false; }
-    static void Describe(Platform::TypeBuilder<RefusedOption>& t) {
-        t.Name("UiTest.RefusedOption").Base<ModalOption>();
-    }
-};
 
 class ModalTest : public UiTest {
 protected:
@@ -139,21 +130,57 @@ TEST_F(ModalTest, AClearOptionHasNoBackgroundAndALoneLabelGetsSideMargins) {
     EXPECT_EQ(iconed->instance->GetComponent<Platform::HorizontalLayoutGroup>()->Padding().left, 20);
 }
 
-TEST_F(ModalTest, AnOptionThatCannotBeUsedLeavesTheDialogOpen) {
-    int succeeded = 0;
-    auto* refused = Platform::Asset::Create<RefusedOption>();
-    refused->onSucessCallback = [&] { ++succeeded; };
-    refused->callback = [refused] {
-        if (refused->CanUseOption() && refused->UseOption() && refused->onSucessCallback)
-            refused->onSucessCallback();
+TEST_F(ModalTest, APricedOptionIsPressableOnlyWhenAffordableAndPaysOnceBeforeItsDialogCloses) {
+    using Currency::CurrencyManager;
+    using Currency::CurrencyType;
+    const Currency::Criteria price{Currency::CriteriaType::NormalCurrency, 300};
+    const struct {
+        int balance;
+        bool pressable;
+        int balanceAfterTwoPresses;
+        int successes;
+    } cases[] = {
+        {200, false, 200, 0}, // too poor: the button is off and a press pays nothing
+        {300, true, 0, 1},    // exactly the price
+        {1000, true, 700, 1}, // rich: the second press, while the dialog fades, pays nothing more
     };
+    for (const auto& c : cases) {
+        CurrencyManager::AddCurrency(CurrencyType::Normal, c.balance - CurrencyManager::GetAmountOf(CurrencyType::Normal));
+        int succeeded = 0;
+        ModalOption* buy = ModalOption::New("buy", [&] { ++succeeded; }, Platform::Color::white, price);
+        UIModalWidget& dialog = Opened(UIModalWidget::New());
+        dialog.AddOption(buy, true);
+        RunSeconds(0.5);
+        EXPECT_EQ(buy->GetButton()->IsInteractable(), c.pressable) << c.balance;
+        buy->GetButton()->Press();
+        buy->GetButton()->Press();
+        EXPECT_EQ(CurrencyManager::GetAmountOf(CurrencyType::Normal), c.balanceAfterTwoPresses) << c.balance;
+        EXPECT_EQ(succeeded, c.successes) << c.balance;
+        RunSeconds(0.5);
+        EXPECT_EQ(Shown(dialog), !c.pressable) << "a used option closes its dialog; " << c.balance;
+        UIModalWidget::CloseAllModals();
+        RunSeconds(0.5);
+    }
+}
+
+TEST_F(ModalTest, AnOptionWhosePriceCannotBeMetAtThePressLeavesTheDialogOpen) {
+    using Currency::CurrencyManager;
+    using Currency::CurrencyType;
+    CurrencyManager::AddCurrency(CurrencyType::Normal, 500);
+    int succeeded = 0;
+    ModalOption* buy =
+        ModalOption::New("buy", [&] { ++succeeded; }, Platform::Color::white, {Currency::CriteriaType::NormalCurrency, 400});
     UIModalWidget& dialog = Opened(UIModalWidget::New());
-    dialog.AddOption(refused, true);
+    dialog.AddOption(buy, true);
     RunSeconds(0.5);
-    refused->GetButton()->Press();
+    ASSERT_TRUE(buy->GetButton()->IsInteractable());
+    CurrencyManager::AddCurrency(CurrencyType::Normal, -200); // spent elsewhere while the dialog was open
+    buy->GetButton()->Press();
     RunSeconds(0.5);
     EXPECT_EQ(succeeded, 0);
+    EXPECT_EQ(CurrencyManager::GetAmountOf(CurrencyType::Normal), 300);
     EXPECT_TRUE(Shown(dialog));
+    EXPECT_FALSE(buy->GetButton()->IsInteractable()) << "the button follows what can be paid now";
 }
 
 TEST_F(ModalTest, ContentsEnterOnlyThroughTheirDialog) {

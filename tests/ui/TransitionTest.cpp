@@ -112,6 +112,26 @@ TEST_F(TransitionTest, FadeRunsEachGraphicUpToTheAlphaItWasDesignedWith) {
     EXPECT_EQ(fade->imagesToAffect.size(), 1u) << "starting again collects nothing twice";
 }
 
+TEST_F(TransitionTest, FadeLetsGoOfGraphicsDestroyedSinceItLastStarted) {
+    Platform::Image& kept = Graphic("kept", 0.5f);
+    UI::UITransitionFade* fade = Fade();
+    for (int round = 0; round < 3; ++round) {
+        Platform::Image& passing = Graphic("passing", 1.0f);
+        fade->StartTransition(kShow, nullptr, &target);
+        Settle(*fade);
+        EXPECT_EQ(fade->imagesToAffect.size(), 2u) << round;
+        EXPECT_EQ(fade->imageDefaultAlphDictionary.size(), 2u) << round;
+        Platform::Object::DestroyImmediate(passing.GetGameObject());
+    }
+    fade->StartTransition(kHide, nullptr, &target);
+    Settle(*fade);
+    EXPECT_EQ(fade->imagesToAffect.size(), 1u);
+    EXPECT_EQ(fade->imageDefaultAlphDictionary.size(), 1u);
+    fade->StartTransition(kShow, nullptr, &target);
+    Settle(*fade);
+    EXPECT_FLOAT_EQ(kept.GetColor().a, 0.5f) << "the graphic still there keeps its designed alpha";
+}
+
 TEST_F(TransitionTest, FadeBackgroundsFollowTheirOwnCurveAndOpenTheirCornerRadius) {
     Platform::Image& background = Graphic("dim background", 1.0f);
     background.SetMaterial(Platform::Material::Create("UI/Rounded"));

@@ -179,6 +179,33 @@ TEST_F(WidgetTest, HidingWhileAShowPlaysTurnsItBack) {
     EXPECT_TRUE(widget.IsHidden) << "the widget is back where it was";
 }
 
+TEST_F(WidgetTest, AWidgetsOwnTransitionGoesOnceDoneWhenReplacedOrTheWidgetIsDestroyed) {
+    StartApplication();
+    UIWidget& widget = Activated("transient");
+    const Platform::Ref<UI::Internal::UITransition> first(widget.GetTransition());
+    widget.Activate();
+    RunFrames(1);
+    EXPECT_FALSE(first) << "an idle transition replaced by the next activation goes";
+
+    int done = 0;
+    widget.Hide(
+        true, [&] { ++done; }, false);
+    const Platform::Ref<UI::Internal::UITransition> hiding(widget.GetTransition());
+    widget.Destroy();
+    RunFrames(1);
+    EXPECT_TRUE(hiding) << "a running hide plays to its end";
+    RunFrames(6);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(hiding);
+
+    UI::Internal::UITransition* shared = UI::Internal::UITransition::New();
+    widget.Activate();
+    widget.SetTransition(shared);
+    widget.Destroy();
+    RunFrames(1);
+    EXPECT_TRUE(Platform::Ref<UI::Internal::UITransition>(shared)) << "a transition handed in is not the widget's";
+}
+
 TEST_F(WidgetTest, ConditionalDisplayHidesWidgetsTheGameStateDoesNotAllow) {
     StartApplication();
     using When = UIWidget::OnlyShowWhen;

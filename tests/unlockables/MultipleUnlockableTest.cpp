@@ -63,8 +63,8 @@ TEST_F(UnlockablesTest, SubtractingBelowZeroStopsAtZeroUnlessTheCountMayBeNegati
 }
 
 TEST_F(UnlockablesTest, ACountedItemsNameLeadsWithItsAmount) {
-    EXPECT_EQ(Lootbox().GetName(), "3 lootbox");
-    EXPECT_EQ(static_cast<Unlockable&>(Lootbox()).GetName(), "3 lootbox");
+    EXPECT_EQ(Lootbox().GetName(), "3 Lootbox");
+    EXPECT_EQ(static_cast<Unlockable&>(Lootbox()).GetName(), "3 Lootbox");
 }
 
 TEST_F(UnlockablesTest, ACurrencyItemPaysItsAmountAtOnceAndCountsItLater) {

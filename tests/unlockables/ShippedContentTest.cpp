@@ -95,7 +95,7 @@ TEST_F(ShippedContentTest, EveryItemIsInTheGuidTableWithANameKeyAndAPriceInOneCu
         EXPECT_TRUE(table.contains(item)) << item->AssetName();
 
     for (const Unlockable* item : table) {
-        EXPECT_FALSE(item->name.empty()) << item->AssetName();
+        EXPECT_FALSE(item->name.Key().empty()) << item->AssetName();
         if (item->unlockedByDefault) continue;
         ASSERT_EQ(item->unlockCirteria.size(), 1u) << item->AssetName();
         const Currency::Criteria& price = item->unlockCirteria.front();
@@ -167,9 +167,9 @@ TEST_F(ShippedContentTest, EveryItemAndCategoryIsNamedInEnglishGermanAndFrench) 
     using Localization::LocalizationManager;
     std::vector<std::string> keys;
     for (const auto& entry : Settings().allUnlockables)
-        keys.push_back(entry->name);
+        keys.push_back(entry->name.Key());
     for (const auto& category : Settings().unlockableCategories)
-        keys.push_back(category.categoryname);
+        keys.push_back(category.categoryname.Key());
     for (const Platform::SystemLanguage language :
          {Platform::SystemLanguage::English, Platform::SystemLanguage::German, Platform::SystemLanguage::French}) {
         LocalizationManager::SetCurrentLang(language);

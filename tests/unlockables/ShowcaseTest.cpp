@@ -3,6 +3,8 @@
 
 #include "support/UnlockablesTest.h"
 
+#include "unlockables/ui/UIModalUnlockableRendererContent.h"
+
 using namespace Fernix;
 using namespace Fernix::Testing;
 
@@ -23,10 +25,10 @@ TEST_F(UnlockablesTest, AFirstUnlockShowsTheShowcaseWhenTheItemsCategoryOrRender
         const char* name;
         int showcases;
     } cases[] = {
-        {"Flame", "board_flame", 1},  // boards display the unlock effect
-        {"Quiet", "board_quiet", 0},  // the item turns its showcase off
-        {"Harbor", "park_harbor", 0}, // parks do not display the effect
-        {"Loose", "loose", 0},        // no category and no renderer of its own
+        {"Flame", "Flame", 1},  // boards display the unlock effect
+        {"Quiet", "Quiet", 0},  // the item turns its showcase off
+        {"Harbor", "Harbor", 0}, // parks do not display the effect
+        {"Loose", "Loose", 0},        // no category and no renderer of its own
     };
     for (const auto& c : cases) {
         Item(c.asset).Unlock();
@@ -36,13 +38,13 @@ TEST_F(UnlockablesTest, AFirstUnlockShowsTheShowcaseWhenTheItemsCategoryOrRender
 }
 
 TEST_F(UnlockablesTest, AnItemOutsideTheCategoriesWithItsOwnRendererIsShowcased) {
-    Item("Loose").unlockableRenderer = Platform::Asset::Create<Unlockables::Unlockable>();
+    Item("Loose").unlockableRenderer = Platform::Asset::Create<Unlockables::UI::UIModalUnlockableRendererContent>();
     Item("Loose").Unlock();
-    EXPECT_EQ(Showcases(run.log, "loose"), 1);
+    EXPECT_EQ(Showcases(run.log, "Loose"), 1);
 }
 
 TEST_F(UnlockablesTest, PreparingTheShowcaseAgainStillShowsItOnce) {
     Unlockables::UnlockablesManager::Instance()->managerUI->PrepareUnlockableShowcase();
     Item("Flame").Unlock();
-    EXPECT_EQ(Showcases(run.log, "board_flame"), 1);
+    EXPECT_EQ(Showcases(run.log, "Flame"), 1);
 }

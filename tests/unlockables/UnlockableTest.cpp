@@ -75,7 +75,7 @@ TEST_F(UnlockablesTest, TheDefaultPreviewIsACubeUnderTheParentNamedWithTheName) 
     Platform::GameObject* first = Item("Plaza").CreateObjectDisplay(&parent->GetTransform());
     Platform::GameObject* second = Item("Harbor").CreateObjectDisplay(&parent->GetTransform());
 
-    EXPECT_EQ(first->Name(), "park_plaza");
+    EXPECT_EQ(first->Name(), "Plaza");
     EXPECT_EQ(first->GetTransform().Parent(), &parent->GetTransform());
     EXPECT_EQ(first->GetTransform().LocalPosition(), Platform::Vector3::zero);
     const auto* renderer = first->GetComponent<Platform::MeshRenderer>();

@@ -125,8 +125,8 @@ TEST_F(UnlockablesTest, AnItemsCategoryIsTheFirstThatListsIt) {
 
 TEST_F(UnlockablesTest, TheDebugCheckLogsTheItemInUseOfEveryCategory) {
     UnlockablesManager::Instance()->Check();
-    EXPECT_TRUE(run.log.Contains(std::string("Cat: boards - ") + Item("Classic").GUID()));
-    EXPECT_TRUE(run.log.Contains(std::string("Cat: parks - ") + Item("Plaza").GUID()));
+    EXPECT_TRUE(run.log.Contains(std::string("Cat: Boards - ") + Item("Classic").GUID()));
+    EXPECT_TRUE(run.log.Contains(std::string("Cat: Parks - ") + Item("Plaza").GUID()));
 }
 
 TEST_F(UnlockablesTest, CopiedInstancesReplaceTheCategoryEntriesAndLeaveTheAuthoredItemsAlone) {
@@ -139,8 +139,8 @@ TEST_F(UnlockablesTest, CopiedInstancesReplaceTheCategoryEntriesAndLeaveTheAutho
     EXPECT_EQ(&copy.Type(), &Platform::TypeOf<RecordingUnlockable>());
     EXPECT_EQ(copy.GUID(), Item("Classic").GUID());
     EXPECT_EQ(copy.AssetName(), "Classic");
-    copy.name = "changed";
-    EXPECT_EQ(Item("Classic").name, "board_classic");
+    copy.name.Setkey("changed");
+    EXPECT_EQ(Item("Classic").name.Key(), "board_classic");
 }
 
 TEST_F(UnlockablesTest, ARestartKeepsWhatWasUnlockedAndPutInUse) {

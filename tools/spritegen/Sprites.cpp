@@ -81,6 +81,18 @@ void GiftIcon(Canvas& c) {
     c.Paint(Outline(Circle({78, 108}, 11), 5), white);
 }
 
+// A chest: the body, a lid with a rounded top, a gap between them and a lock cut through both.
+void LootboxIcon(Canvas& c) {
+    const Shape chest = Union(RoundedBox({64, 44}, {52, 32}, 6), RoundedBox({64, 92}, {52, 18}, 16, 16, 0, 0));
+    const Shape cuts = Union(Segment({8, 75}, {120, 75}, 3), RoundedBox({64, 70}, {9, 14}, 3));
+    c.Paint(Subtract(chest, cuts), white);
+}
+
+// The wheel's marker over the top icon, pointing down at it.
+void WheelPointer(Canvas& c) {
+    c.Paint(Polygon({{64, 8}, {120, 120}, {8, 120}}), white);
+}
+
 void UnlockablesIcon(Canvas& c) {
     std::vector<Vector2> star;
     for (int i = 0; i < 10; ++i) {
@@ -149,6 +161,8 @@ const std::vector<Sprite>& AllSprites() {
         {"TimeIcon", 128, 128, TimeIcon},
         {"BackIcon", 128, 128, BackIcon},
         {"GiftIcon", 128, 128, GiftIcon},
+        {"LootboxIcon", 128, 128, LootboxIcon},
+        {"WheelPointer", 128, 128, WheelPointer},
         {"UnlockablesIcon", 128, 128, UnlockablesIcon},
         {"SettingsIcon", 128, 128, SettingsIcon},
         {"CoinIcon", 128, 128, CoinIcon},

@@ -198,9 +198,19 @@ void GameManager::CallComponentsOnGUI() {
 
 void GameManager::OnApplicationQuit() {
     State().gameAlive = false;
-    if (gameplayObject) gameplayObject->Quit();
+    if (gameplayObject) SettleAndQuitGameplayObject();
     QuitComponents();
     QuitState::MarkQuit();
+}
+
+// A failure here must not cost the components their Quit, above all the final save.
+void GameManager::SettleAndQuitGameplayObject() {
+    try {
+        gameplayObject->SettleAtQuit();
+    } catch (...) {
+        Log::Error("Error settling the game at quit: " + CurrentErrorMessage());
+    }
+    gameplayObject->Quit();
 }
 
 // By MethodIndex importance, ascending and stable: list order, the save-data component last. One

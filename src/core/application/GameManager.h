@@ -58,6 +58,7 @@ private:
     void InitGameplayObject();
     void CallComponentsUpdate();
     void CallComponentsOnGUI();
+    void SettleAndQuitGameplayObject();
     void QuitComponents();
 };
 

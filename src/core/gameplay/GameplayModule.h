@@ -25,6 +25,8 @@ public:
     void Init();
     // Once at start-up, after every module's Init.
     virtual void OnReady() = 0;
+    // The game-over hook, for a game over that quit cuts short before onGameOver.
+    void SettleGameOver() { OnGameOver(); }
 
     static void Describe(Platform::TypeBuilder<GameplayModule>& t);
 

@@ -19,6 +19,8 @@ namespace {
 
 struct GameplayState {
     bool isPlaying = false;
+    // The game over declared last has reached onGameOver.
+    bool gameOverRaised = false;
     Platform::Event<> onPlay;
     Platform::Event<> onGameOver;
     Platform::Event<> onBeforeGameOver;
@@ -36,6 +38,7 @@ bool IsGameOverState(GameplayObject::GameState state) {
 }
 
 void RaiseGameOver() {
+    State().gameOverRaised = true;
     State().onGameOver.Raise();
 }
 
@@ -104,6 +107,7 @@ void GameplayObject::CallStartGame() {
 }
 
 void GameplayObject::StartGame() {
+    lootboxesCollected = 0;
     State().isPlaying = true;
     gameState = GameState::Playing;
     State().onPlay.Raise();
@@ -122,6 +126,7 @@ void GameplayObject::CallGameOver(GameState gameOverState, float delay) {
         if (self) self->GameOver();
     });
     gameState = gameOverState;
+    State().gameOverRaised = false;
 }
 
 void GameplayObject::GameOver() {
@@ -187,6 +192,18 @@ void GameplayObject::OnStopAfterGameOver(int multiplier) {
     Running().gameState = GameState::Stopped;
     State().onStopAfterGameOverWithMultiplier.Raise(multiplier);
     State().onStopAfterGameOver.Raise();
+}
+
+// Without this a quit during the pause after a fall loses the high score, and one during the
+// game-over dialog loses the run's coins. onGameOver itself is not raised: it would open the dialog.
+void GameplayObject::SettleAtQuit() {
+    if (!GetGameOver()) return;
+    if (!State().gameOverRaised) {
+        State().isPlaying = false;
+        ForEachModule([](GameplayModules::GameplayModule& module) { module.SettleGameOver(); });
+        State().gameOverRaised = true;
+    }
+    StopAfterGameOver();
 }
 
 void GameplayObject::AppendBeforeGameOverMethod(BeforeGameOverMethod method, int index) {

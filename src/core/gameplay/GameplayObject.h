@@ -65,6 +65,10 @@ public:
     // and changes nothing.
     void CallGameOver();
     void CallGameOver(GameState gameOverState, float delay);
+    // At quit, ends a game that is over as its game-over sequence would: a game over still pending
+    // or in its before-game-over chain runs the modules' game-over hooks (the high score), then the
+    // game stops with multiplier 1 (the coins). Nothing while no game is over.
+    void SettleAtQuit();
     // Only when the game is over: gameState := gameOverState, then RetryAfterGameOver at once.
     void CallRetry(GameState gameOverState, float delay);
     // gameState := gameOverState, then StopAfterGameOver(), which acts only for a game-over state.
@@ -82,8 +86,9 @@ public:
     bool GetGameOver() const;
     GameState GetGameState() const { return gameState; }
     bool ShouldDisplayAds() const { return displayAds; }
-    // Nothing counts lootboxes collected during a game.
-    int GetAmountOfLootboxesCollected() const { return 0; }
+    // Lootboxes collected since the current game started (the game-over screen shows them).
+    int GetAmountOfLootboxesCollected() const { return lootboxesCollected; }
+    void CountLootboxesCollected(int count) { lootboxesCollected += count; }
 
     // Init, then OnReady, on every module of ApplicationData.gameplayObjectModules in order.
     void PrepareModules();
@@ -108,6 +113,7 @@ private:
     Callback<> ContinuationAfter(int index, Callback<> onFinishedInvokingMethods);
 
     std::vector<BeforeGameOverMethod> beforeGameOverMethods;
+    int lootboxesCollected = 0;
 };
 
 void Describe(Platform::TypeBuilder<GameplayObject::GameState>& t);

@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpDate.h"
+#include "platform/http/HttpUrl.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
 
@@ -24,6 +25,7 @@ struct TimeState {
     double realtimeAtReceipt = 0.0;
     std::vector<std::shared_ptr<TimedEvent::Entry>> timedEvents;
     std::vector<std::pair<BoolCallback, Callback<>>> ifTruCallbacks;
+    std::optional<std::string> dateSource;
     Platform::HttpClient client;
 };
 
@@ -33,6 +35,11 @@ TimeState& State() {
 
 bool InternetReachable() {
     return Platform::Device::Reachability() != Platform::InternetReachability::NotReachable;
+}
+
+bool OnThisMachine(const std::string& uri) {
+    const auto parts = Platform::ParseHttpUrl(uri);
+    return parts && Platform::IsLoopbackHost(parts->host);
 }
 
 } // namespace
@@ -46,6 +53,10 @@ void TimeManager::Describe(Platform::TypeBuilder<TimeManager>& t) {
     t.Name("Fernix.Timekeeping.TimeManager").Base<Core::Component<TimeManagerData>>();
     t.Field("requestUri", &TimeManager::requestUri);
     Core::Methods::Declare(t, "Update", &TimeManager::Update);
+}
+
+void TimeManager::SetDateSource(std::string uri) {
+    State().dateSource = std::move(uri);
 }
 
 TimedEvent TimeManager::SetTimedEvent(float delay, Callback<> callback) {
@@ -116,8 +127,11 @@ void TimeManager::IterateWaits() {
 }
 
 void TimeManager::Init() {
-    if (!InternetReachable()) return;
-    StartRoutine(RecieveDate(Platform::Ref<TimeManager>(this), requestUri));
+    const std::optional<std::string>& source = State().dateSource;
+    // The game's own service on this machine answers without internet.
+    if (!InternetReachable() && !(source && OnThisMachine(*source))) return;
+    const std::string uri = source.value_or(requestUri);
+    StartRoutine(RecieveDate(Platform::Ref<TimeManager>(this), uri));
 }
 
 Platform::Routine TimeManager::RecieveDate(Platform::Ref<TimeManager> self, std::string uri) {

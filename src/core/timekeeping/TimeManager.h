@@ -24,6 +24,10 @@ public:
     // The web site whose front page's "date" header gives the network date (a setting).
     std::string requestUri;
 
+    // For this run the date comes from `uri` (the game's own service) in place of requestUri; a
+    // service on this machine is asked even when the internet is not reachable.
+    static void SetDateSource(std::string uri);
+
     static TimedEvent SetTimedEvent(float delay, Callback<> callback);
     // Runs returnCallback once, in the first pass in which isTrueMethod returns true.
     static void WaitUntil(BoolCallback isTrueMethod, Callback<> returnCallback);

@@ -7,18 +7,21 @@
 #include "desktop/console/WindowDebugConsole.h"
 #include "desktop/host/FramePacer.h"
 #include "desktop/input/SdlInputRouter.h"
+#include "desktop/notifications/DesktopNotifications.h"
 #include "desktop/render/FrameRenderer.h"
 #include "desktop/window/DesktopError.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/audio/AudioModel.h"
 #include "platform/content/Resources.h"
 #include "platform/debugconsole/DebugConsole.h"
+#include "platform/device/Device.h"
 #include "platform/host/Application.h"
 #include "platform/input/Screen.h"
 #include "platform/log/Log.h"
 #include "platform/loop/PlayerLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/math/Random.h"
+#include "platform/notifications/LocalNotifications.h"
 
 #include <SDL.h>
 
@@ -34,6 +37,10 @@ WindowDebugConsole* WindowConsole() {
 
 EmulatedAdNetwork* EmulatedAds() {
     return dynamic_cast<EmulatedAdNetwork*>(&Platform::AdNetwork::Current());
+}
+
+DesktopNotifications* Notifications() {
+    return dynamic_cast<DesktopNotifications*>(&Platform::LocalNotifications::Current());
 }
 
 } // namespace
@@ -61,7 +68,7 @@ DesktopHost::DesktopHost(DesktopOptions options) : m_options(std::move(options))
 DesktopHost::~DesktopHost() = default;
 
 void DesktopHost::Start() {
-    m_stats.Started();
+    if (m_options.host.stats) m_stats.emplace("Desktop").Started();
     m_devices = std::make_unique<Devices>(m_options);
     const PixelSize game = m_options.window.game;
     Platform::Screen::SetSize(game.width, game.height);
@@ -71,9 +78,14 @@ void DesktopHost::Start() {
     PlayerLoop::AddHook(Platform::LoopPhase::FrameStart, [] {
         if (WindowDebugConsole* console = WindowConsole()) console->RunPressed();
         if (EmulatedAdNetwork* ads = EmulatedAds()) ads->Update();
+        if (DesktopNotifications* notifications = Notifications())
+            notifications->Update(Platform::DateTime::Now(), Platform::Time::RealtimeSinceStartup());
     });
     if (m_options.emulatedAds)
         Platform::AdNetwork::Set(std::make_unique<EmulatedAdNetwork>(*m_options.emulatedAds));
+    if (m_options.desktopNotifications)
+        Platform::LocalNotifications::Set(std::make_unique<DesktopNotifications>(
+            DesktopNotifications::DefaultFile(), Platform::Device::ProductName()));
     Platform::Application::RunStartupHooks();
 }
 
@@ -99,13 +111,13 @@ double DesktopHost::NextFrameSeconds() {
 void DesktopHost::RunFrame() {
     if (m_quit) return;
     const double seconds = NextFrameSeconds();
-    m_stats.FrameBegins();
+    if (m_stats) m_stats->FrameBegins();
     PumpEvents();
     PlayerLoop::AdvanceRealtime(seconds);
     PlayerLoop::RunFrame(static_cast<float>(seconds));
     if (m_devices->audio) m_devices->audio->Submit(Platform::AudioModel::ActiveVoices());
     Draw();
-    m_stats.FrameShown();
+    if (m_stats) m_stats->FrameEnds();
     ++m_frames;
 }
 
@@ -117,7 +129,9 @@ void DesktopHost::Draw() {
         m_lastPicture = Picture::FromWindow(m_devices->letterbox.Picture());
     else
         m_lastPicture.reset();
-    m_devices->overlay.Draw(WindowConsole());
+    const DesktopNotifications* notifications = Notifications();
+    m_devices->overlay.Draw(WindowConsole(), notifications ? notifications->Toasts(Platform::Time::RealtimeSinceStartup())
+                                                           : std::vector<Toast>{});
     m_devices->window.Present();
 }
 
@@ -148,7 +162,7 @@ void DesktopHost::Quit() {
     Platform::Application::SetQuitting();
     PlayerLoop::NotifyQuit();
     m_quit = true;
-    if (m_options.stats) Platform::Log::Info(m_stats.Summary());
+    if (m_stats) Platform::Log::Info(m_stats->Summary());
 }
 
 const Picture& DesktopHost::LastFrame() const {

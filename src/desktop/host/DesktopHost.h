@@ -7,8 +7,8 @@
 
 #include "desktop/ads/EmulatedAdNetwork.h"
 #include "desktop/capture/Screenshot.h"
-#include "desktop/host/FrameStats.h"
 #include "desktop/window/GameWindow.h"
+#include "platform/host/FrameStats.h"
 #include "platform/host/HeadlessHost.h"
 
 #include <filesystem>
@@ -23,7 +23,7 @@ enum class DesktopClock {
 };
 
 struct DesktopOptions {
-    Platform::HostOptions host; // content, frame or time limit, seed
+    Platform::HostOptions host; // content, frame or time limit, seed, stats
     DesktopClock clock = DesktopClock::RealTime;
     WindowOptions window;
     // Written from the final frame when the run ends.
@@ -32,11 +32,12 @@ struct DesktopOptions {
     // The ads the game asks for are played on screen by an emulated network with these times;
     // none keeps the context's network (the scriptable headless one, unless a test set another).
     std::optional<AdTimings> emulatedAds = AdTimings{};
-    // Logs frame times, start-up time and peak memory when the run ends.
-    bool stats = false;
     // Reads every frame's picture back for LastFrame (tests). Otherwise only the final frame of a
     // run with a screenshot is read: a read-back stalls the frame.
     bool keepPictures = false;
+    // Local notifications shown through the desktop (their schedule in the data folder); false
+    // keeps the context's service.
+    bool desktopNotifications = true;
 };
 
 class DesktopHost {
@@ -56,7 +57,6 @@ public:
     void Quit();
     bool HasQuit() const { return m_quit; }
     int FramesRun() const { return m_frames; }
-    const FrameStats& Stats() const { return m_stats; }
 
     // Whether the frames from now on are read back for LastFrame (DesktopOptions::keepPictures).
     void KeepPictures(bool keep) { m_options.keepPictures = keep; }
@@ -77,7 +77,7 @@ private:
 
     DesktopOptions m_options;
     std::unique_ptr<Devices> m_devices;
-    FrameStats m_stats;
+    std::optional<Platform::FrameStats> m_stats; // kept only when asked for: it grows with every frame
     std::optional<Picture> m_lastPicture;
     int m_frames = 0;
     bool m_quit = false;

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
 #include "platform/audio/WavFile.h"
+#include "platform/content/ContentPath.h"
 #include "platform/context/Context.h"
 #include "platform/log/Log.h"
 
@@ -57,9 +58,12 @@ bool AudioClip::LoadAudioData() const {
     if (m_loadState != AudioDataLoadState::Unloaded) return m_loadState == AudioDataLoadState::Loaded;
     try {
         if (m_file.empty()) throw WavError("names no file");
-        m_data = std::make_shared<const AudioSampleData>(ReadWavFile(SoundFolder() / m_file));
+        // Absolute: a clip made in code from a file; content names its sounds relatively.
+        const std::filesystem::path file(m_file);
+        m_data = std::make_shared<const AudioSampleData>(
+            ReadWavFile(file.is_absolute() ? file : FileInside(SoundFolder(), m_file)));
         m_loadState = AudioDataLoadState::Loaded;
-    } catch (const WavError& error) {
+    } catch (const std::runtime_error& error) { // a WavError, or a ContentError for a file outside
         Log::Error("AudioClip '" + Name() + "': " + error.what());
         m_data = std::make_shared<const AudioSampleData>();
         m_loadState = AudioDataLoadState::Failed;

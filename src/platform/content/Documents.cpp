@@ -1,6 +1,7 @@
 // Loading content documents: assets, templates and scenes, with references by id and path.
 
 #include "platform/content/Resources.h"
+#include "platform/content/ContentPath.h"
 #include "platform/content/SceneDocument.h"
 #include "platform/content/ValueReader.h"
 #include "platform/context/Context.h"
@@ -38,7 +39,7 @@ struct ResourceState {
 
 ResourceState& State() { return Context::Current().State<ResourceState>(); }
 
-std::filesystem::path FileOf(std::string_view path) { return State().root / (std::string(path) + ".json"); }
+std::filesystem::path FileOf(std::string_view path) { return FileInside(State().root, std::string(path) + ".json"); }
 
 json ParseFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -303,11 +304,16 @@ const std::filesystem::path& Resources::Root() { return State().root; }
 
 bool Resources::Exists(std::string_view path) {
     std::error_code error;
-    return std::filesystem::is_regular_file(FileOf(path), error);
+    try {
+        return std::filesystem::is_regular_file(FileOf(path), error);
+    } catch (const ContentError&) {
+        return false; // outside the content folder
+    }
 }
 
 Object* Resources::LoadOrThrow(std::string_view path, const TypeInfo& type) {
-    if (!Exists(path)) return nullptr;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(FileOf(path), error)) return nullptr;
     Reflected* found = Adapt(LoadDocument(path).main.Get(), type);
     return found && type.isInstance(found) ? dynamic_cast<Object*>(found) : nullptr;
 }

@@ -2,6 +2,7 @@
 // The classic easing functions: Evaluate maps progress t in [0, 1] to eased progress, 0 at t = 0 and
 // 1 at t = 1 (back and elastic overshoot in between). Content names them as in the enum ("OutQuad").
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -9,7 +10,7 @@ namespace Fernix::Platform {
 
 // Linear is 1 so that authored numeric ease values keep their meaning.
 // clang-format off
-enum class Ease {
+enum class Ease : std::uint8_t {
     Linear = 1,
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,

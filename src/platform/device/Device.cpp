@@ -58,7 +58,7 @@ bool Device::ApplyOption(std::string_view option, std::string_view value) {
         return true;
     }
     if (option == "--language") {
-        const auto language = ParseSystemLanguage(value);
+        const auto language = ParseSystemLanguageAnyCase(value);
         if (!language)
             throw std::invalid_argument(
                 "Unknown language '" + std::string(value) +

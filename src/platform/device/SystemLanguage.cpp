@@ -1,6 +1,8 @@
 #include "platform/device/SystemLanguage.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -70,6 +72,17 @@ std::optional<SystemLanguage> ParseSystemLanguage(std::string_view name) {
     for (int i = 0; i < SystemLanguageCount; ++i)
         if (name == Names[static_cast<std::size_t>(i)]) return static_cast<SystemLanguage>(i);
     return std::nullopt;
+}
+
+std::optional<SystemLanguage> ParseSystemLanguageAnyCase(std::string_view name) {
+    const auto sameIgnoringCase = [name](std::string_view known) {
+        return std::equal(name.begin(), name.end(), known.begin(), known.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    };
+    for (int i = 0; i < SystemLanguageCount; ++i)
+        if (sameIgnoringCase(Names[static_cast<std::size_t>(i)])) return static_cast<SystemLanguage>(i);
+    return ParseSystemLanguage(name);
 }
 
 SystemLanguage LanguageFromLocale(std::string_view locale) {

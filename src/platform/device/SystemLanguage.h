@@ -60,6 +60,8 @@ inline constexpr int SystemLanguageCount = 43;
 const char* SystemLanguageName(SystemLanguage language);
 // Exact names only (and the alias "Hugarian").
 std::optional<SystemLanguage> ParseSystemLanguage(std::string_view name);
+// The same, whatever the case of the letters ("german", "GERMAN"), as a person types a name.
+std::optional<SystemLanguage> ParseSystemLanguageAnyCase(std::string_view name);
 
 // A POSIX locale name such as "pt_BR.UTF-8" or "zh_TW": its language, Unknown when it has none of
 // the enumeration. The "C" and "POSIX" locales, which name no language, count as English.

@@ -2,6 +2,7 @@
 // Internal: an open POSIX file whose every failing call raises filesystem_error with the path.
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -10,6 +11,9 @@
 namespace Fernix::Platform {
 
 [[noreturn]] void ThrowFileError(const std::string& what, const std::filesystem::path& path, int error);
+// The error Files::SetWriteFault asked for, or 0.
+int InjectedWriteFault();
+void SetInjectedWriteFault(int error);
 
 class FileDescriptor {
 public:
@@ -18,7 +22,8 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
-    std::vector<std::uint8_t> ReadToEnd();
+    // Raises EFBIG once the content passes maxBytes.
+    std::vector<std::uint8_t> ReadToEnd(std::size_t maxBytes = SIZE_MAX);
     void WriteAll(std::span<const std::uint8_t> bytes);
     void Sync();
     // Closing can report a late write error (on network file systems, for instance).

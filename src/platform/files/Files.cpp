@@ -82,6 +82,11 @@ std::vector<std::uint8_t> Files::ReadAllBytes(const fs::path& path) {
     return file.ReadToEnd();
 }
 
+std::vector<std::uint8_t> Files::ReadAllBytes(const fs::path& path, std::size_t maxBytes) {
+    FileDescriptor file(path, O_RDONLY);
+    return file.ReadToEnd(maxBytes);
+}
+
 std::string Files::ReadAllText(const fs::path& path) {
     const std::vector<std::uint8_t> bytes = ReadAllBytes(path);
     return std::string(bytes.begin(), bytes.end());
@@ -138,6 +143,19 @@ void Files::CreateFolder(const fs::path& path) {
     std::error_code error;
     fs::create_directories(path, error);
     if (error) ThrowFileError("Cannot create folder", path, error.value());
+}
+
+void Files::Move(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+    if (errno != EINVAL) ThrowFileError("Cannot move", from, errno);
+    // A file system without the no-replace rename: check first, then rename.
+    std::error_code ignored;
+    if (fs::exists(fs::symlink_status(to, ignored))) ThrowFileError("Cannot move", to, EEXIST);
+    if (::rename(from.c_str(), to.c_str()) != 0) ThrowFileError("Cannot move", from, errno);
+}
+
+void Files::SetWriteFault(int error) {
+    SetInjectedWriteFault(error);
 }
 
 } // namespace Fernix::Platform

@@ -14,6 +14,8 @@ namespace Fernix::Platform {
 class Files {
 public:
     static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path);
+    // The same, refusing a file of more than maxBytes (EFBIG) before reading it into memory.
+    static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path, std::size_t maxBytes);
     static std::string ReadAllText(const std::filesystem::path& path);
 
     // Creates or truncates the file, then writes. A crash midway leaves a torn file: data that
@@ -36,6 +38,12 @@ public:
     static void Delete(const std::filesystem::path& path);
     // Creates the missing folders along the path.
     static void CreateFolder(const std::filesystem::path& path);
+    // Renames a file or folder; the target must not exist.
+    static void Move(const std::filesystem::path& from, const std::filesystem::path& to);
+
+    // For tests: while error is not 0, every opening for writing and every write fails with it, as
+    // on a full disk (ENOSPC) or a read-only file system (EROFS). Any thread sees it.
+    static void SetWriteFault(int error);
 };
 
 } // namespace Fernix::Platform

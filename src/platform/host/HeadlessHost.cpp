@@ -1,8 +1,10 @@
 #include "platform/host/HeadlessHost.h"
 
 #include "platform/content/Resources.h"
+#include "platform/device/Device.h"
 #include "platform/host/Application.h"
 #include "platform/host/PlatformTypes.h"
+#include "platform/log/Log.h"
 #include "platform/loop/PlayerLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/math/Random.h"
@@ -12,16 +14,20 @@ namespace Fernix::Platform {
 HeadlessHost::HeadlessHost(HostOptions options) : m_options(std::move(options)) {}
 
 void HeadlessHost::Start() {
+    if (m_options.stats) m_stats.emplace("Headless").Started();
     RegisterPlatformTypes();
     Resources::SetRoot(m_options.contentDir);
     if (m_options.seed) Random::InitState(*m_options.seed);
+    Device::Settings().recordOpenedUrls = true; // no browser starts from a run without a screen
     Application::RunStartupHooks();
 }
 
 void HeadlessHost::RunFrame() {
     if (m_quit) return;
+    if (m_stats) m_stats->FrameBegins();
     PlayerLoop::AdvanceRealtime(m_options.frameSeconds);
     PlayerLoop::RunFrame(m_options.frameSeconds);
+    if (m_stats) m_stats->FrameEnds();
     ++m_frames;
 }
 
@@ -49,6 +55,7 @@ void HeadlessHost::Quit() {
     Application::SetQuitting();
     PlayerLoop::NotifyQuit();
     m_quit = true;
+    if (m_stats) Log::Info(m_stats->Summary());
 }
 
 } // namespace Fernix::Platform

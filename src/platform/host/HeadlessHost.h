@@ -3,6 +3,8 @@
 // takes `frameSeconds` of game and real time, so a run repeats exactly and a minute of play
 // takes well under a second.
 
+#include "platform/host/FrameStats.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -15,6 +17,8 @@ struct HostOptions {
     std::optional<int> frames;      // quit after this many frames
     std::optional<double> seconds;  // or after this much time
     std::optional<std::uint32_t> seed;
+    // Logs frame times, start-up time and peak memory at quit.
+    bool stats = false;
 };
 
 class HeadlessHost {
@@ -37,6 +41,7 @@ private:
     bool LimitReached() const;
 
     HostOptions m_options;
+    std::optional<FrameStats> m_stats; // kept only when asked for: it grows with every frame
     int m_frames = 0;
     bool m_quit = false;
 };

@@ -24,7 +24,11 @@ HttpClient::HttpClient() : m_cookies(std::make_shared<CurlCookieShare>()) {}
 HttpClient::~HttpClient() = default;
 
 HttpResponse HttpClient::Perform(const HttpRequest& request) const {
-    return PerformTransfer(request, *m_cookies, std::stop_token());
+    return Perform(request, std::stop_token());
+}
+
+HttpResponse HttpClient::Perform(const HttpRequest& request, std::stop_token stop) const {
+    return PerformTransfer(request, *m_cookies, std::move(stop));
 }
 
 std::shared_ptr<const HttpOperation> HttpClient::PerformAsync(HttpRequest request,

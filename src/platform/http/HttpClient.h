@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 namespace Fernix::Platform {
 
@@ -39,6 +40,8 @@ public:
 
     // Any thread; blocks for at most the request's time-out. Failures come back in the response.
     HttpResponse Perform(const HttpRequest& request) const;
+    // The same on a worker: the exchange ends early, as cancelled, once `stop` is signalled.
+    HttpResponse Perform(const HttpRequest& request, std::stop_token stop) const;
     // Main thread. Runs the exchange on a worker; onComplete, when given, runs on the main thread
     // at the first dispatcher drain after the exchange has finished.
     std::shared_ptr<const HttpOperation> PerformAsync(HttpRequest request,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -181,6 +182,7 @@ std::vector<InputScriptEvent> InputScript::Parse(std::string_view text, const st
 }
 
 std::vector<InputScriptEvent> InputScript::Load(const std::string& path) {
+    if (std::filesystem::is_directory(path)) throw InputScriptError(path, 0, "is a folder, not a script file");
     std::ifstream file(path, std::ios::binary);
     if (!file) throw InputScriptError(path, 0, "cannot be opened");
     std::ostringstream text;

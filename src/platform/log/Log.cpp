@@ -17,6 +17,28 @@ struct LogState {
 
 LogState* StateOrNull() { return Context::HasCurrent() ? &Context::Current().State<LogState>() : nullptr; }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Each run of blanks that holds a line break becomes one " | ".
+std::string FoldLines(std::string_view text) {
+    std::string folded;
+    folded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (!IsBlank(text[i])) {
+            folded += text[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && IsBlank(text[end])) ++end;
+        const std::string_view blanks = text.substr(i, end - i);
+        const bool breaks = blanks.find_first_of("\n\r") != std::string_view::npos;
+        if (breaks) folded += (folded.empty() || end == text.size()) ? "" : " | ";
+        else folded += blanks;
+        i = end;
+    }
+    return folded;
+}
+
 } // namespace
 
 const char* LogLevelName(LogLevel level) {
@@ -32,7 +54,10 @@ void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view message) {
+    const bool multiLine = message.find_first_of("\n\r") != std::string_view::npos;
+    const std::string folded = multiLine ? FoldLines(message) : std::string();
+    const std::string_view text = multiLine ? std::string_view(folded) : message;
     LogState* state = StateOrNull();
     if (!state || state->console) {
         std::printf("[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
@@ -42,6 +67,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     // A sink may add or remove sinks: walk a copy.
     const auto sinks = state->sinks;
     for (const auto& [id, sink] : sinks) sink(level, text);
+}
+
+std::string Log::Excerpt(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    std::size_t cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut; // not inside a character
+    return std::string(text.substr(0, cut)) + "… (" + std::to_string(text.size()) + " bytes in all)";
 }
 
 int Log::AddSink(LogSink sink) {

@@ -1,6 +1,7 @@
 #pragma once
 // Information, warning and error lines to pluggable sinks. The default sink prints plain
-// lines to standard output; tests add a capturing sink.
+// lines to standard output; tests add a capturing sink. Every entry is one line: line breaks in a
+// message, with the blanks around them, are folded into " | ".
 
 #include <functional>
 #include <string>
@@ -26,6 +27,9 @@ public:
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
+    // A quoted text (an asset's content, say) cut to at most maxBytes, whole characters, with its
+    // full length named when cut.
+    static std::string Excerpt(std::string_view text, std::size_t maxBytes = 160);
 
     // Returns an id for RemoveSink.
     static int AddSink(LogSink sink);

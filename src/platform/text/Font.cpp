@@ -13,8 +13,11 @@ namespace {
 constexpr const char* kDefaultFolder = "/usr/share/fonts/truetype/dejavu/";
 
 struct DefaultFontState {
+    std::filesystem::path folder = kDefaultFolder;
     Ref<Font> font;
 };
+
+DefaultFontState& DefaultState() { return Context::Current().State<DefaultFontState>(); }
 
 std::filesystem::path Resolve(const std::string& file) {
     const std::filesystem::path path(file);
@@ -46,12 +49,19 @@ Font* Font::Create(std::string file, std::string boldFile) {
 }
 
 Font* Font::Default() {
-    DefaultFontState& state = Context::Current().State<DefaultFontState>();
+    DefaultFontState& state = DefaultState();
     if (!state.font)
-        state.font = Create(std::string(kDefaultFolder) + "DejaVuSans.ttf",
-                            std::string(kDefaultFolder) + "DejaVuSans-Bold.ttf");
+        state.font = Create((state.folder / "DejaVuSans.ttf").string(), (state.folder / "DejaVuSans-Bold.ttf").string());
     return state.font.Get();
 }
+
+void Font::SetDefaultFolder(std::filesystem::path folder) {
+    DefaultFontState& state = DefaultState();
+    state.folder = std::move(folder);
+    state.font = nullptr;
+}
+
+std::filesystem::path Font::DefaultFolder() { return DefaultState().folder; }
 
 FontFace& Font::Face(bool bold) {
     if (!m_regular) m_regular = LoadFace(m_file);

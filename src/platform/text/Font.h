@@ -5,6 +5,7 @@
 
 #include "platform/objects/Asset.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,11 @@ public:
     ~Font() override;
 
     static Font* Create(std::string file, std::string boldFile = "");
-    // DejaVu Sans and DejaVu Sans Bold from Debian's fonts-dejavu-core, one per context.
+    // DejaVu Sans and DejaVu Sans Bold from the default font folder, one per context.
     static Font* Default();
+    // Debian's fonts-dejavu-core folder unless set; an installed game sets its own copy.
+    static void SetDefaultFolder(std::filesystem::path folder);
+    static std::filesystem::path DefaultFolder();
 
     const std::string& File() const { return m_file; }
     const std::string& BoldFile() const { return m_boldFile; }

@@ -25,22 +25,19 @@ struct SequenceItem {
 };
 
 // What a frame reads comes first and packed: timing in the first cache line, the values and the
-// update callback in the second, the accessor in the third.
+// update callback in the second, the ease's shape and the accessor's setter in the third.
 struct alignas(64) TweenRecord {
     // Timing: position runs over every loop, delay excluded.
     double position = 0.0;
     double delayElapsed = 0.0;
     float duration = 0.0f;
-    float inverseDuration = 0.0f; // of a value tween, which turns time into progress every frame
     float delay = 0.0f;
     int loops = 1; // -1: endless
-    Ease ease = Ease::OutQuad;
-    float overshootOrAmplitude = kDefaultEaseOvershoot;
-    float period = 0.0f;
     std::uint32_t generation = 0;
     std::uint32_t parent = kNoSlot; // the sequence it is nested in
     LoopType loopType = LoopType::Restart;
     ValueKind kind = ValueKind::None;
+    Ease ease = Ease::OutQuad;
     bool alive = false;
     bool playing = false;
     bool backwards = false;
@@ -49,9 +46,18 @@ struct alignas(64) TweenRecord {
     bool isSequence = false;
     bool targetBound = false;
     bool ignoreTimeScale = false;
+    // A sequence between its steps: only this nested tween, placed at steadyItemTime, moves
+    // until the timeline reaches steadyUntil, so a frame can drive it alone. kNoSlot when unknown.
+    std::uint32_t steadyChild = kNoSlot;
+    float steadyItemTime = 0.0f;
+    float steadyUntil = 0.0f;
+    float inverseDuration = 0.0f; // of a value tween, which turns time into progress every frame
 
     ValueState values;
     TweenCallback onUpdate;
+    // The ease's shape and the accessor's setter share the third line.
+    float overshootOrAmplitude = kDefaultEaseOvershoot;
+    float period = 0.0f;
     ValueAccessor accessor;
     ValueGoal goal;
     Ref<Object> target;

@@ -24,11 +24,20 @@ inline LoopPoint Locate(const TweenRecord& record, double position) {
 
 constexpr std::size_t kPrefetchDistance = 8;
 
-// The cache lines a frame reads: timing; values and update callback; accessor.
-void Prefetch(const TweenRecord& record) {
+// Asks for the cache lines of a record from `first` on, of the ones a frame reads: timing; values
+// and update callback; accessor.
+void Prefetch(const TweenRecord& record, std::size_t first) {
     const char* bytes = reinterpret_cast<const char*>(&record);
-    for (std::size_t line = 0; line < 3; ++line)
+    for (std::size_t line = first; line < 3; ++line)
         __builtin_prefetch(bytes + line * 64);
+}
+
+// Once a record's timing line has come: the rest of what its frame reads. A steady sequence reads
+// its update callback and its running tween, but no values of its own.
+void PrefetchRest(TweenManager& manager, const TweenRecord& record) {
+    if (record.steadyChild == kNoSlot) return Prefetch(record, 1);
+    __builtin_prefetch(&record.onUpdate);
+    Prefetch(manager.At(record.steadyChild), 0);
 }
 
 bool Same(const TweenRecord& record, std::uint32_t generation) {
@@ -161,7 +170,30 @@ bool CrossLoopBoundary(TweenManager& manager, TweenRecord& sequence, bool forwar
                    : DriveItems(manager, sequence, 0.0f, d, true, false);
 }
 
+// After a forward pass of a one-loop sequence at local time `to`: whether exactly one nested value
+// tween is under way and nothing else is due before the next item, which makes the sequence steady.
+void FindSteadyChild(TweenManager& manager, TweenRecord& sequence, float to) {
+    std::uint32_t running = kNoSlot;
+    float runningTime = 0.0f;
+    float next = std::numeric_limits<float>::infinity();
+    for (const SequenceItem& item : sequence.items) {
+        if (item.time > to) {
+            next = item.time;
+            break;
+        }
+        if (item.child == kNoSlot || manager.At(item.child).complete) continue;
+        if (running != kNoSlot) return; // tweens side by side
+        running = item.child;
+        runningTime = item.time;
+    }
+    if (running == kNoSlot || !manager.At(running).started || manager.At(running).isSequence) return;
+    sequence.steadyChild = running;
+    sequence.steadyItemTime = runningTime;
+    sequence.steadyUntil = next;
+}
+
 bool RenderSequence(TweenManager& manager, TweenRecord& sequence, double from, double to, bool forward) {
+    sequence.steadyChild = kNoSlot;
     if (sequence.duration <= 0.0f) {
         // Everything sits at time 0: each forward pass runs all of it again.
         if (!DriveItems(manager, sequence, 0.0f, 0.0f, false, false)) return false;
@@ -176,6 +208,7 @@ bool RenderSequence(TweenManager& manager, TweenRecord& sequence, double from, d
             const float end = loop == b.loop ? b.local : d;
             if (!DriveLoop(manager, sequence, loop, start, end, true)) return false;
         }
+        if (sequence.loops == 1) FindSteadyChild(manager, sequence, b.local);
         return true;
     }
     for (int loop = a.loop; loop >= b.loop; --loop) {
@@ -196,6 +229,31 @@ void CheckEnds(TweenManager& manager, TweenRecord& record) {
     }
 }
 
+// The steady sequence's running tween if moving the play head forwards to `to` only moves that
+// tween, inside its timeline, to `childTo`: the same values the full pass would compute.
+TweenRecord* SteadyChild(TweenManager& manager, const TweenRecord& sequence, double to, double& childTo) {
+    if (sequence.steadyChild == kNoSlot || !(to < sequence.TotalDuration())) return nullptr;
+    const float local = static_cast<float>(to);
+    if (!(local < sequence.steadyUntil)) return nullptr;
+    TweenRecord& child = manager.At(sequence.steadyChild);
+    if (!child.alive || child.complete || child.parent != sequence.slot || !child.TargetAvailable()) return nullptr;
+    const double total = child.TotalDuration();
+    childTo = std::clamp(static_cast<double>(local - sequence.steadyItemTime), 0.0, total);
+    return childTo < total ? &child : nullptr;
+}
+
+// What MoveTo does for a steady sequence, without walking its timeline.
+bool MoveSteadily(TweenRecord& sequence, TweenRecord& child, double to, double childTo) {
+    const std::uint32_t generation = sequence.generation, childGeneration = child.generation;
+    sequence.position = to;
+    child.position = childTo;
+    RenderValue(child);
+    if (Same(child, childGeneration)) Raise(child, &TweenRecord::onUpdate);
+    if (!Same(sequence, generation)) return false;
+    Raise(sequence, &TweenRecord::onUpdate);
+    return Same(sequence, generation);
+}
+
 void Step(TweenManager& manager, TweenRecord& record, float deltaTime) {
     if (deltaTime <= 0.0f) return;
     double step = deltaTime;
@@ -212,6 +270,14 @@ void Step(TweenManager& manager, TweenRecord& record, float deltaTime) {
         record.position = to;
         RenderValue(record);
         if (record.alive) Raise(record, &TweenRecord::onUpdate);
+        return;
+    }
+    double childTo = 0.0;
+    if (TweenRecord* child = !record.backwards && record.started && record.isSequence &&
+                                     (!record.targetBound || record.target)
+                                 ? SteadyChild(manager, record, to, childTo)
+                                 : nullptr) {
+        if (MoveSteadily(record, *child, to, childTo)) CheckEnds(manager, record);
         return;
     }
     if (!MoveTo(manager, record, to, !record.backwards)) return;
@@ -247,8 +313,9 @@ void ResolveNow(TweenRecord& record, bool from) {
 void StepAll(TweenManager& manager, float scaledDeltaTime, float unscaledDeltaTime) {
     const std::size_t count = manager.ActiveCount();
     for (std::size_t i = 0; i < count; ++i) {
-        // Records lie far apart; ask for the next ones early.
-        if (i + kPrefetchDistance < count) Prefetch(manager.ActiveAt(i + kPrefetchDistance));
+        // Records lie far apart; ask for the next ones early, and then for what they lead to.
+        if (i + 2 * kPrefetchDistance < count) __builtin_prefetch(&manager.ActiveAt(i + 2 * kPrefetchDistance));
+        if (i + kPrefetchDistance < count) PrefetchRest(manager, manager.ActiveAt(i + kPrefetchDistance));
         TweenRecord& record = manager.ActiveAt(i);
         if (record.alive && record.playing && !record.IsNested())
             Step(manager, record, record.ignoreTimeScale ? unscaledDeltaTime : scaledDeltaTime);

@@ -1,5 +1,7 @@
 #include "platform/ui/Texture2D.h"
 
+#include "platform/content/ContentError.h"
+#include "platform/content/ContentPath.h"
 #include "platform/content/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/render/ActiveSet.h"
@@ -101,11 +103,14 @@ void Texture2D::Load() const {
     if (!m_file.empty()) {
         const std::filesystem::path path(m_file);
         try {
-            Decoded decoded = DecodePng(path.is_absolute() ? path : Resources::Root() / path);
+            // Absolute: a texture made in code from a file; content names its files relatively.
+            Decoded decoded = DecodePng(path.is_absolute() ? path : FileInside(Resources::Root(), m_file));
             self->SetSize(decoded.width, decoded.height);
             m_pixels = std::move(decoded.pixels);
             return;
         } catch (const TextureError& error) {
+            Log::Error(error.what());
+        } catch (const ContentError& error) {
             Log::Error(error.what());
         }
     }

@@ -8,6 +8,8 @@
 #include "ui/gameover/GameOverEffects.h"
 #include "ui/text/UIText.h"
 
+#include <fmt/format.h>
+
 namespace Fernix::UI {
 
 namespace {
@@ -26,11 +28,12 @@ UIWidget& UIGameOverLootboxWidget::InstantiateWidget(Platform::Transform* parent
     UIModalContent::InstantiateWidget(parent);
     if (!instance) return *this;
     const Core::GameplayObject* gameplay = Core::GameManager::GetGameplayObject();
-    if (!gameplay || gameplay->GetAmountOfLootboxesCollected() < 1) {
+    const int collected = gameplay ? gameplay->GetAmountOfLootboxesCollected() : 0;
+    if (collected < 1) {
         instance->SetActive(false);
         return *this;
     }
-    if (UIText* amount = amountText.Reflect(*instance)) amount->SetText("TEMP BOX TEXT");
+    if (UIText* amount = amountText.Reflect(*instance)) amount->SetText(fmt::format("+{}", collected));
     Platform::RectTransform* box = boxTransform.Reflect(*instance);
     if (!box) return *this;
     Platform::Sequence sequence = Platform::Tweens::NewSequence();

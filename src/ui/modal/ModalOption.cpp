@@ -1,5 +1,6 @@
 #include "ui/modal/ModalOption.h"
 
+#include "economy/CriteriaExtensions.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/StyledText.h"
 #include "ui/internal/LiveHandler.h"
+#include "ui/modal/UIModalWidget.h"
 #include "ui/widgets/ApplicationUIData.h"
 #include "ui/widgets/UIIndexer.h"
 #include "ui/widgets/UIManager.h"
@@ -25,25 +27,53 @@ void ModalOption::Describe(Platform::TypeBuilder<ModalOption>& t) {
     t.Name("ModalOption").Base<UIButtonWidget>();
     t.Field("discription", &ModalOption::discription);
     t.Field("color", &ModalOption::color);
+    t.Field("criteria", &ModalOption::criteria);
 }
 
-ModalOption* ModalOption::New(std::string discription, Callback<> callback) {
+ModalOption* ModalOption::New(std::string discription, Callback<> callback,
+                              std::vector<Currency::Criteria> criteria) {
     auto* option = Asset::Create<ModalOption>();
     option->discription = std::move(discription);
     if (const UI::ApplicationUIData* defaults = UI::UIManager::Defaults()) option->color = defaults->okColor;
     option->onSucessCallback = std::move(callback);
     option->callback = UI::Internal::LiveHandler<&ModalOption::Click>(option);
+    option->criteria = std::move(criteria);
     return option;
 }
 
-ModalOption* ModalOption::New(std::string discription, Callback<> callback, Platform::Color color) {
-    ModalOption* option = New(std::move(discription), std::move(callback));
+ModalOption* ModalOption::New(std::string discription, Callback<> callback, Platform::Color color,
+                              std::vector<Currency::Criteria> criteria) {
+    ModalOption* option = New(std::move(discription), std::move(callback), std::move(criteria));
     option->color = color;
     return option;
 }
 
+ModalOption* ModalOption::New(std::string discription, Callback<> callback, Platform::Color color,
+                              const Currency::Criteria& criterion) {
+    return New(std::move(discription), std::move(callback), color, std::vector<Currency::Criteria>{criterion});
+}
+
+bool ModalOption::CanUseOption() {
+    return Currency::CriteriaExtensions::CanFulfillCriteria(criteria);
+}
+
+bool ModalOption::UseOption() {
+    return Currency::CriteriaExtensions::FulfillCriteria(criteria);
+}
+
+// A use that fails leaves the button as the price now allows; after a success the success steps
+// decide (a dialog that closes takes its options out of reach).
 void ModalOption::Click() {
-    if (CanUseOption() && UseOption() && onSucessCallback) onSucessCallback();
+    if (dialog && dialog->IsClosing()) return;
+    if (!CanUseOption() || !UseOption()) {
+        RefreshInteractable();
+        return;
+    }
+    if (onSucessCallback) onSucessCallback();
+}
+
+void ModalOption::RefreshInteractable() {
+    if (Platform::Button* button = GetButton()) button->SetInteractable(CanUseOption());
 }
 
 UI::UIWidget& ModalOption::InstantiateWidget(Platform::Transform* parent) {

@@ -3,7 +3,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "ui/modal/UIModalWidget.h"
-#include "ui/transitions/UITransition.h"
 
 #include <stdexcept>
 
@@ -16,7 +15,7 @@ void UIModalContent::Describe(Platform::TypeBuilder<UIModalContent>& t) {
 UIModalContent& UIModalContent::Instantiate(Platform::Transform* parentTransform) {
     InstantiateWidget(parentTransform);
     if (instance) instance->GetTransform().SetSiblingIndex(1);
-    transition = serialized_transition ? Asset::Copy(*serialized_transition) : Internal::UITransition::New();
+    MakeTransition();
     return *this;
 }
 

@@ -167,6 +167,9 @@ void UIModalWidget::HideAllPanels() {
 UIWidget& UIModalWidget::InstantiateWidget(Platform::Transform* parent) {
     UIWidget::InstantiateWidget(parent);
     if (!instance) return *this;
+    // The clone ends up switched off: an option a content adds while it is placed waits for the
+    // dialog's show like the others, instead of starting a show of its own on a hidden dialog.
+    IsHidden = true;
     if (auto* indexer = instance->GetComponent<UIIndexer>()) {
         indexer->ForceIndex();
         SetTitle(*indexer);
@@ -241,10 +244,13 @@ UIModalWidget& UIModalWidget::AddContent(UIModalContent* content, Callback<> onA
 UIModalWidget& UIModalWidget::AddOption(ModalOption* option, bool hideOnClick) {
     if (!option) return *this;
     modalOptions.emplace_back(option);
+    option->dialog = this;
     if (hideOnClick) {
         const Ref<UIModalWidget> live(this);
         option->onSucessCallback += [live] {
-            if (live) live->Hide(true, live->DestroyThis(), false);
+            if (!live) return;
+            live->DisableOptions();
+            live->Hide(true, live->DestroyThis(), false);
         };
     }
     if (modalOptionParent) option->Activate(modalOptionParent.Get());
@@ -279,7 +285,15 @@ Callback<> UIModalWidget::DestroyThis() {
 
 void UIModalWidget::Close() {
     ModalClosed.Raise();
+    DisableOptions();
     Hide(true, DestroyThis(), true);
+}
+
+// A dialog on its way out takes no second press: a paid option would pay again.
+void UIModalWidget::DisableOptions() {
+    closing = true;
+    for (const Ref<ModalOption>& option : modalOptions)
+        if (Platform::Button* button = option ? option->GetButton() : nullptr) button->SetInteractable(false);
 }
 
 void UIModalWidget::Destroy() {

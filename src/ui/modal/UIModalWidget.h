@@ -79,6 +79,8 @@ public:
     UIModalWidget& DisableNoThanksButton();
     // Raises ModalClosed, hides the dialog and destroys it.
     void Close();
+    // Whether the dialog is on its way out (closed, or an option that closes it was used).
+    bool IsClosing() const { return closing; }
     // Destroys the content and options, shows the widgets it hid, and leaves the open list.
     void Destroy() override;
     const std::vector<Platform::Ref<ModalOption>>& GetModalOptions() const { return modalOptions; }
@@ -99,6 +101,9 @@ private:
     void SetWidgetsFor(UIWidget* widget);
     void RaiseNoThanks() { NoThanksButtonClicked.Raise(); }
     Callback<> DestroyThis();
+    void DisableOptions();
+
+    bool closing = false;
 };
 
 } // namespace Fernix::UI

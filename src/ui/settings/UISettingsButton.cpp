@@ -2,11 +2,11 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "ui/hud/UIBottomRightButtonsWidget.h"
 #include "ui/internal/LiveHandler.h"
+#include "ui/layout/SettleLayout.h"
 #include "ui/modal/UIModalWidget.h"
 #include "ui/modal/options/UIModalBackOption.h"
 #include "ui/settings/SettingsCreditsModelContent.h"
@@ -54,13 +54,7 @@ void UISettingsButton::AddCredits(UIModalWidget& dialog) const {
     credits->Instantiate(&settings->instance->GetTransform());
     if (!credits->instance) return;
     credits->instance->GetTransform().SetAsLastSibling();
-    // Each self-sizing level of the dialog sizes itself from its children's last sizes, so one
-    // rebuild per level, from the credits outwards, settles the whole panel.
-    for (Platform::Transform* level = &settings->instance->GetTransform(); level; level = level->Parent()) {
-        if (auto* rect = dynamic_cast<Platform::RectTransform*>(level))
-            Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
-        if (level == &dialog.instance->GetTransform()) break;
-    }
+    Internal::SettleLayout(settings->instance->GetTransform(), dialog.instance->GetTransform());
 }
 
 } // namespace Fernix::UI

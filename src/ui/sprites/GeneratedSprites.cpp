@@ -1,6 +1,7 @@
 #include "ui/sprites/GeneratedSprites.h"
 
 #include "platform/content/Resources.h"
+#include "platform/context/Context.h"
 #include "platform/ui/Texture2D.h"
 
 #include <system_error>
@@ -12,12 +13,20 @@
 namespace Fernix::UI {
 
 namespace {
-constexpr const char* kTextureFolder = "ui/textures";
-}
 
-std::filesystem::path GeneratedSprites::Folder() {
-    return FERNIX_SPRITES_DIR;
-}
+constexpr const char* kTextureFolder = "ui/textures";
+
+struct SpriteFolderState {
+    std::filesystem::path folder = FERNIX_SPRITES_DIR;
+};
+
+SpriteFolderState& State() { return Platform::Context::Current().State<SpriteFolderState>(); }
+
+} // namespace
+
+std::filesystem::path GeneratedSprites::Folder() { return State().folder; }
+
+void GeneratedSprites::SetFolder(std::filesystem::path folder) { State().folder = std::move(folder); }
 
 void GeneratedSprites::Locate() {
     const Platform::FieldInfo* fileField = Platform::TypeOf<Platform::Texture2D>().FindField("file");

@@ -9,8 +9,9 @@ namespace Fernix::UI {
 
 class GeneratedSprites {
 public:
-    // Where the build writes the sprites.
+    // Where the build writes the sprites, unless an installed game set its own folder.
     static std::filesystem::path Folder();
+    static void SetFolder(std::filesystem::path folder);
     // Run before the UI is built (the UI manager does it when it creates the canvas).
     static void Locate();
 };

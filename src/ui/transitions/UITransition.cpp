@@ -5,7 +5,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
-#include "ui/internal/RefList.h"
 
 #include <algorithm>
 #include <utility>
@@ -53,10 +52,18 @@ void UITransition::OnComplete() {
     if (callback) callback();
     OnCompleteEvent.Raise();
     OnCompleteEvent.Clear();
+    if (m_destroyWhenDone) Destroy(this);
 }
 
 void UITransition::Stop() {
     if (tweener.IsActive()) tweener.Complete();
+}
+
+void UITransition::DestroyWhenDone() {
+    if (IsTweening())
+        m_destroyWhenDone = true;
+    else
+        Destroy(this);
 }
 
 void UITransition::Revert(Callback<> callback) {
@@ -91,17 +98,19 @@ void UITransition::RectifyTransition() {
 }
 
 void UITransition::PreventEvents(bool preventEvents, Platform::RectTransform* rect) {
+    if (!preventEvents) {
+        for (const Platform::Ref<Platform::Selectable>& selectable : blockedSelectables)
+            if (selectable) selectable->SetInteractable(true);
+        blockedSelectables.clear();
+        return;
+    }
     if (!rect) return;
-    const auto held = [this](const Platform::Selectable* selectable) {
-        return HoldsRef(dontResetSelectables, selectable);
-    };
     for (Platform::Selectable* selectable :
          rect->GetGameObject()->GetComponentsInChildren<Platform::Selectable>()) {
-        if (!selectable->Interactable() && preventEvents && !held(selectable))
-            dontResetSelectables.emplace_back(selectable);
-        if (!held(selectable)) selectable->SetInteractable(!preventEvents);
+        if (!selectable->Interactable()) continue;
+        selectable->SetInteractable(false);
+        blockedSelectables.emplace_back(selectable);
     }
-    if (!preventEvents) dontResetSelectables.clear();
 }
 
 bool UITransition::IsTweening() const {

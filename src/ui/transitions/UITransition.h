@@ -28,8 +28,10 @@ public:
     Platform::Tween tweener;
     Platform::Ref<Platform::RectTransform> targetTransform;
     Callback<> onComplete;
-    // Controls that were already non-interactive when the transition blocked input.
-    std::vector<Platform::Ref<Platform::Selectable>> dontResetSelectables;
+    // The controls this transition made non-interactive; only these are given back at its end, so
+    // a control switched off for its own reasons (a price it cannot meet) or by a transition inside
+    // this one stays as it was.
+    std::vector<Platform::Ref<Platform::Selectable>> blockedSelectables;
 
     // The transition of widgets without an authored one: 0.05 s.
     static UITransition* New();
@@ -42,6 +44,9 @@ public:
     virtual void OnComplete();
     // Completes a running tween at once.
     virtual void Stop();
+    // Destroys the transition once it is done: at once when idle, otherwise when its tween has
+    // completed, so the callback it runs still comes.
+    void DestroyWhenDone();
 
     // Turns the running tween back to where it started; the callback replaces the completion
     // callback and runs when the tween comes to rest there.
@@ -64,6 +69,7 @@ private:
     void ComeToRestAtStart();
 
     bool m_direction = false;
+    bool m_destroyWhenDone = false;
     float m_progress = 0.0f;
 };
 

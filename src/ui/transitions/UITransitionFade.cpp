@@ -38,7 +38,18 @@ void UITransitionFade::DoTransition(float p, int direction) {
     if (Platform::RectTransform* target = targetTransform.Get()) SetAlpha(target, p, direction);
 }
 
+void UITransitionFade::ForgetDestroyedGraphics() {
+    if (std::erase_if(imagesToAffect, [](const Platform::Ref<Platform::Graphic>& entry) { return !entry; }) == 0)
+        return;
+    std::map<std::uint64_t, float> kept;
+    for (const auto& entry : imagesToAffect)
+        if (const auto it = imageDefaultAlphDictionary.find(entry->InstanceId()); it != imageDefaultAlphDictionary.end())
+            kept.insert(*it);
+    imageDefaultAlphDictionary = std::move(kept);
+}
+
 void UITransitionFade::CollectGraphics(const Platform::RectTransform* target) {
+    ForgetDestroyedGraphics();
     if (!target) return;
     target->GetGameObject()->VisitHierarchy(true, [this](Platform::GameObject& object) {
         for (Platform::Graphic* graphic : object.GetComponents<Platform::Graphic>())

@@ -2,7 +2,7 @@
 // Fades every graphic under the target between clear and the alpha it was designed with: the
 // alpha follows curve(p) times the remembered alpha. Graphics named with "background" follow
 // backgroundCurve instead, and their material's corner radius opens with the fade. The graphics
-// and their designed alphas are kept for the life of the transition.
+// and their designed alphas are kept for the life of the transition, or of the graphic.
 
 #include "platform/curves/AnimationCurve.h"
 #include "ui/transitions/UITransition.h"
@@ -35,7 +35,10 @@ public:
     static void Describe(Platform::TypeBuilder<UITransitionFade>& t);
 
 protected:
-    // Adds the graphics under the target, active or not, that the list does not hold yet.
+    // Lets go of the graphics destroyed since the last start, and of their alphas.
+    void ForgetDestroyedGraphics();
+    // Adds the graphics under the target, active or not, that the list does not hold yet, after
+    // letting go of those destroyed since.
     void CollectGraphics(const Platform::RectTransform* target);
     // Designed alphas: taken on first sight, and again at each start of a hide.
     void RememberAlphas(int direction);

@@ -9,6 +9,7 @@
 #include "ui/internal/LiveHandler.h"
 #include "ui/internal/RefList.h"
 #include "ui/modal/UIModalWidget.h"
+#include "ui/modal/UISaveNoticeDialogs.h"
 #include "ui/sprites/GeneratedSprites.h"
 #include "ui/widgets/ApplicationUIData.h"
 #include "ui/widgets/UIButtonWidget.h"
@@ -82,6 +83,7 @@ void UIManager::Ready() {
         if (widget) widget->Activate();
     ActivateHud();
     Core::GameplayObject::OnGameOver().Add(Internal::LiveHandler<&UIManager::CreateGameOverUI>(this));
+    UISaveNoticeDialogs::Start();
 }
 
 void UIManager::ActivateHud() {

@@ -85,7 +85,7 @@ UIWidget& UIWidget::Activate(Platform::Transform* parent) {
         manager->ActivateWidget(this);
         SetupConditionalDisplay();
     }
-    transition = serialized_transition ? Asset::Copy(*serialized_transition) : Internal::UITransition::New();
+    MakeTransition();
     OnNewWidgetEvent().Raise(this);
     return *this;
 }
@@ -104,11 +104,24 @@ UIWidget& UIWidget::InstantiateWidget(Platform::Transform* parent) {
     return *this;
 }
 
+void UIWidget::MakeTransition() {
+    ReleaseTransition();
+    transition = serialized_transition ? Asset::Copy(*serialized_transition) : Internal::UITransition::New();
+    m_ownsTransition = true;
+}
+
+void UIWidget::ReleaseTransition() {
+    if (Internal::UITransition* old = transition.Get(); old && m_ownsTransition) old->DestroyWhenDone();
+    transition = nullptr;
+    m_ownsTransition = false;
+}
+
 void UIWidget::Destroy() {
     if (instance) {
         Platform::Object::Destroy(instance.Get());
         instance = nullptr;
     }
+    ReleaseTransition();
     if (UIManager* manager = UIManager::Instance()) manager->RemoveWidget(this);
 }
 
@@ -149,7 +162,10 @@ bool UIWidget::MayShowNow() const {
 
 UIWidget& UIWidget::Hide(bool state, Callback<> callback, bool overrideState) {
     if (!instance) return *this;
-    if (!transition) transition = Internal::UITransition::New();
+    if (!transition) {
+        transition = Internal::UITransition::New();
+        m_ownsTransition = true;
+    }
     Internal::UITransition& running = *transition;
     // A show asked to hide (or a hide asked to show) turns back from where it is.
     if (running.IsTweening() && !overrideState && running.Direction() == state) {
@@ -189,6 +205,7 @@ Internal::UITransition* UIWidget::GetTransition() const {
 }
 
 UIWidget& UIWidget::SetTransition(Internal::UITransition* newTransition) {
+    ReleaseTransition();
     transition = newTransition;
     return *this;
 }

@@ -32,7 +32,8 @@ class UIWidget : public Platform::Asset {
 public:
     enum class OnlyShowWhen { WhilePlaying = 0, WhileNotPlaying = 1, AlwaysShow = 2 };
 
-    // The transition shows and hides run on; a private copy made by each activation.
+    // The transition shows and hides run on; a private copy made by each activation, destroyed
+    // once done when the next one replaces it or the widget is destroyed.
     Platform::Ref<Internal::UITransition> transition;
     // The clone of widgetPrefab on screen, owned by the widget.
     Platform::Ref<Platform::GameObject> instance;
@@ -62,7 +63,8 @@ public:
     virtual UIWidget& Activate(Platform::Transform* parent);
     // Clones the template under parent (destroying a previous clone), all on the "UI" layer.
     virtual UIWidget& InstantiateWidget(Platform::Transform* parent);
-    // Destroys the clone and unregisters the widget; the widget itself can be activated again.
+    // Destroys the clone and the widget's own transition (once it is done) and unregisters the
+    // widget; the widget itself can be activated again.
     virtual void Destroy();
 
     UIWidget& SetAnchor(std::shared_ptr<UIAnchorPoint> point);
@@ -88,6 +90,8 @@ public:
     static void Describe(Platform::TypeBuilder<UIWidget>& t);
 
 protected:
+    // Makes the widget's own transition: a copy of the authored one, or the default.
+    void MakeTransition();
     // What New makes of a template, for subclasses with their own New.
     template <class W> static W* NewFor(Platform::GameObject* widgetPrefab) {
         std::shared_ptr<UIAnchorPoint> anchors = TemplateAnchors(widgetPrefab);
@@ -102,8 +106,12 @@ private:
     // The template rectangle's anchors; none, with the error logged, without a UI rectangle.
     static std::shared_ptr<UIAnchorPoint> TemplateAnchors(const Platform::GameObject* widgetPrefab);
     void SetupConditionalDisplay();
+    // Lets go of the current transition: the widget's own goes once it is done.
+    void ReleaseTransition();
     void ShowFromEvent() { Show(); }
     void HideFromEvent() { Hide(); }
+
+    bool m_ownsTransition = false; // made by the widget, not handed in by SetTransition
 };
 
 void Describe(Platform::TypeBuilder<UIWidget::OnlyShowWhen>& t);

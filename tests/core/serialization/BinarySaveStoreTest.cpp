@@ -48,7 +48,7 @@ protected:
 TEST_F(BinarySaveStoreTest, AHeadlessRunWritesTheBinaryFormAndARestartReadsItBack) {
     StartHost("app").RunFrames(1);
     SerializationComponent::AddData("Fernix.Currency.CurrencyManager", Currency(35, 4810));
-    host->RunSeconds(1.0);
+    RunAndSave(*host, 1.0);
     {
         const Platform::Nrbf::Document saved = Platform::Nrbf::Read(Files::ReadAllBytes(SaveFile()));
         const Platform::Nrbf::ClassNode& root = saved.Root().AsClass();
@@ -86,7 +86,7 @@ TEST_F(BinarySaveStoreTest, ADamagedFileIsOneErrorAndTheGameStartsFromDefaults) 
         EXPECT_EQ(ReadFailures(run.log), 1);
         EXPECT_FALSE(SerializationComponent::Data()->contains("Fernix.Currency.CurrencyManager"));
         run.host->RunFrames(1);
-        run.host->RunSeconds(1.1);
+        RunAndSave(*run.host, 1.1);
         EXPECT_TRUE(Serialization::SaveFormatters::Binary()
                         .Deserialize(Files::ReadAllBytes(SaveFile()))
                         .contains("DEBUGGING"))

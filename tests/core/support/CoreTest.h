@@ -6,6 +6,7 @@
 #include "TestComponents.h"
 
 #include "core/application/CoreSetup.h"
+#include "core/serialization/SerializationComponent.h"
 #include "platform/context/Context.h"
 #include "platform/device/Device.h"
 #include "platform/host/HeadlessHost.h"
@@ -40,6 +41,12 @@ inline std::unique_ptr<Platform::HeadlessHost> MakeHeadlessHost(const std::strin
     Platform::HostOptions options;
     options.contentDir = ContentOf(fixture);
     return std::make_unique<Platform::HeadlessHost>(options);
+}
+
+// Runs the host, then waits until the saves that time brought are on disk and reported.
+inline void RunAndSave(Platform::HeadlessHost& host, double seconds) {
+    host.RunSeconds(seconds);
+    Serialization::SerializationComponent::Instance()->WaitForWrites();
 }
 
 // A further, started run of the application in a context of its own (a restart, for example).

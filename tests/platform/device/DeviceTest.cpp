@@ -80,9 +80,19 @@ TEST_F(DeviceTest, HostOptionsSetTheDataFolderAndTheLanguage) {
     EXPECT_FALSE(Device::ApplyOption("--headless", ""));
     EXPECT_EQ(Device::PersistentDataPath(), "/tmp/run-1");
     EXPECT_EQ(Device::Language(), SystemLanguage::ChineseTraditional);
-    EXPECT_THROW(Device::ApplyOption("--language", "french"), std::invalid_argument);
+    EXPECT_THROW(Device::ApplyOption("--language", "Frenchy"), std::invalid_argument);
     EXPECT_THROW(Device::ApplyOption("--data-dir", ""), std::invalid_argument);
     EXPECT_EQ(Device::Language(), SystemLanguage::ChineseTraditional);
+}
+
+TEST_F(DeviceTest, ALanguageNameMayBeTypedInAnyCase) {
+    const std::pair<const char*, SystemLanguage> names[] = {
+        {"french", SystemLanguage::French}, {"GERMAN", SystemLanguage::German},
+        {"chinesesimplified", SystemLanguage::ChineseSimplified}, {"Hugarian", SystemLanguage::Hungarian}};
+    for (const auto& [name, language] : names) {
+        EXPECT_TRUE(Device::ApplyOption("--language", name));
+        EXPECT_EQ(Device::Language(), language) << name;
+    }
 }
 
 TEST_F(DeviceTest, UniqueIdentifierIsStableAndSettingsBelongToTheContext) {

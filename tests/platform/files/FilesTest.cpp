@@ -64,6 +64,15 @@ TEST(Files, WrittenContentReadsBackWhole) {
         << "no temporary file may be left behind";
 }
 
+TEST(Files, ABoundedReadTakesAFileUpToTheBoundAndAMoveRenames) {
+    const TempFolder folder;
+    Files::WriteAllText(folder / "five", "12345");
+    EXPECT_EQ(Files::ReadAllBytes(folder / "five", 5).size(), 5u);
+    Files::Move(folder / "five", folder / "moved");
+    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"moved"});
+    EXPECT_EQ(Files::ReadAllText(folder / "moved"), "12345");
+}
+
 TEST(Files, FoldersExistenceAndDeletion) {
     const TempFolder folder;
     const fs::path nested = folder / "Fernix_Data/inner/deep";
@@ -88,6 +97,9 @@ TEST(Files, FoldersExistenceAndDeletion) {
 TEST(Files, FailuresNameThePathAndTheReason) {
     const TempFolder folder;
     const fs::path missing = folder / "absent/save.data";
+    const fs::path five = folder / "five";
+    Files::WriteAllText(five, "12345");
+    Files::WriteAllText(folder / "taken", "");
     struct Case {
         const char* what;
         std::function<void()> action;
@@ -98,6 +110,8 @@ TEST(Files, FailuresNameThePathAndTheReason) {
         {"write", [&] { Files::WriteAllText(missing, "x"); }, "No such file"},
         {"replace", [&] { Files::ReplaceDurably(missing, "x"); }, "No such file"},
         {"read a folder", [&] { Files::ReadAllText(folder.Path()); }, "Is a directory"},
+        {"read beyond the bound", [&] { Files::ReadAllBytes(five, 4); }, "File too large"},
+        {"move onto a file", [&] { Files::Move(five, folder / "taken"); }, "File exists"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -22,3 +22,23 @@ TEST(Log, CaptureSeesLinesInOrderWithLevels) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "sec"));
     EXPECT_FALSE(capture.Contains(LogLevel::Info, "second"));
 }
+
+TEST(Log, EveryEntryIsOneLineAndAnExcerptIsBounded) {
+    Context context;
+    Log::SetConsoleEnabled(false);
+    LogCapture capture;
+    const std::pair<const char*, const char*> folds[] = {
+        {"one line", "one line"},
+        {"first\nsecond", "first | second"},
+        {"first;\n second \n\n third:\r\n", "first; | second | third:"},
+        {"\ntabs\t kept", "tabs\t kept"},
+    };
+    for (const auto& [message, line] : folds) {
+        Log::Error(message);
+        EXPECT_EQ(capture.Lines().back().text, line);
+    }
+    EXPECT_EQ(Log::Excerpt("short"), "short");
+    const std::string long_text = std::string(159, 'x') + "äbc";
+    EXPECT_EQ(Log::Excerpt(long_text), std::string(159, 'x') + "… (163 bytes in all)")
+        << "cut before a character that does not fit whole";
+}

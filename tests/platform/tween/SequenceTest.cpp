@@ -180,3 +180,39 @@ TEST_F(SequenceTest, RefusesWhatItCannotHold) {
     sequence.Kill();
     EXPECT_THROW(sequence.AppendCallback([] {}), std::logic_error);
 }
+
+// Between its steps a sequence moves only the tween under way; a second sequence with a tween
+// joined across its whole length never is in that state. Both must give the same values, the
+// same callbacks and the same updates frame by frame, also after jumps and backward play.
+TEST_F(SequenceTest, BetweenItsStepsASequenceMovesExactlyAsAFullPassDoes) {
+    const auto build = [this](const std::string& prefix, bool withSpan) {
+        Sequence sequence = Tweens::NewSequence();
+        sequence.Append(Step(prefix + "x", 1.0f, 0.3f).SetEase(Ease::OutQuad))
+            .AppendCallback(Noting(prefix + "between"))
+            .Append(Step(prefix + "x", 2.0f, 0.25f).SetEase(Ease::InOutSine).SetLoops(2, LoopType::Yoyo))
+            .AppendInterval(0.1f)
+            .Append(Step(prefix + "x", 3.0f, 0.4f).SetEase(Ease::OutBack));
+        if (withSpan) sequence.Insert(0.0f, Step(prefix + "span", 1.0f, 1.3f));
+        sequence.OnUpdate(Noting(prefix + "update")).OnComplete(Noting(prefix + "done"));
+        return sequence;
+    };
+    Sequence steady = build("steady.", false);
+    Sequence full = build("full.", true);
+    const auto expectSame = [&](int frame) {
+        ASSERT_EQ(values["steady.x"], values["full.x"]) << "frame " << frame;
+        for (const char* name : {"x", "between", "update", "done"})
+            ASSERT_EQ(completedAt[std::string("steady.") + name], completedAt[std::string("full.") + name])
+                << name << " at frame " << frame;
+    };
+    for (int frame = 0; frame < 160; ++frame) {
+        if (frame == 30)
+            for (Sequence* s : {&steady, &full}) s->Goto(0.2f, true);
+        if (frame == 60)
+            for (Sequence* s : {&steady, &full}) s->PlayBackwards();
+        if (frame == 75)
+            for (Sequence* s : {&steady, &full}) s->PlayForward();
+        Frames(1);
+        expectSame(frame);
+    }
+    EXPECT_FALSE(completedAt["steady.done"].empty());
+}

@@ -9,6 +9,7 @@
 #include "GameSetup.h"
 #include "core/application/GameManager.h"
 #include "core/gameplay/GameplayObject.h"
+#include "platform/content/Resources.h"
 #include "platform/context/Context.h"
 #include "platform/device/Device.h"
 #include "platform/host/HeadlessHost.h"
@@ -42,6 +43,12 @@ public:
     // Over a data folder that outlives the run. Runs one after the other over one folder live nested,
     // the newest destroyed first, each after the one before has quit.
     explicit SkateparkRun(const std::filesystem::path& dataFolder) { Start(dataFolder, std::nullopt, {}); }
+    // beforeStart runs in the run's context once the game is wired and the content is in reach,
+    // before the host starts: the place to change the shipped assets or the device settings for
+    // this run (and where the game points itself at its web service).
+    SkateparkRun(const std::filesystem::path& dataFolder, const std::function<void()>& beforeStart) {
+        Start(dataFolder, std::nullopt, {}, beforeStart);
+    }
     ~SkateparkRun() {
         if (!host->HasQuit()) host->Quit();
     }
@@ -79,7 +86,7 @@ public:
 
 private:
     void Start(const std::filesystem::path& dataFolder, std::optional<std::uint32_t> seed,
-               const std::function<void()>& afterStart) {
+               const std::function<void()>& afterStart, const std::function<void()>& beforeStart = {}) {
         Fernix::Platform::Log::SetConsoleEnabled(false);
         Fernix::Platform::DeviceSettings& device = Fernix::Platform::Device::Settings();
         device.dataPath = dataFolder.string();
@@ -88,6 +95,10 @@ private:
         Fernix::Platform::HostOptions options;
         options.contentDir = FERNIX_CONTENT_DIR;
         options.seed = seed;
+        if (beforeStart) {
+            Fernix::Platform::Resources::SetRoot(options.contentDir);
+            beforeStart();
+        }
         host = std::make_unique<Fernix::Platform::HeadlessHost>(options);
         host->Start();
         if (afterStart) afterStart();

@@ -1,11 +1,13 @@
 #pragma once
 // A started application with the save store, the currency and the unlockables components over the
-// suite's content: two boards-and-parks categories plus loose, counted and currency items.
+// suite's content: two boards-and-parks categories plus loose, counted and currency items, with
+// their names in English.
 
 #include "../../economy/support/AppRun.h"
 #include "RecordingUnlockable.h"
 
 #include "economy/CurrencyManager.h"
+#include "localization/LocalizationManager.h"
 #include "platform/content/Resources.h"
 #include "unlockables/UnlockablesManager.h"
 #include "unlockables/UnlockablesSetup.h"
@@ -26,7 +28,11 @@ protected:
     UnlockablesTest() { SetJournal(&journal); }
     ~UnlockablesTest() override { SetJournal(nullptr); }
 
-    void SetUp() override { run.StartAndReady(); }
+    // No localization component runs here; the names' texts come from the suite's file.
+    void SetUp() override {
+        run.StartAndReady();
+        Localization::LocalizationManager::LoadLocalizationFiles();
+    }
 
     // The authored item content/unlockables/<asset>.
     static Unlockables::Unlockable& Item(const std::string& asset) {

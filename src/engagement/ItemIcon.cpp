@@ -1,0 +1,75 @@
+#include "engagement/ItemIcon.h"
+
+#include "economy/CurrencyType.h"
+#include "engagement/PlayerInteractionManager.h"
+#include "engagement/lootboxes/LootboxUnlockable.h"
+#include "localization/LocalizationKey.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/StyledText.h"
+#include "ui/widgets/ApplicationUIData.h"
+#include "ui/widgets/UIIndexer.h"
+#include "ui/widgets/UIManager.h"
+#include "unlockables/CurrencyUnlockable.h"
+
+namespace Fernix::PlayerInteraction {
+
+namespace {
+
+Platform::Sprite* Picture(const Unlockables::Unlockable& item, const UI::ApplicationUIData& ui) {
+    if (const auto* currency = dynamic_cast<const Unlockables::CurrencyUnlockable*>(&item))
+        return currency->type == Currency::CurrencyType::Premium ? ui.premiumIcon.Get() : ui.coinIcon.Get();
+    if (dynamic_cast<const Lootboxes::LootboxUnlockable*>(&item)) {
+        const PlayerInteractionManager* manager = PlayerInteractionManager::Instance();
+        return manager ? manager->lootboxIcon.Get() : ui.giftIcon.Get();
+    }
+    return ui.unlockablesIcon.Get();
+}
+
+void Stretch(Platform::RectTransform& rect, float inset) {
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetOffsetMin({inset, inset});
+    rect.SetOffsetMax({-inset, -inset});
+}
+
+} // namespace
+
+Platform::RectTransform* FitDisplay(Platform::RectTransform& display, float inset) {
+    Platform::RectTransform* holder = display.ParentRect();
+    if (!holder) return nullptr;
+    Stretch(*holder, inset);
+    Stretch(display, 0.0f);
+    return holder;
+}
+
+Platform::Color RarityColor(const Unlockables::Unlockable& item) {
+    const UI::ApplicationUIData* ui = UI::UIManager::Defaults();
+    if (!ui) return Platform::Color::white;
+    switch (item.rarity) {
+    case Unlockables::UnlockableRarity::Rare:
+        return ui->rareUnlockableColor;
+    case Unlockables::UnlockableRarity::SuperRare:
+        return ui->superRareUnlockableColor;
+    default:
+        return ui->normalUnlockableColor;
+    }
+}
+
+std::string ItemName(const Unlockables::Unlockable& item) {
+    const std::string name = Localization::LocalizationKey(item.name).ToString();
+    if (const auto* counted = dynamic_cast<const Unlockables::MultipleUnlockable*>(&item))
+        return std::to_string(counted->amount) + " " + name;
+    return name;
+}
+
+void ShowItem(const Unlockables::Unlockable& item, UI::UIIndexer& entry) {
+    entry.ForceIndex();
+    if (auto* backing = entry.Find<Platform::Image>("display")) backing->SetColor(RarityColor(item));
+    const UI::ApplicationUIData* ui = UI::UIManager::Defaults();
+    if (auto* icon = entry.Find<Platform::Image>("icon"); icon && ui) icon->SetSprite(Picture(item, *ui));
+    if (auto* name = entry.Find<Platform::StyledText>("text")) name->SetText(ItemName(item));
+}
+
+} // namespace Fernix::PlayerInteraction

@@ -1,0 +1,20 @@
+#include "platform/content/ContentPath.h"
+
+#include "platform/content/ContentError.h"
+
+#include <string>
+
+namespace Fernix::Platform {
+
+std::filesystem::path FileInside(const std::filesystem::path& folder, std::string_view reference) {
+    const std::filesystem::path relative(reference);
+    const std::string quoted = "'" + std::string(reference) + "'";
+    if (relative.has_root_path())
+        throw ContentError(quoted, "", "a file of the content must be named relative to its folder, not absolutely");
+    const std::filesystem::path normal = relative.lexically_normal();
+    if (!normal.empty() && *normal.begin() == "..")
+        throw ContentError(quoted, "", "names a file outside the content folder");
+    return folder / normal;
+}
+
+} // namespace Fernix::Platform

@@ -1,0 +1,64 @@
+#pragma once
+// Durable file replacements (Files::ReplaceDurably) on one background thread, so the thread that
+// makes the bytes never waits for the disk. One write runs at a time; a write submitted while an
+// earlier one still waits replaces it (the newest wins); a write whose bytes equal those the path
+// last durably received is skipped. Outcomes wait for the owner's thread to take them.
+
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace Fernix::Platform {
+
+class BackgroundWriter {
+public:
+    struct Outcome {
+        std::filesystem::path path;
+        // None when the bytes are on disk (written now, or already there).
+        std::exception_ptr error;
+    };
+
+    BackgroundWriter();
+    // Finishes the write that waits, then stops the thread.
+    ~BackgroundWriter();
+    BackgroundWriter(const BackgroundWriter&) = delete;
+    BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+
+    // Tells the writer what path durably holds (a file just read), so an equal write is skipped.
+    void Known(const std::filesystem::path& path, std::vector<std::uint8_t> bytes);
+    // Queues the replacement of path's content, creating its folder when missing.
+    void Submit(const std::filesystem::path& path, std::vector<std::uint8_t> bytes);
+    // Blocks until no write waits or runs.
+    void WaitUntilIdle();
+    // Cheap enough for every frame.
+    bool HasOutcomes() const;
+    // The outcomes since the last call, oldest first.
+    std::vector<Outcome> TakeOutcomes();
+
+private:
+    struct Job {
+        std::filesystem::path path;
+        std::vector<std::uint8_t> bytes;
+    };
+    void Run();
+    void Write(const Job& job);
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::optional<Job> m_pending;
+    bool m_busy = false;
+    bool m_stopping = false;
+    std::vector<Outcome> m_outcomes;
+    // What the last successful write (or Known) left on disk.
+    std::optional<Job> m_durable;
+    std::thread m_thread;
+};
+
+} // namespace Fernix::Platform

@@ -1,0 +1,94 @@
+#include "webservice/storage/Store.h"
+
+#include "webservice/storage/Statements.h"
+
+namespace Fernix::WebService {
+
+namespace {
+
+SqlValue Optional(const std::optional<UnixSeconds>& value) {
+    return value ? SqlValue(*value) : SqlValue(std::monostate{});
+}
+
+std::optional<UnixSeconds> OptionalNumber(const std::optional<std::string>& text) {
+    return text ? std::optional<UnixSeconds>(std::stoll(*text)) : std::nullopt;
+}
+
+} // namespace
+
+bool Store::CreateGame(const std::string& gameId, const std::string& name, UnixSeconds now) const {
+    return !Run(Sql::kInsertGame, {gameId, name, now}).empty();
+}
+
+bool Store::GameExists(const std::string& gameId) const { return !Run(Sql::kGameExists, {gameId}).empty(); }
+
+std::vector<GameRecord> Store::Games() const {
+    std::vector<GameRecord> games;
+    for (const SqlRow& row : Run(Sql::kListGames, {})) games.push_back({row[0].value_or(""), row[1].value_or("")});
+    return games;
+}
+
+bool Store::CreateConnection(const std::string& connectionId, const std::string& gameId,
+                             const std::string& clientAddress, UnixSeconds now, UnixSeconds window) const {
+    return !Run(Sql::kInsertConnection, {connectionId, gameId, clientAddress, now, window}).empty();
+}
+
+std::optional<ConnectionTouch> Store::TouchConnection(const std::string& connectionId, UnixSeconds window,
+                                                      UnixSeconds now) const {
+    const auto rows = Run(Sql::kTouchConnection, {connectionId, window, now});
+    if (rows.empty()) return std::nullopt;
+    return ConnectionTouch{rows[0][1].value_or(""), std::stoi(rows[0][0].value_or("0"))};
+}
+
+void Store::SetDevice(const std::string& connectionId, const DeviceRecord& device) const {
+    Run(Sql::kSetDevice, {connectionId, device.operatingSystem, device.memory, device.uniqueId});
+}
+
+void Store::SetUser(const std::string& connectionId, const std::string& userId) const {
+    Run(Sql::kSetUser, {connectionId, userId});
+}
+
+void Store::AddAdView(const std::string& connectionId, const std::string& gameId, const std::string& adId,
+                      const std::string& adIdentifier, UnixSeconds now) const {
+    Run(Sql::kInsertAdView, {connectionId, gameId, adId, adIdentifier, now});
+}
+
+std::vector<std::string> Store::ActiveEvents(const std::string& gameId, UnixSeconds now) const {
+    std::vector<std::string> identifiers;
+    for (const SqlRow& row : Run(Sql::kActiveEvents, {gameId, now})) identifiers.push_back(row[0].value_or(""));
+    return identifiers;
+}
+
+std::vector<EventRecord> Store::Events(const std::string& gameId) const {
+    std::vector<EventRecord> events;
+    for (const SqlRow& row : Run(Sql::kListEvents, {gameId}))
+        events.push_back({row[0].value_or(""), row[1] == "1", OptionalNumber(row[2]), OptionalNumber(row[3])});
+    return events;
+}
+
+bool Store::CreateEvent(const std::string& gameId, const EventRecord& event) const {
+    return !Run(Sql::kInsertEvent, {gameId, event.identifier, std::int64_t{event.active},
+                                    Optional(event.startsAt), Optional(event.endsAt)})
+                .empty();
+}
+
+bool Store::UpdateEvent(const std::string& gameId, const EventRecord& event) const {
+    return !Run(Sql::kUpdateEvent, {gameId, event.identifier, std::int64_t{event.active},
+                                    Optional(event.startsAt), Optional(event.endsAt)})
+                .empty();
+}
+
+bool Store::DeleteEvent(const std::string& gameId, const std::string& identifier) const {
+    return !Run(Sql::kDeleteEvent, {gameId, identifier}).empty();
+}
+
+std::optional<std::string> Store::AdSettings(const std::string& gameId) const {
+    const auto rows = Run(Sql::kAdSettings, {gameId});
+    return rows.empty() ? std::nullopt : rows[0][0];
+}
+
+void Store::PutAdSettings(const std::string& gameId, const std::string& settingsJson) const {
+    Run(Sql::kPutAdSettings, {gameId, settingsJson});
+}
+
+} // namespace Fernix::WebService

@@ -1,0 +1,81 @@
+#pragma once
+// The service's data, in whichever database engine it was given: games, their remote events and
+// ad settings, connections with their device and user, ad views. Holds no state of its own.
+
+#include "webservice/storage/SqlDatabase.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Fernix::WebService {
+
+using UnixSeconds = std::int64_t;
+
+struct GameRecord {
+    std::string gameId;
+    std::string name;
+};
+
+// Active between startsAt (inclusive) and endsAt (exclusive); a missing end is open.
+struct EventRecord {
+    std::string identifier;
+    bool active = false;
+    std::optional<UnixSeconds> startsAt;
+    std::optional<UnixSeconds> endsAt;
+};
+
+struct DeviceRecord {
+    std::string operatingSystem;
+    std::int64_t memory = 0;
+    std::string uniqueId;
+};
+
+struct ConnectionTouch {
+    std::string gameId;
+    int requestsInWindow = 0;
+};
+
+class Store {
+public:
+    explicit Store(SqlDatabase& database) : m_db(database) {}
+
+    // False when a game with that id exists already.
+    bool CreateGame(const std::string& gameId, const std::string& name, UnixSeconds now) const;
+    bool GameExists(const std::string& gameId) const;
+    std::vector<GameRecord> Games() const;
+
+    // False (and nothing stored) when the game is unknown.
+    bool CreateConnection(const std::string& connectionId, const std::string& gameId,
+                          const std::string& clientAddress, UnixSeconds now, UnixSeconds window) const;
+    // Counts one request in `window` and marks the connection seen; nothing for an unknown id.
+    std::optional<ConnectionTouch> TouchConnection(const std::string& connectionId, UnixSeconds window,
+                                                   UnixSeconds now) const;
+    void SetDevice(const std::string& connectionId, const DeviceRecord& device) const;
+    void SetUser(const std::string& connectionId, const std::string& userId) const;
+    void AddAdView(const std::string& connectionId, const std::string& gameId, const std::string& adId,
+                   const std::string& adIdentifier, UnixSeconds now) const;
+
+    // The identifiers switched on whose window holds `now`.
+    std::vector<std::string> ActiveEvents(const std::string& gameId, UnixSeconds now) const;
+    std::vector<EventRecord> Events(const std::string& gameId) const;
+    // False when the game has an event with that identifier already.
+    bool CreateEvent(const std::string& gameId, const EventRecord& event) const;
+    // False when there is no such event.
+    bool UpdateEvent(const std::string& gameId, const EventRecord& event) const;
+    bool DeleteEvent(const std::string& gameId, const std::string& identifier) const;
+
+    // The JSON text last stored, if any.
+    std::optional<std::string> AdSettings(const std::string& gameId) const;
+    void PutAdSettings(const std::string& gameId, const std::string& settingsJson) const;
+
+private:
+    std::vector<SqlRow> Run(const SqlStatement& statement, std::initializer_list<SqlValue> parameters) const {
+        return m_db.Run(statement, std::span<const SqlValue>(parameters.begin(), parameters.size()));
+    }
+
+    SqlDatabase& m_db;
+};
+
+} // namespace Fernix::WebService
