@@ -223,11 +223,14 @@ protected:
 
 TEST_F(DialogRenderTest, AtGameOverTheTitleAndScoreShowInAWhitePanelOverTheDimmedParkWithoutHudOrButtons) {
     WaitForMenu();
-    const Picture menu = Capture();
     const Rect hudScore = OnlyRectOf("ScoreDisplay");
     const std::vector<Rect> buttons = ScreenRectsOf("ColumnButton");
     ASSERT_FALSE(buttons.empty());
-    ASSERT_NO_FATAL_FAILURE(PlayUntilGameOver());
+    ASSERT_NO_FATAL_FAILURE(TapToPlay());
+    ASSERT_NO_FATAL_FAILURE(Jump(false));
+    Seconds(1.0); // past the miss's red flash
+    const Picture park = Capture(); // as the dialog will find it, the board thrown off
+    ASSERT_TRUE(RunUntil([this] { return gameOvers > 0; }, 5.0)) << "the game went on";
     ASSERT_NO_FATAL_FAILURE(WaitForGameOverDialog());
     Seconds(1.2); // the score is revealed after a pause, with a punch
     const Picture picture = Capture();
@@ -239,12 +242,12 @@ TEST_F(DialogRenderTest, AtGameOverTheTitleAndScoreShowInAWhitePanelOverTheDimme
     for (const Vector2 corner : {Vector2(panel.XMin() + kInset, panel.YMin() + kInset),
                                  Vector2(panel.XMax() - kInset, panel.YMax() - kInset)})
         EXPECT_TRUE(Near(PixelAt(picture, corner), kWhite)) << "the panel";
-    // Around it the park shows through the backdrop, darkened; the sky has no HUD score on it.
-    const Color32 sky = PixelAt(menu, {8, kShipped.height - 8.0f});
-    for (const Vector2 point :
-         {Vector2(8, kShipped.height - 8.0f), Vector2(kShipped.width / 2.0f, panel.YMax() + 40)})
-        EXPECT_TRUE(Near(PixelAt(picture, point), Dimmed(sky), 3));
-    EXPECT_EQ(PixelsNear(picture, hudScore, Dimmed(sky), 3), hudScore.width * hudScore.height);
+    // Around it the park shows through the backdrop, darkened, with no HUD score on it.
+    for (const Vector2 point : {Vector2(8, kShipped.height - 8.0f), Vector2(kShipped.width - 8.0f, kShipped.height - 8.0f),
+                                Vector2(8, 8)})
+        EXPECT_TRUE(Near(PixelAt(picture, point), Dimmed(PixelAt(park, point)), 3));
+    for (const Color32 ink : {kWhite, Dimmed(kWhite)})
+        EXPECT_EQ(PixelsNear(picture, hudScore, ink, 12), 0) << "the score's digits";
     const Color32 blue = Palette(&ApplicationUIData::okColor);
     for (const Rect& button : buttons) {
         const Rect uncovered(button.x, button.y, button.width,

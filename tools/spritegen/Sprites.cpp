@@ -202,6 +202,21 @@ void ParkCanyon(Canvas& c) {
               {{0, 150}, {40, 160}, {70, 120}, {110, 130}, {140, 100}, {180, 140}, {220, 125}, {256, 160}});
 }
 
+// A building's wall, tinted by its material: rows of glass under a light band at the top. Tiles
+// across a box face, so the windows keep their spacing on wide and tall buildings alike.
+void Facade(Canvas& c) {
+    const Color wall{0.96f, 0.95f, 0.92f, 1.0f};
+    const Color glass{0.42f, 0.52f, 0.66f, 1.0f};
+    const Color sill{0.78f, 0.77f, 0.74f, 1.0f};
+    c.Paint(RoundedBox(Centre(c), HalfSize(c), 0.0f), wall);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 2; ++column) {
+            const Vector2 centre{32.0f + 64.0f * static_cast<float>(column), 34.0f + 64.0f * static_cast<float>(row)};
+            c.Paint(RoundedBox(centre - Vector2{0, 17}, {18, 3}, 1.5f), sill);
+            c.Paint(RoundedBox(centre, {15, 17}, 3.0f), glass);
+        }
+}
+
 // Two 64-pixel cells: "normal_sprite" (a coin) and "premium_sprite" (a gem).
 void TextSprites(Canvas& c) {
     PaintCoin(c, {0, 0}, 64);
@@ -238,6 +253,7 @@ const std::vector<Sprite>& AllSprites() {
         {"ParkHarbor", 256, 192, ParkHarbor},
         {"ParkRooftop", 256, 192, ParkRooftop},
         {"ParkCanyon", 256, 192, ParkCanyon},
+        {"Facade", 128, 128, Facade},
     };
     return sprites;
 }

@@ -60,6 +60,8 @@ void StyledText::Describe(TypeBuilder<StyledText>& t) {
     t.Field("autoSize", &StyledText::m_autoSize);
     t.Field("fontSizeMin", &StyledText::m_fontSizeMin);
     t.Field("fontSizeMax", &StyledText::m_fontSizeMax);
+    t.Field("outlineColor", &StyledText::m_outlineColor);
+    t.Field("outlineWidth", &StyledText::m_outlineWidth);
 }
 
 void StyledText::OnEnable() {
@@ -166,6 +168,12 @@ void StyledText::SetFontSizeRange(float minimum, float maximum) {
     }
     m_fontSizeMin = minimum;
     m_fontSizeMax = maximum;
+    Changed();
+}
+
+void StyledText::SetOutline(Color color, float width) {
+    m_outlineColor = color;
+    m_outlineWidth = width;
     Changed();
 }
 
@@ -296,6 +304,19 @@ void StyledText::PopulateMesh(std::vector<UiMeshPart>& parts) const {
     AddSprites(parts);
 }
 
+// Eight copies of the glyph round it; the text's own quad then covers their middle.
+void StyledText::AddOutline(UiMesh& mesh, const Rect& quad, const Rect& uv, float alpha) const {
+    if (m_outlineWidth <= 0.0f || m_outlineColor.a <= 0.0f) return;
+    Color color = m_outlineColor;
+    color.a *= alpha;
+    const float diagonal = m_outlineWidth * 0.7071f;
+    const Vector2 offsets[] = {{m_outlineWidth, 0},  {-m_outlineWidth, 0},  {0, m_outlineWidth},
+                               {0, -m_outlineWidth}, {diagonal, diagonal},  {diagonal, -diagonal},
+                               {-diagonal, diagonal}, {-diagonal, -diagonal}};
+    for (const Vector2 offset : offsets)
+        mesh.AddQuad(Rect(quad.x + offset.x, quad.y + offset.y, quad.width, quad.height), uv, color);
+}
+
 // Glyphs are baked at the size they take on screen, so they stay sharp under the canvas scale.
 void StyledText::AddGlyphs(Font& font, std::vector<UiMeshPart>& parts) const {
     const TextLayoutResult& layout = Layout();
@@ -326,6 +347,7 @@ void StyledText::AddGlyphs(Font& font, std::vector<UiMeshPart>& parts) const {
                 color = glyph.color * Tint();
                 color.a *= alpha;
             }
+            AddOutline(part.mesh, quad, uv, color.a);
             part.mesh.AddQuad(quad, uv, color);
         }
         if (atlas.Generation() == generation) {
