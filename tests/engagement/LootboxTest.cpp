@@ -4,7 +4,6 @@
 
 #include "core/gameplay/GameplayObject.h"
 #include "core/settings/ApplicationData.h"
-#include "engagement/ItemIcon.h"
 #include "engagement/lootboxes/LootboxModalContent.h"
 #include "engagement/lootboxes/LootboxSubManager.h"
 #include "platform/debugconsole/DebugConsole.h"
@@ -123,7 +122,7 @@ TEST_F(LootboxTest, TheWheelHoldsTheUnownedContentsAndTheClaimGrantsTheTopItemAn
     EXPECT_THAT(ShownOptions(), ::testing::ElementsAre(Localized("lootbox_claim"), Localized("lootbox_reroll")));
     Unlockable* prize = Wheel().TopItem();
     ASSERT_NE(prize, nullptr);
-    EXPECT_EQ(Wheel().unlockableName.Reflect(*Wheel().instance)->Text(), Fernix::PlayerInteraction::ItemName(*prize));
+    EXPECT_EQ(Wheel().unlockableName.Reflect(*Wheel().instance)->Text(), prize->GetName());
     Press(Option("lootbox_claim"));
     Press(Option("lootbox_claim"));
     run().Seconds(1.0);

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransformUtility.h"
 #include "skatepark/board/SkateboardController.h"
 #include "skatepark/ui/Skateboard_UI.h"
+#include "ui/modal/ModalOption.h"
 #include "ui/modal/UIModalWidget.h"
 
 #include <optional>
@@ -108,13 +109,26 @@ std::optional<Vector2> NoThanksButton() {
     return std::nullopt;
 }
 
+// Where to press to get past the newest open dialog: its no-thanks button, else its first option
+// (the daily reward's claim); none while no dialog is open.
+std::optional<Vector2> WayPastDialog() {
+    if (const std::optional<Vector2> button = NoThanksButton()) return button;
+    const auto& dialogs = Fernix::UI::UIModalWidget::GetActiveModals();
+    if (dialogs.empty() || !dialogs.back() || dialogs.back()->IsHidden) return std::nullopt;
+    for (const auto& option : dialogs.back()->GetModalOptions())
+        if (const auto* rect = option && option->instance ? option->GetRectTransform() : nullptr)
+            return RectTransformUtility::ScreenRect(*rect).Center();
+    return std::nullopt;
+}
+
 void Act(BotState& state) {
     GameplayObject* game = GameManager::GetGameplayObject();
     if (!game || !GameManager::GameAlive()) return;
     const GameplayObject::GameState gameState = game->GetGameState();
     if (gameState == GameplayObject::GameState::Stopped ||
         gameState == GameplayObject::GameState::Succeeded) {
-        Press(state, ScreenCentre(), ScreenCentre(), kTapGap);
+        const Vector2 target = WayPastDialog().value_or(ScreenCentre());
+        Press(state, target, target, kTapGap);
         return;
     }
     // The bot turns down every offer of the game-over dialog, as a player in a hurry does.
