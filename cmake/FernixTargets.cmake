@@ -11,6 +11,10 @@ endmacro()
 # Common settings for every target of the project.
 function(fernix_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # g++ 12 at -O3 reports a false overlap on "literal" + std::string (GCC bug 105329).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(FERNIX_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

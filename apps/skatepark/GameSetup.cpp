@@ -9,6 +9,7 @@
 #include "input/InputSetup.h"
 #include "localization/LocalizationSetup.h"
 #include "platform/host/PlatformTypes.h"
+#include "progression/ProgressionSetup.h"
 #include "services/ServicesSetup.h"
 #include "skatepark/SkateparkSetup.h"
 #include "ui/StockDialogsSetup.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     Currency::RegisterEconomyTypes();
     Unlockables::RegisterUnlockablesTypes();
     Ads::RegisterAdsTypes();
+    Progression::RegisterProgressionTypes();
     PlayerInteraction::RegisterEngagementTypes();
     Services::RegisterServicesTypes();
     RegisterSkateparkTypes();

@@ -9,6 +9,14 @@
 #include "skatepark/park/SkateParkGameplayObject.h"
 #include "skatepark/park/SkateparkManager.h"
 #include "skatepark/park/SkateparkUI.h"
+#include "skatepark/scenery/AIPath.h"
+#include "skatepark/scenery/AIPathFollower.h"
+#include "skatepark/scenery/AIPathNode.h"
+#include "skatepark/scenery/AIPathSpawner.h"
+#include "skatepark/scenery/BuildingColorChanger.h"
+#include "skatepark/scenery/PromoGraveMover.h"
+#include "skatepark/scenery/SupermarketRandomScan.h"
+#include "skatepark/scenery/WheelRotator.h"
 #include "skatepark/ui/Skateboard_UI.h"
 #include "skatepark/ui/Skateboard_UI_Transition.h"
 #include "skatepark/unlockables/PlacedUnlockableBehaviour.h"
@@ -38,6 +46,14 @@ void RegisterSkateparkTypes() {
     TypeOf<PlacedUnlockable>();
     TypeOf<PlacedUnlockableBehaviour>();
     TypeOf<PlacedUnlockableDisplay>();
+    TypeOf<AIPathNode>();
+    TypeOf<AIPath>();
+    TypeOf<AIPathFollower>();
+    TypeOf<AIPathSpawner>();
+    TypeOf<BuildingColorChanger>();
+    TypeOf<WheelRotator>();
+    TypeOf<PromoGraveMover>();
+    TypeOf<SupermarketRandomScan>();
 }
 
 } // namespace Skatepark

@@ -288,6 +288,7 @@ TEST_F(DialogRenderTest, TheCoinsCountUpBesideTheCoinAboveTheBonusOption) {
     ASSERT_GT(gained, 0) << "the landed trick scored";
     ASSERT_NO_FATAL_FAILURE(WaitForGameOverDialog());
     ASSERT_NO_FATAL_FAILURE(NoThanksUntil("GameOverTimer"));
+    ASSERT_NO_FATAL_FAILURE(NoThanksUntil("GameOverProgress"));
     ASSERT_NO_FATAL_FAILURE(NoThanksUntil("GameOverCoins"));
     const GameObject& coins = *Shown("GameOverCoins");
     const auto* counterText = PartOf<Fernix::UI::UIText>(coins, "row/amount");

@@ -55,10 +55,10 @@ protected:
         Network().SetResult(RewardedPlacement(), ads.result);
         if (!ads.ready) expectedErrors.emplace_back("No ready ad found.");
     }
-    // The revive countdown runs out and the sequence goes on to the coins, the game still over.
+    // The revive countdown runs out and the sequence goes on to the progress bar, the game still over.
     void ExpectTheSequenceGoesOnWithoutARevive() {
         WaitForElementAfter(1);
-        EXPECT_TRUE(Shown("GameOverCoins")) << "the sequence did not go on to the coins";
+        EXPECT_TRUE(Shown("GameOverProgress")) << "the sequence did not go on to the progress bar";
         EXPECT_EQ(run.Game().GetGameState(), GameState::GameOver);
         EXPECT_TRUE(stops.empty());
     }
@@ -196,6 +196,7 @@ TEST_P(CoinBonusScenarioTest, TheCoinBonusEndsTheGameAndPaysTheScoreTimesTheCoin
     DialogAsset().adPropability = 99;
     SetUpAds({.adsAllowed = GetParam().adsAllowed});
     PlayToGameOver(2);
+    TapNoThanks();
     TapNoThanks();
     TapNoThanks();
     ASSERT_TRUE(Shown("GameOverCoins"));

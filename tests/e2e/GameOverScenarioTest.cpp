@@ -93,8 +93,10 @@ TEST_P(GameOverLoopScenarioTest,
     else
         WatchTheCountdownRunOut();
 
-    ASSERT_TRUE(Shown("GameOverCoins"));
+    ASSERT_TRUE(Shown("GameOverProgress"));
     EXPECT_TRUE(!revive || !revive->instance) << "the revive is no longer on offer";
+    TapNoThanks();
+    ASSERT_TRUE(Shown("GameOverCoins"));
     WaitForTheCoinsCounted();
     EXPECT_TRUE(stops.empty()) << "nothing is paid before the game ends";
     TapNoThanks();
@@ -122,12 +124,13 @@ TEST_F(GameOverScenarioTest, APlayerWhoTapsNoThanksAsSoonAsTheNextContentShowsSe
     DialogAsset().adPropability = 99;
     PlayToGameOver(2);
     std::vector<std::string> seen{"GameOverTitle"};
-    for (const std::string next : {"GameOverTimer", "GameOverCoins"}) {
+    for (const std::string next : {"GameOverTimer", "GameOverProgress", "GameOverCoins"}) {
         Tap(*Dialog().noThanksButton);
         if (run.RunUntil([&] { return Shown(next) != nullptr; }, 3.0)) seen.push_back(next);
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"GameOverTitle", "GameOverTimer", "GameOverCoins"}));
-    WaitForElementAfter(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"GameOverTitle", "GameOverTimer", "GameOverProgress",
+                                              "GameOverCoins"}));
+    WaitForElementAfter(2);
     EXPECT_NE(Offered<UIModalAdOption>(), nullptr) << "the coin bonus is on offer";
     TapNoThanks();
     EXPECT_EQ(stops, (std::vector<Stop>{{1, 20}}));
@@ -136,6 +139,7 @@ TEST_F(GameOverScenarioTest, APlayerWhoTapsNoThanksAsSoonAsTheNextContentShowsSe
 TEST_F(GameOverScenarioTest, ARestartOverTheSameDataKeepsTheCoinsAndTheHighScoreOfTheEndedGame) {
     DialogAsset().adPropability = 99;
     PlayToGameOver(3);
+    TapNoThanks();
     TapNoThanks();
     TapNoThanks();
     TapNoThanks();

@@ -235,14 +235,15 @@ TEST_F(HudTest, TheStageSliderClosesMostOfTheWayToItsTargetInAFifthOfASecond) {
     EXPECT_NEAR(stage->progressSlider->Value(), 0.63f, 0.03f);
 }
 
-TEST_F(HudTest, TheStartupCoverGoesAfterFourSeconds) {
+TEST_F(HudTest, TheStartupCoverFadesOutOnceTheGameIsReady) {
     StartApplication(false);
     UI::UIWidget* cover = ActiveWidget("StartupCover");
     ASSERT_NE(cover, nullptr);
-    RunSeconds(3.5);
     ASSERT_NE(cover->instance.Get(), nullptr);
-    EXPECT_TRUE(cover->instance->ActiveInHierarchy());
-    RunSeconds(1.2);
+    EXPECT_TRUE(cover->instance->ActiveInHierarchy()) << "it covers the loading";
+    for (int frame = 0; frame < 80 && !Core::GameManager::GameAlive(); ++frame) RunFrames(1);
+    ASSERT_TRUE(Core::GameManager::GameAlive());
+    RunSeconds(0.7); // its fade
     EXPECT_EQ(cover->instance.Get(), nullptr);
     EXPECT_EQ(ActiveWidget("StartupCover"), nullptr);
 }

@@ -11,8 +11,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "progression/unlocking/UIProgressiveUnlockDisplayGameoverModalContent.h"
 #include "skatepark/board/SkateboardController.h"
 #include "skatepark/ui/Skateboard_UI.h"
+#include "ui/gameover/UIModalGameOverModalWidget.h"
 #include "ui/modal/ModalOption.h"
 #include "ui/modal/UIModalWidget.h"
 
@@ -33,6 +35,9 @@ constexpr float kSwipeLength = 300.0f;
 // Pauses after a finger lifts: between swipes of a trick, and between taps while no game runs.
 constexpr double kSwipeGap = 0.12;
 constexpr double kTapGap = 1.0;
+// How long a game-over element shows before the bot answers it: its content comes in a moment after
+// the element changes, and a press before that would land on the element that follows.
+constexpr double kReadSeconds = 1.5;
 // Mixed into the seed so that the bot's draws differ from the game's under the same seed.
 constexpr std::uint32_t kSeedSalt = 0x5eedb07u;
 
@@ -44,6 +49,8 @@ struct BotState {
     double gapAfterRelease = 0.0;
     double nextActionAt = 0.0;
     Ref<SkateboardController> controller;
+    int readElement = -1;
+    double elementSince = 0.0;
 };
 
 BotState& State() {
@@ -121,6 +128,30 @@ std::optional<Vector2> WayPastDialog() {
     return std::nullopt;
 }
 
+// The centre of the full progress bar's "Get it" once it is on screen.
+std::optional<Vector2> ItemOnOffer() {
+    using Fernix::ProgressiveUnlocking::UIProgressiveUnlockDisplayGameoverModalContent;
+    const ModalOption* option = UIProgressiveUnlockDisplayGameoverModalContent::ItemOnOffer();
+    const RectTransform* button = option ? option->GetRectTransform() : nullptr;
+    if (!button || !button->GetGameObject()->ActiveInHierarchy()) return std::nullopt;
+    return RectTransformUtility::ScreenRect(*button).Center();
+}
+
+// Whether the open game-over element has been on show for long enough to be read.
+bool ElementRead(BotState& state) {
+    const UIModalGameOverModalWidget* dialog = nullptr;
+    for (const auto& open : Fernix::UI::UIModalWidget::GetActiveModals())
+        if (const auto* gameOver = dynamic_cast<const UIModalGameOverModalWidget*>(open.Get()))
+            dialog = gameOver;
+    if (!dialog) return false;
+    const double now = Time::UnscaledTime();
+    if (dialog->sequenceIndex != state.readElement) {
+        state.readElement = dialog->sequenceIndex;
+        state.elementSince = now;
+    }
+    return now - state.elementSince >= kReadSeconds;
+}
+
 void Act(BotState& state) {
     GameplayObject* game = GameManager::GetGameplayObject();
     if (!game || !GameManager::GameAlive()) return;
@@ -131,9 +162,13 @@ void Act(BotState& state) {
         Press(state, target, target, kTapGap);
         return;
     }
-    // The bot turns down every offer of the game-over dialog, as a player in a hurry does.
+    // The bot takes the item of a full progress bar and turns down every other offer of the
+    // game-over dialog, as a player in a hurry does.
     if (gameState == GameplayObject::GameState::GameOver) {
-        if (const std::optional<Vector2> button = NoThanksButton()) Press(state, *button, *button, kTapGap);
+        if (!ElementRead(state)) return;
+        std::optional<Vector2> button = ItemOnOffer();
+        if (!button) button = NoThanksButton();
+        if (button) Press(state, *button, *button, kTapGap);
         return;
     }
     if (gameState != GameplayObject::GameState::Playing) return;

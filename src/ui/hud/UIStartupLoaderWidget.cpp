@@ -1,29 +1,27 @@
 #include "ui/hud/UIStartupLoaderWidget.h"
 
-#include "core/timekeeping/TimeManager.h"
+#include "core/application/GameManager.h"
 #include "ui/internal/LiveHandler.h"
 
 namespace Fernix::UI {
-
-namespace {
-constexpr float kListenDelay = 1.0f;
-constexpr float kConnectionWait = 3.0f;
-} // namespace
 
 void UIStartupLoaderWidget::Describe(Platform::TypeBuilder<UIStartupLoaderWidget>& t) {
     t.Name("Fernix.UI.UIStartupLoaderWidget").Base<UIWidget>();
 }
 
+// The cover hides what is not ready yet: it fades out as soon as the game is, not after a fixed wait.
 UIWidget& UIStartupLoaderWidget::Activate() {
     UIWidget::Activate();
-    Timekeeping::TimeManager::SetTimedEvent(
-        kListenDelay, Internal::LiveHandler<&UIStartupLoaderWidget::AddListeners>(this));
+    if (Core::GameManager::GameAlive())
+        GameReady();
+    else
+        Core::GameManager::OnGameReady().Add(Internal::LiveHandler<&UIStartupLoaderWidget::GameReady>(this));
     return *this;
 }
 
-void UIStartupLoaderWidget::AddListeners() {
-    Timekeeping::TimeManager::SetTimedEvent(
-        kConnectionWait, Internal::LiveHandler<&UIStartupLoaderWidget::WaitedForConnection>(this));
+void UIStartupLoaderWidget::GameReady() {
+    Core::GameManager::OnGameReady().Remove(Internal::LiveHandler<&UIStartupLoaderWidget::GameReady>(this));
+    OnConnection();
 }
 
 void UIStartupLoaderWidget::OnConnection() {

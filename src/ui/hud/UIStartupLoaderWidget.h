@@ -1,6 +1,6 @@
 #pragma once
-// The start-up cover: shown at activation and hidden, then destroyed, 4 s later (or at the first
-// connection report, whichever comes first).
+// The start-up cover: shown at activation and faded out, then destroyed, once the game is ready (or
+// at the first connection report, whichever comes first).
 
 #include "ui/widgets/UIWidget.h"
 
@@ -22,8 +22,7 @@ public:
     static void Describe(Platform::TypeBuilder<UIStartupLoaderWidget>& t);
 
 private:
-    void AddListeners();
-    void WaitedForConnection() { OnConnection(); }
+    void GameReady();
 };
 
 } // namespace Fernix::UI

@@ -36,9 +36,7 @@ public:
 
     std::vector<SqlRow> Run(const SqlStatement& statement, std::span<const SqlValue> parameters) {
         if (PQstatus(m_conn) != CONNECTION_OK) Reconnect();
-        // Built by append: g++ 12 at -O3 warns falsely (-Wrestrict) on a literal + std::string.
-        std::string name = std::to_string(statement.id);
-        name.insert(0, 1, 's');
+        const std::string name = "s" + std::to_string(statement.id);
         if (!m_prepared.contains(statement.id)) {
             Check(Result(PQprepare(m_conn, name.c_str(), statement.text, 0, nullptr)), PGRES_COMMAND_OK);
             m_prepared.insert(statement.id);

@@ -46,6 +46,10 @@ protected:
             stops.push_back({multiplier, Fernix::Core::GameplayModules::GameplayScoreModule::Score()});
         });
     }
+    // A quit during a game over ends the game, which notes a stop: the run quits while `stops` lives.
+    ~GameOverScenarioTest() override {
+        if (!run.host->HasQuit()) run.host->Quit();
+    }
 
     static Fernix::Platform::HeadlessAdNetwork& Network() { return *Fernix::Platform::AdNetwork::Headless(); }
     static std::string Placement(const std::string& name) {

@@ -31,6 +31,7 @@ struct Outcome {
 
 const std::vector<std::string> kTitle{"GameOverTitle", "GameOverScore"};
 const std::vector<std::string> kRevive{"GameOverTimer"};
+const std::vector<std::string> kProgress{"GameOverProgress"};
 const std::vector<std::string> kCoins{"GameOverCoins"};
 
 std::size_t ShownAds() {
@@ -41,8 +42,8 @@ std::size_t ShownAds() {
 
 TEST_F(GameOverTest, NoThanksStepsThroughTheElementsOfTheOutcomeAndTheLastOneStopsTheGameAndPaysTheScore) {
     const Outcome outcomes[] = {
-        {"failed", GameState::GameOver, "Game over", {kTitle, kRevive, kCoins}},
-        {"succeeded", GameState::Succeeded, "Well done!", {kTitle, kCoins}},
+        {"failed", GameState::GameOver, "Game over", {kTitle, kRevive, kProgress, kCoins}},
+        {"succeeded", GameState::Succeeded, "Well done!", {kTitle, kProgress, kCoins}},
     };
     DialogAsset().adPropability = 99;
     for (const Outcome& outcome : outcomes) {
@@ -130,6 +131,8 @@ TEST_F(GameOverTest, NoThanksOnTheReviveAdvancesAtOnceOrAfterTheRewardedAdAsTheT
         EXPECT_EQ(ShownAds(), adsBefore + (c.playsAd ? 1 : 0));
         EXPECT_EQ(Dialog()->sequenceIndex, c.playsAd ? 1 : 2) << "the sequence must wait for the ad";
         RunUntilChanged();
+        EXPECT_EQ(Shown(), kProgress);
+        PressNoThanks();
         EXPECT_EQ(Shown(), kCoins);
         PressNoThanks();
         RunSeconds(1.0);
@@ -145,11 +148,11 @@ TEST_F(GameOverTest, ASecondNoThanksWhileTheNextElementComesInMovesOnOnceItIsInP
     Tap(ScreenCentre(*Dialog()->noThanksButton));
     Tap(ScreenCentre(*Dialog()->noThanksButton));
     RunSeconds(4.0);
-    EXPECT_EQ(Shown(), kCoins);
+    EXPECT_EQ(Shown(), kProgress);
     EXPECT_EQ(Dialog()->modalContent->instance->GetTransform().Parent()->ChildCount(), 1)
         << "one element at a time";
     RunSeconds(10.0);
     EXPECT_EQ(Game().GetGameState(), GameState::GameOver)
         << "a skipped countdown must not move the sequence on";
-    EXPECT_EQ(Shown(), kCoins);
+    EXPECT_EQ(Shown(), kProgress);
 }

@@ -85,7 +85,7 @@ TEST_F(GameOverTest, TheReviveCountdownShowsTenToOneWarnsBelowSixTenthsAndAdvanc
     EXPECT_GE(previous, 0.05f) << "the countdown advanced late";
     EXPECT_EQ(fill->GetColor(), warning) << "the warning colour stays";
     RunUntilChanged();
-    EXPECT_EQ(Shown(), std::vector<std::string>{"GameOverCoins"});
+    EXPECT_EQ(Shown(), std::vector<std::string>{"GameOverProgress"});
 }
 
 TEST_F(GameOverTest, AnAdvertisementReviveResumesTheGameAndTheNextGameOverOffersThePremiumRevive) {
@@ -128,6 +128,7 @@ TEST_F(GameOverTest, TheCoinCounterRunsThroughAtMostTheLastTwentySixValuesUpToTh
     for (const Case& c : {Case{3, {0, 1, 2, 3}}, Case{40, fromFifteen}, Case{0, {0}}}) {
         SCOPED_TRACE(c.gained);
         EndGame(GameState::Succeeded, c.gained);
+        PressNoThanks(); // past the progress bar
         Tap(ScreenCentre(*Dialog()->noThanksButton));
         std::vector<int> shown;
         for (double time = 0.0; time < 5.0; time += kFrame) {
@@ -152,11 +153,12 @@ TEST_F(GameOverTest, TheCoinBonusPaysTheScoreTimesTheCoinMultiplierOnceAndEndsTh
     EndGame(GameState::GameOver, 7);
     PressNoThanks();
     PressNoThanks();
+    PressNoThanks();
     ASSERT_EQ(Shown(), std::vector<std::string>{"GameOverCoins"});
     auto* bonus = dynamic_cast<UI::UIModalAdOption*>(LastOption(*Dialog()));
     ASSERT_NE(bonus, nullptr);
     for (const auto& option : Dialog()->GetModalOptions())
-        EXPECT_EQ(option->instance != nullptr, option.Get() == bonus) << "the bonus replaces the revive";
+        EXPECT_EQ(option->instance != nullptr, option.Get() == bonus) << "the bonus replaces the earlier options";
     EXPECT_FALSE(bonus->isRewardedAd);
     EXPECT_EQ(bonus->discription, "2x Coins");
     Press(*bonus);

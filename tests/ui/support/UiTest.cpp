@@ -33,7 +33,7 @@ void UiTest::StartApplication(bool waitForCover) {
         host->RunFrame();
     ASSERT_TRUE(UI::UIManager::Instance() && UI::UIManager::Instance()->IsReady())
         << "the UI never became ready";
-    if (waitForCover) RunSeconds(4.5); // the start-up cover covers the screen for 4 s
+    if (waitForCover) RunSeconds(1.0); // the start-up cover fades out once the game is ready
 }
 
 void UiTest::Tap(Platform::Vector2 screenPoint) {
