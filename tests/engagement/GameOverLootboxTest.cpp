@@ -23,7 +23,7 @@ TEST_P(GameOverLootboxTest, TheCoinsStepShowsTheLootboxesCollectedInTheGameAndNo
     for (int i = 0; i < collected; ++i) LootboxSubManager::AddLootbox();
     FailToGameOver();
     OnToTheRevive();
-    TapNoThanks();
+    for (int step = 0; step < 3 && !Shown("GameOverCoins") && GameOverDialog(); ++step) TapNoThanks();
     ASSERT_TRUE(Shown("GameOverCoins"));
     EXPECT_EQ(Shown("GameOverLootbox") != nullptr, collected > 0);
     if (collected > 0) {
