@@ -186,14 +186,22 @@ TEST_F(DailyRewardTest, OwnedItemsGiveThePremiumFallbackAndPastTheEndTheCoinFall
         << "the fallback is what the claim grants";
 }
 
-TEST_F(DailyRewardTest, WhilePlayingTheGiftButtonOpensTheDialogAndGoes) {
-    StartOffline();
-    run().Game().CallStartGame();
-    auto daily = std::make_shared<DailyInteractionSubManager>(Manager().dailyInteractionsModal.Get(),
-                                                              Manager().dailyInteractionsModalContent.Get());
-    daily->Open();
-    run().Frames(2);
-    ASSERT_NE(daily->GiftButton(), nullptr) << "no gift button while playing";
+class GiftButtonTest : public DailyRewardTest {
+protected:
+    // The day's reward opened while a game is played.
+    void SetUp() override {
+        StartOffline();
+        run().Game().CallStartGame();
+        daily = std::make_shared<DailyInteractionSubManager>(Manager().dailyInteractionsModal.Get(),
+                                                             Manager().dailyInteractionsModalContent.Get());
+        daily->Open();
+        run().Frames(2);
+        ASSERT_NE(daily->GiftButton(), nullptr) << "no gift button while playing";
+    }
+    std::shared_ptr<DailyInteractionSubManager> daily;
+};
+
+TEST_F(GiftButtonTest, WhilePlayingTheGiftButtonOpensTheDialogAndGoes) {
     EXPECT_TRUE(daily->modalWidget->IsHidden) << "the dialog came up during the game";
     EndTheGame();
     const Fernix::Platform::Ref<Fernix::Platform::GameObject> button = daily->GiftButton()->instance;
@@ -204,14 +212,7 @@ TEST_F(DailyRewardTest, WhilePlayingTheGiftButtonOpensTheDialogAndGoes) {
     EXPECT_FALSE(button) << "the gift button is gone";
 }
 
-TEST_F(DailyRewardTest, AGiftButtonPressedAfterItsDialogWasDestroyedDoesNothing) {
-    StartOffline();
-    run().Game().CallStartGame();
-    auto daily = std::make_shared<DailyInteractionSubManager>(Manager().dailyInteractionsModal.Get(),
-                                                              Manager().dailyInteractionsModalContent.Get());
-    daily->Open();
-    run().Frames(2);
-    ASSERT_NE(daily->GiftButton(), nullptr);
+TEST_F(GiftButtonTest, AGiftButtonPressedAfterItsDialogWasDestroyedDoesNothing) {
     daily->modalWidget->Close();
     EndTheGame();
     Press(*daily->GiftButton());
