@@ -23,7 +23,9 @@ TEST_P(GameOverLootboxTest, TheCoinsStepShowsTheLootboxesCollectedInTheGameAndNo
     for (int i = 0; i < collected; ++i) LootboxSubManager::AddLootbox();
     FailToGameOver();
     OnToTheRevive();
-    for (int step = 0; step < 3 && !Shown("GameOverCoins") && GameOverDialog(); ++step) TapNoThanks();
+    TapNoThanks();
+    ASSERT_TRUE(Shown("GameOverProgress"));
+    TapNoThanks();
     ASSERT_TRUE(Shown("GameOverCoins"));
     EXPECT_EQ(Shown("GameOverLootbox") != nullptr, collected > 0);
     if (collected > 0) {
