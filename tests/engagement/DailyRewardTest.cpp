@@ -16,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace Engagement::Testing;
 using Fernix::PlayerInteraction::Dailies::DailyInteractionSubManager;
 using Fernix::PlayerInteraction::Dailies::UI::DailyInteractionsModalContent;
@@ -104,6 +106,10 @@ TEST_F(DailyRewardTest, ClaimShrinksTheOtherEntriesLastFirstThenSlidesTodaysToTh
     EXPECT_GT(others[0]->LocalScale().x, 0.9f);
     run().Seconds(0.6);
     for (const auto& entry : others) EXPECT_EQ(entry->LocalScale().x, 0.0f);
+    EXPECT_EQ(std::count_if(run().log.Lines().begin(), run().log.Lines().end(),
+                            [](const auto& line) { return line.text == "New audioSource | Shrink"; }),
+              3)
+        << "one shrink sound per entry";
     EXPECT_EQ(Coins(), 0) << "granted before the animation ended";
     run().Seconds(0.58);
     ASSERT_TRUE(grid) << "the dialog went before the slide ended";

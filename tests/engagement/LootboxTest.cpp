@@ -18,6 +18,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace Engagement::Testing;
@@ -80,6 +81,11 @@ protected:
         Press(Option("lootbox_open"));
         ASSERT_TRUE(run().RunUntil([] { return !Wheel().Spinning(); }, kSpinSeconds)) << "the wheel did not stop";
         run().Seconds(0.5);
+    }
+    // Ticker sounds played so far.
+    long Ticks() {
+        return std::count_if(run().log.Lines().begin(), run().log.Lines().end(),
+                             [](const auto& line) { return line.text == "New audioSource | Ticker"; });
     }
     static std::set<std::string> WheelItems() {
         std::set<std::string> names;
@@ -185,6 +191,7 @@ TEST_F(LootboxTest, EveryChangeOfTheTopIconRenamesOnceAndAFullTurnOfTwoIconsGive
     Wheel().rotateSpeed = 90.0f; // a quarter turn a second
     const auto* name = Wheel().unlockableName.Reflect(*Wheel().instance);
     std::string last = name->Text();
+    const long ticksBefore = Ticks();
     int changes = 0;
     for (int frame = 0; frame < 4 * 80; ++frame) {
         run().Frames(1);
@@ -192,6 +199,7 @@ TEST_F(LootboxTest, EveryChangeOfTheTopIconRenamesOnceAndAFullTurnOfTwoIconsGive
         last = name->Text();
     }
     EXPECT_EQ(changes, 2);
+    EXPECT_EQ(Ticks() - ticksBefore, 2) << "one ticker sound per change";
 }
 
 TEST(LootboxWheelTest, TheStartAngleWrapsBelowZeroTo365AndAbove360ToZero) {
