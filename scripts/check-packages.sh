@@ -22,7 +22,8 @@ check skatepark usr/bin/skatepark usr/share/skatepark/content/settings/Fernix.Ga
   usr/share/applications/com.fernix.skatepark.desktop usr/share/metainfo/com.fernix.skatepark.metainfo.xml \
   usr/share/icons/hicolor/48x48/apps/skatepark.png usr/share/icons/hicolor/256x256/apps/skatepark.png
 check fernix-webservice usr/bin/fernix-webservice usr/lib/systemd/system/fernix-webservice.service \
-  etc/fernix-webservice/webservice.conf
+  etc/fernix-webservice/webservice.conf usr/share/fernix-webservice/web/admin/index.html \
+  usr/share/fernix-webservice/web/node_modules/chart.js/dist/chart.umd.js
 for script in postinst prerm postrm conffiles; do
   dpkg-deb -I "$(ls "$build"/fernix-webservice_*.deb)" "$script" >/dev/null || { echo "fernix-webservice lacks its $script"; exit 1; }
 done
