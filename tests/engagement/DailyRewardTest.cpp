@@ -129,6 +129,20 @@ TEST_F(DailyRewardTest, PressingClaimAgainDuringTheAnimationGrantsOnce) {
     EXPECT_EQ(Record().dailyStreak, 1);
 }
 
+TEST_F(DailyRewardTest, ADialogGoneDuringTheClaimAnimationGrantsNothingAndTheRewardWaitsForTheNextStart) {
+    StartAt(kToday);
+    ASSERT_TRUE(WaitForDialog());
+    Press(ClaimOption());
+    run().Seconds(0.4);
+    Daily()->modalWidget->Close();
+    run().Seconds(2.0);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Record().dailyStreak, 0);
+    EXPECT_EQ(Record().lastDailyClaimed, DateTime::MinValue());
+    StartAt(kToday.AddHours(1));
+    EXPECT_TRUE(WaitForDialog()) << "the unclaimed reward is not offered again";
+}
+
 struct DayCase {
     const char* name;
     DateTime claimed;
