@@ -12,7 +12,7 @@ packages=(
   libsdl2-dev libepoxy-dev libimgui-dev xvfb libtweeny-dev
   libnotify-dev dunst dbus-daemon dbus-bin
   dpkg-dev desktop-file-utils appstream
-  libsqlite3-dev libpq-dev postgresql
+  libsqlite3-dev libpq-dev postgresql curl
   npm chromium chromium-driver python3-selenium
 )
 
