@@ -106,7 +106,7 @@ TEST_F(GameRenderTest, TheMenuShowsItsTitleAndHintOverTheParkAndTheButtonColumnB
     EXPECT_LT(lowest->YMin(), kShipped.height * 0.2f) << "the column starts near the bottom";
     for (const Rect& button : buttons) {
         EXPECT_GT(button.XMin(), kShipped.width * 0.7f) << "the column stands on the right";
-        EXPECT_LT(button.YMax(), score.YMin()) << "below the score";
+        EXPECT_LT(button.YMax(), title.YMin()) << "below the title";
         const Vector2 edge{button.x + button.width * 0.08f, button.Center().y};
         EXPECT_TRUE(Near(PixelAt(picture, edge), kButtonBlue));
         const Rect icon = Middle(button, 0.5f);
