@@ -44,6 +44,8 @@ The game's web service, standalone.
                             FERNIX_ADMIN_USER and FERNIX_ADMIN_PASSWORD; without either, admin is off
   --game ID                 register this game id when missing (repeatable)
   --threads N               threads serving requests (default 16)
+  --web-root DIR            folder with the live-operations page (admin/, node_modules/);
+                            default: the web folder of the source tree it was built from
   --help                    this text
 
 SIGTERM or SIGINT finishes the requests in progress and stops.
@@ -65,6 +67,7 @@ ServiceCommandLine ParseServiceCommandLine(const std::vector<std::string>& argum
         else if (option == "--tls-key") line.tlsKey = value();
         else if (option == "--admin-credentials-file") line.adminCredentialsFile = value();
         else if (option == "--game") line.games.push_back(value());
+        else if (option == "--web-root") line.webRoot = value();
         else if (option == "--threads") line.threads = ParseNumber(value(), 1, 1024, "--threads");
         else throw std::invalid_argument("unknown option '" + option + "'");
     }

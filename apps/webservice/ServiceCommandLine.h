@@ -17,6 +17,7 @@ struct ServiceCommandLine {
     std::optional<std::filesystem::path> tlsKey;
     std::optional<std::filesystem::path> adminCredentialsFile;
     std::vector<std::string> games;
+    std::optional<std::filesystem::path> webRoot;
     int threads = 16;
 };
 

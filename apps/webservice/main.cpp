@@ -10,6 +10,7 @@
 #include <pthread.h>
 
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
@@ -22,6 +23,15 @@ using FernixWebServiceApp::ServiceCommandLine;
 std::optional<AdminCredentials> AdminFrom(const ServiceCommandLine& line) {
     if (line.adminCredentialsFile) return ReadAdminCredentialsFile(*line.adminCredentialsFile);
     return AdminCredentialsFromEnvironment();
+}
+
+// An installed service keeps its page under share/ beside bin/; a build tree's uses the source tree's.
+std::optional<std::filesystem::path> InstalledWebRoot() {
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    const auto root = executable.parent_path().parent_path() / "share" / "fernix-webservice" / "web";
+    return std::filesystem::is_directory(root / "admin", error) ? std::optional(root) : std::nullopt;
 }
 
 bool IsLoopback(const std::string& host) {
@@ -43,6 +53,7 @@ int Serve(const ServiceCommandLine& line) {
     ServiceSettings settings;
     settings.admin = AdminFrom(line);
     settings.limits.threads = line.threads;
+    if (const auto webRoot = line.webRoot ? line.webRoot : InstalledWebRoot()) settings.webRoot = *webRoot;
     DatabaseOptions databaseOptions;
     databaseOptions.maxConnections = line.threads;
     WebService service(OpenDatabase(line.database, databaseOptions), settings);

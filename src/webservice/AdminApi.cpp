@@ -1,6 +1,5 @@
 #include "webservice/AdminApi.h"
 
-#include "webservice/AdminCredentials.h"
 #include "webservice/AdminValues.h"
 #include "webservice/HttpReplies.h"
 
@@ -14,6 +13,8 @@ namespace {
 
 const std::string kGamePath = std::string("/api/admin/games/") + kNamePattern;
 const std::string kEventPath = kGamePath + "/events/" + kNamePattern;
+constexpr std::int64_t kOverviewDays = 14;
+constexpr UnixSeconds kActiveSeconds = 120; // a player pinging once a minute counts as active
 
 UnixSeconds Now() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -23,7 +24,7 @@ UnixSeconds Now() {
 } // namespace
 
 AdminApi::AdminApi(const Store& store, std::optional<AdminCredentials> credentials)
-    : m_store(store), m_credentials(std::move(credentials)) {}
+    : m_store(store), m_access(store, std::move(credentials)) {}
 
 void AdminApi::Mount(httplib::Server& server) {
     using httplib::Request;
@@ -31,7 +32,7 @@ void AdminApi::Mount(httplib::Server& server) {
     using Method = void (AdminApi::*)(const Request&, Response&) const;
     const auto guarded = [this](Method method) {
         return [this, method](const Request& request, Response& response) {
-            if (Admit(request, response)) (this->*method)(request, response);
+            if (m_access.Admit(request, response)) (this->*method)(request, response);
         };
     };
     server.Get("/api/admin/games", guarded(&AdminApi::ListGames));
@@ -42,20 +43,8 @@ void AdminApi::Mount(httplib::Server& server) {
     server.Delete(kEventPath, guarded(&AdminApi::DeleteEvent));
     server.Get(kGamePath + "/adsettings", guarded(&AdminApi::GetAdSettings));
     server.Put(kGamePath + "/adsettings", guarded(&AdminApi::PutAdSettings));
-}
-
-bool AdminApi::Admit(const httplib::Request& request, httplib::Response& response) const {
-    if (!m_credentials) {
-        ReplyError(response, 403,
-                   "the admin API is off: set FERNIX_ADMIN_USER and FERNIX_ADMIN_PASSWORD (or give an admin "
-                   "credentials file) and restart the service");
-        return false;
-    }
-    const auto presented = DecodeBasicAuthorization(request.get_header_value("Authorization"));
-    if (presented && CredentialsMatch(*m_credentials, *presented)) return true;
-    response.set_header("WWW-Authenticate", "Basic realm=\"fernix-admin\", charset=\"UTF-8\"");
-    ReplyError(response, 401, "admin credentials required");
-    return false;
+    server.Get(kGamePath + "/overview", guarded(&AdminApi::Overview));
+    m_access.Mount(server);
 }
 
 bool AdminApi::KnownGame(const std::string& gameId, httplib::Response& response) const {
@@ -128,6 +117,30 @@ void AdminApi::PutAdSettings(const httplib::Request& request, httplib::Response&
     const std::string text = OrderedJson::parse(request.body).dump();
     m_store.PutAdSettings(gameId, text);
     ReplyJson(response, 200, text);
+}
+
+void AdminApi::Overview(const httplib::Request& request, httplib::Response& response) const {
+    const std::string gameId = request.matches[1];
+    if (!KnownGame(gameId, response)) return;
+    const UnixSeconds now = Now();
+    const std::int64_t today = now / 86400;
+    const GameOverview overview = m_store.Overview(gameId, today - (kOverviewDays - 1), now - kActiveSeconds);
+    OrderedJson connections = OrderedJson::array();
+    for (const DayCount& day : overview.connectionsPerDay)
+        connections.push_back({{"day", FormatUtcTime(day.day * 86400).substr(0, 10)}, {"count", day.count}});
+    OrderedJson devices = OrderedJson::array();
+    for (const auto& [os, count] : overview.devicesByOs) devices.push_back({{"operatingSystem", os}, {"count", count}});
+    OrderedJson views = OrderedJson::array();
+    for (const DayCount& day : overview.adViewsPerDay)
+        views.push_back({{"day", FormatUtcTime(day.day * 86400).substr(0, 10)}, {"adIdentifier", day.kind},
+                         {"count", day.count}});
+    const OrderedJson reply{{"firstDay", FormatUtcTime((today - (kOverviewDays - 1)) * 86400).substr(0, 10)},
+                            {"days", kOverviewDays},
+                            {"connectionsPerDay", std::move(connections)},
+                            {"activePlayers", overview.activePlayers},
+                            {"devicesByOs", std::move(devices)},
+                            {"adViewsPerDay", std::move(views)}};
+    ReplyJson(response, 200, reply.dump());
 }
 
 } // namespace Fernix::WebService

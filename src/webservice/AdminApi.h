@@ -1,7 +1,8 @@
 #pragma once
-// The admin API under /api/admin/: games, their remote events and ad settings. Every request needs
-// the admin credentials; without configured credentials the API is off.
+// The admin API under /api/admin/: games, their remote events, ad settings and an overview. Every
+// request needs the admin's credentials or page session (AdminAccess); without credentials it is off.
 
+#include "webservice/AdminAccess.h"
 #include "webservice/ServiceSettings.h"
 #include "webservice/storage/Store.h"
 
@@ -23,8 +24,6 @@ public:
     void Mount(httplib::Server& server);
 
 private:
-    // False, with the refusal replied, unless the request carries the admin credentials.
-    bool Admit(const httplib::Request& request, httplib::Response& response) const;
     // False, with 404 replied, when the game in the path is unknown.
     bool KnownGame(const std::string& gameId, httplib::Response& response) const;
 
@@ -36,9 +35,10 @@ private:
     void DeleteEvent(const httplib::Request& request, httplib::Response& response) const;
     void GetAdSettings(const httplib::Request& request, httplib::Response& response) const;
     void PutAdSettings(const httplib::Request& request, httplib::Response& response) const;
+    void Overview(const httplib::Request& request, httplib::Response& response) const;
 
     const Store& m_store;
-    const std::optional<AdminCredentials> m_credentials;
+    AdminAccess m_access;
 };
 
 } // namespace Fernix::WebService

@@ -1,10 +1,9 @@
 #include "webservice/AdminCredentials.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/sha.h>
+#include "webservice/Secrets.h"
 
-#include <array>
+#include <openssl/evp.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -18,12 +17,6 @@ std::optional<AdminCredentials> Split(std::string_view line) {
     const auto colon = line.find(':');
     if (colon == std::string_view::npos || colon == 0 || colon + 1 == line.size()) return std::nullopt;
     return AdminCredentials{std::string(line.substr(0, colon)), std::string(line.substr(colon + 1))};
-}
-
-std::array<unsigned char, SHA256_DIGEST_LENGTH> Digest(std::string_view text) {
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
-    return digest;
 }
 
 } // namespace
@@ -50,10 +43,7 @@ AdminCredentials ReadAdminCredentialsFile(const std::filesystem::path& file) {
 }
 
 bool CredentialsMatch(const AdminCredentials& expected, std::string_view presented) {
-    // Digests of equal length, compared without an early exit, so neither length nor content leaks.
-    const auto wanted = Digest(expected.user + ":" + expected.password);
-    const auto given = Digest(presented);
-    return CRYPTO_memcmp(wanted.data(), given.data(), wanted.size()) == 0;
+    return SecretsEqual(expected.user + ":" + expected.password, presented);
 }
 
 std::optional<std::string> DecodeBasicAuthorization(std::string_view headerValue) {

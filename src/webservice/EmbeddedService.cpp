@@ -1,5 +1,6 @@
 #include "webservice/EmbeddedService.h"
 
+#include "webservice/AdminCredentials.h"
 #include "webservice/ServiceHost.h"
 #include "webservice/WebService.h"
 #include "webservice/storage/SqliteDatabase.h"
@@ -36,7 +37,10 @@ std::unique_ptr<EmbeddedService> EmbeddedService::Start(const EmbeddedServiceOpt
     CreateFolderOf(options.databaseFile);
     ServiceSettings settings;
     settings.limits.threads = kEmbeddedThreads;
+    settings.webRoot = options.webRoot;
     try {
+        // The live-operations page of a game on this machine, when its environment names an admin.
+        settings.admin = AdminCredentialsFromEnvironment();
         auto service = std::make_unique<WebService>(OpenSqliteDatabase(options.databaseFile), settings);
         const auto now = std::chrono::duration_cast<std::chrono::seconds>(
             std::chrono::system_clock::now().time_since_epoch());

@@ -1,6 +1,7 @@
 #pragma once
 // The service inside the game: on 127.0.0.1, a free port, its data in one SQLite file, the game
-// registered so that a fresh machine connects with no set-up.
+// registered so that a fresh machine connects with no set-up. The admin API and page are on only
+// when the environment names an admin (FERNIX_ADMIN_USER, FERNIX_ADMIN_PASSWORD).
 
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,8 @@ class WebService;
 struct EmbeddedServiceOptions {
     std::filesystem::path databaseFile;
     std::string gameId;
+    // The live-operations page's files; empty: the source tree's.
+    std::filesystem::path webRoot = {};
 };
 
 class EmbeddedService {

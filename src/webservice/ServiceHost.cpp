@@ -23,11 +23,12 @@ std::unique_ptr<httplib::Server> MakeServer(const std::optional<TlsFiles>& tls) 
 } // namespace
 
 ServiceHost::ServiceHost(WebService& service, const std::string& host, int port, const std::optional<TlsFiles>& tls)
-    : m_server(MakeServer(tls)), m_scheme(tls ? "https" : "http"), m_host(host) {
+    : m_server(MakeServer(tls)), m_backlog(*m_server), m_scheme(tls ? "https" : "http"), m_host(host) {
     service.Mount(*m_server);
     const bool bound = port == 0 ? (m_port = m_server->bind_to_any_port(host)) > 0
                                  : m_server->bind_to_port(host, port) && (m_port = port) > 0;
     if (!bound) throw std::runtime_error("Cannot listen on " + host + ":" + std::to_string(port));
+    m_backlog.Widen();
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     // cpp-httplib 0.11 has no wait_until_ready(): poll until the accept loop runs.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

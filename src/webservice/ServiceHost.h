@@ -1,6 +1,8 @@
 #pragma once
 // Serves a WebService over HTTP (or HTTPS with certificate and key files) on its own thread.
 
+#include "webservice/ListenBacklog.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -37,6 +39,7 @@ public:
 
 private:
     std::unique_ptr<httplib::Server> m_server;
+    ListenBacklog m_backlog;
     std::string m_scheme;
     std::string m_host;
     int m_port = 0;

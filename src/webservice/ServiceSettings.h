@@ -30,6 +30,8 @@ struct ServiceSettings {
     ServiceLimits limits;
     // Without credentials the admin API and page are off.
     std::optional<AdminCredentials> admin;
+    // The folder holding admin/ and node_modules/ of the live-operations page; empty: the source tree's.
+    std::filesystem::path webRoot;
 };
 
 } // namespace Fernix::WebService

@@ -37,7 +37,8 @@ void MountCommonReplies(httplib::Server& server) {
 
 WebService::WebService(std::unique_ptr<SqlDatabase> database, const ServiceSettings& settings)
     : m_settings(settings), m_database(std::move(database)), m_store(*m_database),
-      m_public(m_store, settings.limits), m_admin(m_store, settings.admin) {}
+      m_public(m_store, settings.limits), m_admin(m_store, settings.admin),
+      m_page(settings.webRoot.empty() ? DefaultWebRoot() : settings.webRoot, settings.admin.has_value()) {}
 
 WebService::~WebService() = default;
 
@@ -46,11 +47,16 @@ void WebService::Mount(httplib::Server& server) {
     server.set_payload_max_length(limits.maxBodyBytes);
     server.set_read_timeout(limits.readTimeout);
     server.set_write_timeout(limits.writeTimeout);
+    // Headers and body leave in separate writes: without this each reply waits for a delayed ACK.
+    server.set_tcp_nodelay(true);
+    // A game keeps one connection for its pings and reports; the library's default closes it every 5 requests.
+    server.set_keep_alive_max_count(1000);
     const auto threads = static_cast<std::size_t>(limits.threads < 1 ? 1 : limits.threads);
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     MountCommonReplies(server);
     m_public.Mount(server);
     m_admin.Mount(server);
+    m_page.Mount(server);
 }
 
 } // namespace Fernix::WebService

@@ -3,6 +3,7 @@
 // errors, the Date header). Hosts put it on an HTTP or HTTPS server of their own.
 
 #include "webservice/AdminApi.h"
+#include "webservice/AdminPage.h"
 #include "webservice/PublicApi.h"
 #include "webservice/ServiceSettings.h"
 #include "webservice/storage/SqlDatabase.h"
@@ -34,6 +35,7 @@ private:
     Store m_store;
     PublicApi m_public;
     AdminApi m_admin;
+    AdminPage m_page;
 };
 
 } // namespace Fernix::WebService

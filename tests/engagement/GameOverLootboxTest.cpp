@@ -24,6 +24,8 @@ TEST_P(GameOverLootboxTest, TheCoinsStepShowsTheLootboxesCollectedInTheGameAndNo
     FailToGameOver();
     OnToTheRevive();
     TapNoThanks();
+    ASSERT_TRUE(Shown("GameOverProgress"));
+    TapNoThanks();
     ASSERT_TRUE(Shown("GameOverCoins"));
     EXPECT_EQ(Shown("GameOverLootbox") != nullptr, collected > 0);
     if (collected > 0) {

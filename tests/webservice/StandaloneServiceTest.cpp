@@ -51,19 +51,23 @@ TEST(StandaloneService, AStartThatCannotWorkSaysWhyWithExitCode1) {
     EXPECT_THAT(result.standardError, ::testing::HasSubstr("Cannot open the database /nonexistent-folder/service.db"));
 }
 
-TEST(StandaloneService, ServesHttpsFromCertificateFilesAndStopsCleanlyOnSigterm) {
+TEST(StandaloneService, ServesHttpsFromCertificateFilesWithSecureSessionsAndStopsCleanlyOnSigterm) {
     const fs::path folder = fs::temp_directory_path() / ("fernix-standalone-" + NewConnectionId());
     fs::create_directories(folder);
     const Platform::Testing::SelfSignedCertificate certificate(folder);
     ServiceProcess service({"--listen", "127.0.0.1:0", "--db", "sqlite:" + (folder / "service.db").string(), "--game",
                             kGameId, "--tls-cert", certificate.certificateFile.string(), "--tls-key",
-                            certificate.keyFile.string()});
+                            certificate.keyFile.string()},
+                           {"FERNIX_ADMIN_USER=studio", "FERNIX_ADMIN_PASSWORD=secret"});
     ASSERT_THAT(service.Origin(), ::testing::StartsWith("https://127.0.0.1:"));
     httplib::Client client(service.Origin());
     client.set_ca_cert_path(certificate.certificateFile.c_str());
     client.enable_server_certificate_verification(true);
     const json reply = Reply(client.Post("/api/public/connection/new", json{{"gameId", kGameId}}.dump(), "application/json"));
     EXPECT_TRUE(reply["connectionId"].is_string());
+    const auto login = client.Post("/api/admin/login", R"({"user":"studio","password":"secret"})", "application/json");
+    ASSERT_TRUE(login);
+    EXPECT_THAT(login->get_header_value("Set-Cookie"), ::testing::EndsWith("; Secure"));
     EXPECT_EQ(service.Terminate(), 0);
     fs::remove_all(folder);
 }

@@ -49,6 +49,7 @@ struct BotState {
     double gapAfterRelease = 0.0;
     double nextActionAt = 0.0;
     Ref<SkateboardController> controller;
+    const Fernix::UI::UIModalWidget* readDialog = nullptr;
     int readElement = -1;
     double elementSince = 0.0;
 };
@@ -125,25 +126,58 @@ std::optional<Vector2> ItemOnOffer() {
     return RectTransformUtility::ScreenRect(*button).Center();
 }
 
+// Whether the dialog (and the step of its sequence) has been on show for long enough to be read.
+bool Read(BotState& state, const Fernix::UI::UIModalWidget* dialog, int step) {
+    const double now = Time::UnscaledTime();
+    if (dialog != state.readDialog || step != state.readElement) {
+        state.readDialog = dialog;
+        state.readElement = step;
+        state.elementSince = now;
+    }
+    return now - state.elementSince >= kReadSeconds;
+}
+
 // Whether the open game-over element has been on show for long enough to be read.
 bool ElementRead(BotState& state) {
     const UIModalGameOverModalWidget* dialog = nullptr;
     for (const auto& open : Fernix::UI::UIModalWidget::GetActiveModals())
         if (const auto* gameOver = dynamic_cast<const UIModalGameOverModalWidget*>(open.Get()))
             dialog = gameOver;
-    if (!dialog) return false;
-    const double now = Time::UnscaledTime();
-    if (dialog->sequenceIndex != state.readElement) {
-        state.readElement = dialog->sequenceIndex;
-        state.elementSince = now;
+    return dialog && Read(state, dialog, dialog->sequenceIndex);
+}
+
+// The newest open dialog outside a game over (a daily reward, a new item's showcase), if any.
+Fernix::UI::UIModalWidget* OpenDialog() {
+    const auto& dialogs = Fernix::UI::UIModalWidget::GetActiveModals();
+    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it)
+        if (*it && !dynamic_cast<const UIModalGameOverModalWidget*>(it->Get())) return it->Get();
+    return nullptr;
+}
+
+// The centre of the dialog's first option that can be used now: the bot claims a reward or takes
+// the item shown, as a player does, so that no dialog stays in the way of the next game.
+std::optional<Vector2> FirstUsableOption(Fernix::UI::UIModalWidget& dialog) {
+    for (const Ref<ModalOption>& option : dialog.GetModalOptions()) {
+        const RectTransform* button = option ? option->GetRectTransform() : nullptr;
+        if (button && button->GetGameObject()->ActiveInHierarchy() && option->CanUseOption())
+            return RectTransformUtility::ScreenRect(*button).Center();
     }
-    return now - state.elementSince >= kReadSeconds;
+    return std::nullopt;
 }
 
 void Act(BotState& state) {
     GameplayObject* game = GameManager::GetGameplayObject();
     if (!game || !GameManager::GameAlive()) return;
     const GameplayObject::GameState gameState = game->GetGameState();
+    if (gameState != GameplayObject::GameState::GameOver) {
+        if (Fernix::UI::UIModalWidget* dialog = OpenDialog()) {
+            if (!Read(state, dialog, 0)) return;
+            std::optional<Vector2> button = FirstUsableOption(*dialog);
+            if (!button) button = NoThanksButton();
+            if (button) Press(state, *button, *button, kTapGap);
+            return;
+        }
+    }
     if (gameState == GameplayObject::GameState::Stopped ||
         gameState == GameplayObject::GameState::Succeeded) {
         Press(state, ScreenCentre(), ScreenCentre(), kTapGap);

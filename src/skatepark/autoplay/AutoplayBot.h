@@ -1,5 +1,6 @@
 #pragma once
-// A player for demos, soak tests and replays: while no game runs it taps the middle of the screen
+// A player for demos, soak tests and replays: while no game runs it takes the first usable option of
+// an open dialog (claims a daily reward, uses a new item) or else taps the middle of the screen
 // (what starts a game); at game over it takes the item of a full progress bar and otherwise presses
 // the no-thanks button of the open dialog; while a jump runs it reads the arrows on show and swipes
 // them one by one with finger 0, through the same input a player's finger gives. Each swipe goes

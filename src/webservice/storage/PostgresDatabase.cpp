@@ -5,6 +5,7 @@
 #include <libpq-fe.h>
 
 #include <condition_variable>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <unordered_set>
@@ -36,9 +37,10 @@ public:
 
     std::vector<SqlRow> Run(const SqlStatement& statement, std::span<const SqlValue> parameters) {
         if (PQstatus(m_conn) != CONNECTION_OK) Reconnect();
-        const std::string name = "s" + std::to_string(statement.id);
+        char name[16];
+        std::snprintf(name, sizeof name, "s%d", statement.id);
         if (!m_prepared.contains(statement.id)) {
-            Check(Result(PQprepare(m_conn, name.c_str(), statement.text, 0, nullptr)), PGRES_COMMAND_OK);
+            Check(Result(PQprepare(m_conn, name, statement.text, 0, nullptr)), PGRES_COMMAND_OK);
             m_prepared.insert(statement.id);
         }
         std::vector<std::string> texts(parameters.size());
@@ -49,7 +51,7 @@ public:
             else continue;
             values[i] = texts[i].c_str();
         }
-        Result result(PQexecPrepared(m_conn, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
+        Result result(PQexecPrepared(m_conn, name, static_cast<int>(values.size()), values.data(), nullptr,
                                      nullptr, 0));
         const ExecStatusType status = PQresultStatus(result.get());
         if (status != PGRES_TUPLES_OK) Check(std::move(result), PGRES_COMMAND_OK);
@@ -65,6 +67,7 @@ public:
     }
 
     void Migrate(std::span<const char* const> migrations) {
+        Execute("SET client_min_messages TO warning"); // no notice per table that exists already
         Execute("BEGIN");
         try {
             Execute(kMigrationLock);

@@ -4,6 +4,18 @@ namespace Fernix::WebService {
 
 namespace {
 
+// Admin sessions for the live-operations page; indexes that answer its overview from the index alone.
+constexpr const char* kVersion2 = R"sql(
+CREATE TABLE admin_sessions (
+    session_hash TEXT PRIMARY KEY,
+    csrf_token TEXT NOT NULL,
+    expires_at BIGINT NOT NULL);
+DROP INDEX ad_views_by_game_time;
+CREATE INDEX ad_views_by_game_time_kind ON ad_views (game_id, viewed_at, ad_identifier);
+CREATE INDEX connections_by_game_os ON connections (game_id, operating_system);
+UPDATE schema_version SET version = 2;
+)sql";
+
 // Times are Unix seconds in both engines; flags are 0 or 1.
 constexpr const char* kSqlite[] = {
     R"sql(
@@ -45,6 +57,7 @@ CREATE TABLE ad_views (
 CREATE INDEX ad_views_by_game_time ON ad_views (game_id, viewed_at);
 UPDATE schema_version SET version = 1;
 )sql",
+    kVersion2,
 };
 
 constexpr const char* kPostgres[] = {
@@ -87,6 +100,7 @@ CREATE TABLE ad_views (
 CREATE INDEX ad_views_by_game_time ON ad_views (game_id, viewed_at);
 UPDATE schema_version SET version = 1;
 )sql",
+    kVersion2,
 };
 
 } // namespace

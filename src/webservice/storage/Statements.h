@@ -46,4 +46,25 @@ inline constexpr SqlStatement kPutAdSettings{
     31, "INSERT INTO ad_settings (game_id, settings) VALUES ($1, $2) "
         "ON CONFLICT (game_id) DO UPDATE SET settings = excluded.settings"};
 
+// The overview of the live-operations page; each is answered from an index of the game's rows.
+inline constexpr SqlStatement kConnectionsPerDay{
+    40, "SELECT created_at / 86400, COUNT(*) FROM connections WHERE game_id = $1 AND created_at >= $2 "
+        "GROUP BY created_at / 86400 ORDER BY 1"};
+inline constexpr SqlStatement kActivePlayers{
+    41, "SELECT COUNT(*) FROM connections WHERE game_id = $1 AND last_seen_at >= $2"};
+inline constexpr SqlStatement kDevicesByOs{
+    42, "SELECT operating_system, COUNT(*) FROM connections WHERE game_id = $1 AND operating_system IS NOT NULL "
+        "GROUP BY operating_system ORDER BY 2 DESC, 1 LIMIT 20"};
+inline constexpr SqlStatement kAdViewsPerDay{
+    43, "SELECT viewed_at / 86400, ad_identifier, COUNT(*) FROM ad_views WHERE game_id = $1 AND viewed_at >= $2 "
+        "GROUP BY viewed_at / 86400, ad_identifier ORDER BY 1, 2"};
+
+// Sessions are found by a digest of their token, so the table alone opens no session.
+inline constexpr SqlStatement kInsertSession{
+    50, "INSERT INTO admin_sessions (session_hash, csrf_token, expires_at) VALUES ($1, $2, $3)"};
+inline constexpr SqlStatement kFindSession{
+    51, "SELECT csrf_token FROM admin_sessions WHERE session_hash = $1 AND expires_at > $2"};
+inline constexpr SqlStatement kDeleteSession{52, "DELETE FROM admin_sessions WHERE session_hash = $1"};
+inline constexpr SqlStatement kDeleteExpiredSessions{53, "DELETE FROM admin_sessions WHERE expires_at <= $1"};
+
 } // namespace Fernix::WebService::Sql

@@ -14,6 +14,8 @@ std::optional<UnixSeconds> OptionalNumber(const std::optional<std::string>& text
     return text ? std::optional<UnixSeconds>(std::stoll(*text)) : std::nullopt;
 }
 
+std::int64_t Number(const std::optional<std::string>& text) { return text ? std::stoll(*text) : 0; }
+
 } // namespace
 
 bool Store::CreateGame(const std::string& gameId, const std::string& name, UnixSeconds now) const {
@@ -90,5 +92,31 @@ std::optional<std::string> Store::AdSettings(const std::string& gameId) const {
 void Store::PutAdSettings(const std::string& gameId, const std::string& settingsJson) const {
     Run(Sql::kPutAdSettings, {gameId, settingsJson});
 }
+
+GameOverview Store::Overview(const std::string& gameId, std::int64_t firstDay, UnixSeconds activeSince) const {
+    const UnixSeconds since = firstDay * 86400;
+    GameOverview overview;
+    for (const SqlRow& row : Run(Sql::kConnectionsPerDay, {gameId, since}))
+        overview.connectionsPerDay.push_back({Number(row[0]), {}, Number(row[1])});
+    overview.activePlayers = Number(Run(Sql::kActivePlayers, {gameId, activeSince}).at(0)[0]);
+    for (const SqlRow& row : Run(Sql::kDevicesByOs, {gameId}))
+        overview.devicesByOs.emplace_back(row[0].value_or(""), Number(row[1]));
+    for (const SqlRow& row : Run(Sql::kAdViewsPerDay, {gameId, since}))
+        overview.adViewsPerDay.push_back({Number(row[0]), row[1].value_or(""), Number(row[2])});
+    return overview;
+}
+
+void Store::CreateSession(const std::string& tokenDigest, const std::string& csrfToken, UnixSeconds expiresAt,
+                          UnixSeconds now) const {
+    Run(Sql::kDeleteExpiredSessions, {now});
+    Run(Sql::kInsertSession, {tokenDigest, csrfToken, expiresAt});
+}
+
+std::optional<std::string> Store::SessionCsrf(const std::string& tokenDigest, UnixSeconds now) const {
+    const auto rows = Run(Sql::kFindSession, {tokenDigest, now});
+    return rows.empty() ? std::nullopt : rows[0][0];
+}
+
+void Store::DeleteSession(const std::string& tokenDigest) const { Run(Sql::kDeleteSession, {tokenDigest}); }
 
 } // namespace Fernix::WebService

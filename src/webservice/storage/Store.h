@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,19 @@ struct DeviceRecord {
 struct ConnectionTouch {
     std::string gameId;
     int requestsInWindow = 0;
+};
+
+struct DayCount {
+    std::int64_t day = 0; // days since 1970-01-01 (UTC)
+    std::string kind;     // the ad identifier, for ad views
+    std::int64_t count = 0;
+};
+
+struct GameOverview {
+    std::vector<DayCount> connectionsPerDay;
+    std::int64_t activePlayers = 0;
+    std::vector<std::pair<std::string, std::int64_t>> devicesByOs;
+    std::vector<DayCount> adViewsPerDay;
 };
 
 class Store {
@@ -69,6 +83,16 @@ public:
     // The JSON text last stored, if any.
     std::optional<std::string> AdSettings(const std::string& gameId) const;
     void PutAdSettings(const std::string& gameId, const std::string& settingsJson) const;
+
+    // Connections and ad views from day `firstDay` on; players seen at `activeSince` or later.
+    GameOverview Overview(const std::string& gameId, std::int64_t firstDay, UnixSeconds activeSince) const;
+
+    // Admin sessions by the digest of their token; expired ones are dropped when a new one starts.
+    void CreateSession(const std::string& tokenDigest, const std::string& csrfToken, UnixSeconds expiresAt,
+                       UnixSeconds now) const;
+    // The session's CSRF token, if the session exists and has not expired.
+    std::optional<std::string> SessionCsrf(const std::string& tokenDigest, UnixSeconds now) const;
+    void DeleteSession(const std::string& tokenDigest) const;
 
 private:
     std::vector<SqlRow> Run(const SqlStatement& statement, std::initializer_list<SqlValue> parameters) const {

@@ -28,4 +28,14 @@ inline std::optional<std::int64_t> ParseImfDate(const std::string& text) {
     return static_cast<std::int64_t>(timegm(&utc));
 }
 
+// "2027-01-02" for a count of days since 1970-01-01.
+inline std::string FormatDay(std::int64_t day) {
+    const std::time_t seconds = static_cast<std::time_t>(day * 86400);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
+    return text;
+}
+
 } // namespace Fernix::WebService::Testing

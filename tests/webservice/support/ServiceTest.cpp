@@ -16,29 +16,29 @@ void ServiceTest::SetUp() {
 }
 
 void ServiceTest::TearDown() {
-    m_client.reset();
+    m_httpClient.reset();
     m_host.reset();
     m_service.reset();
 }
 
 void ServiceTest::Start(const ServiceSettings& settings) {
-    m_client.reset();
+    m_httpClient.reset();
     m_host.reset();
     m_service.reset();
     auto database = OpenDatabase(m_database->Spec());
     m_sql = database.get();
     m_service = std::make_unique<WebService>(std::move(database), settings);
     m_host = std::make_unique<ServiceHost>(*m_service, "127.0.0.1", 0);
-    m_client = std::make_unique<httplib::Client>(m_host->Origin());
-    m_client->set_read_timeout(std::chrono::seconds(10));
+    m_httpClient = std::make_unique<httplib::Client>(m_host->Origin());
+    m_httpClient->set_read_timeout(std::chrono::seconds(10));
 }
 
 httplib::Result ServiceTest::Post(const std::string& path, const std::string& body, const httplib::Headers& headers) {
-    return m_client->Post(path.c_str(), headers, body, "application/json");
+    return m_httpClient->Post(path.c_str(), headers, body, "application/json");
 }
 
 httplib::Result ServiceTest::Get(const std::string& path, const httplib::Headers& headers) {
-    return m_client->Get(path.c_str(), headers);
+    return m_httpClient->Get(path.c_str(), headers);
 }
 
 std::string ServiceTest::Connect(const std::string& gameId) {

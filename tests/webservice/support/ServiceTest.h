@@ -34,13 +34,15 @@ protected:
     // A new connection for the game; fails the test when the service refuses.
     std::string Connect(const std::string& gameId = kGame);
 
+    httplib::Client& Client() const { return *m_httpClient; }
+
     std::unique_ptr<TestDatabase> m_database;
 
 private:
     SqlDatabase* m_sql = nullptr;
     std::unique_ptr<WebService> m_service;
     std::unique_ptr<ServiceHost> m_host;
-    std::unique_ptr<httplib::Client> m_client;
+    std::unique_ptr<httplib::Client> m_httpClient;
 };
 
 // The parsed body of a JSON reply ({} when it is not JSON).
