@@ -23,11 +23,10 @@ UnixSeconds Now() {
 
 UnixSeconds MinuteOf(UnixSeconds seconds) { return seconds / 60; }
 
-OrderedJson GameData(const Store& store, const std::string& gameId) {
+OrderedJson GameData(const GameDataRecord& data) {
     OrderedJson events = OrderedJson::array();
-    for (const std::string& identifier : store.ActiveEvents(gameId, Now()))
-        events.push_back({{"EventIdentifier", identifier}});
-    const auto settings = store.AdSettings(gameId);
+    for (const std::string& identifier : data.activeEvents) events.push_back({{"EventIdentifier", identifier}});
+    const auto& settings = data.adSettings;
     OrderedJson adSettings = settings ? OrderedJson::parse(*settings, nullptr, false) : OrderedJson::object();
     if (!adSettings.is_object()) adSettings = OrderedJson::object();
     return {{"activeEvents", std::move(events)}, {"adsettings", std::move(adSettings)}};
@@ -77,9 +76,9 @@ void PublicApi::Connect(const httplib::Request& request, httplib::Response& resp
     if (!m_connectLimiter.Allow(request.remote_addr, MinuteOf(now)))
         return ReplyError(response, 429, "too many new connections from this address");
     const std::string connectionId = NewConnectionId();
-    if (!m_store.CreateConnection(connectionId, *gameId, request.remote_addr, now, MinuteOf(now)))
-        return ReplyError(response, 404, "unknown game");
-    const OrderedJson reply{{"connectionId", connectionId}, {"gameData", GameData(m_store, *gameId)}};
+    const auto data = m_store.CreateConnection(connectionId, *gameId, request.remote_addr, now, MinuteOf(now));
+    if (!data) return ReplyError(response, 404, "unknown game");
+    const OrderedJson reply{{"connectionId", connectionId}, {"gameData", GameData(*data)}};
     ReplyJson(response, 200, reply.dump());
 }
 
@@ -90,16 +89,21 @@ std::optional<ConnectionTouch> PublicApi::Admit(const std::string& connectionId,
     }
     const UnixSeconds now = Now();
     auto touch = m_store.TouchConnection(connectionId, MinuteOf(now), now);
+    return Admitted(touch, now, response) ? touch : std::nullopt;
+}
+
+bool PublicApi::Admitted(const std::optional<ConnectionTouch>& touch, UnixSeconds now,
+                         httplib::Response& response) const {
     if (!touch) {
         ReplyError(response, 404, "unknown connection");
-        return std::nullopt;
+        return false;
     }
     if (touch->requestsInWindow > m_limits.requestsPerConnectionPerMinute) {
         response.set_header("Retry-After", std::to_string(60 - now % 60));
         ReplyError(response, 429, "too many requests for this connection");
-        return std::nullopt;
+        return false;
     }
-    return touch;
+    return true;
 }
 
 void PublicApi::Device(const httplib::Request& request, httplib::Response& response) const {
@@ -139,9 +143,11 @@ void PublicApi::ViewAd(const httplib::Request& request, httplib::Response& respo
     if (adId.empty() || adId.size() > kMaxIdLength || adIdentifier.empty() || adIdentifier.size() > kMaxIdLength)
         return ReplyError(response, 400, "the ad id and identifier must be 1 to 128 bytes");
     const std::string connectionId = request.matches[1];
-    const auto touch = Admit(connectionId, response);
-    if (!touch) return;
-    m_store.AddAdView(connectionId, touch->gameId, adId, adIdentifier, Now());
+    if (!IsConnectionId(connectionId)) return ReplyError(response, 404, "unknown connection");
+    const UnixSeconds now = Now();
+    const auto touch = m_store.TouchConnectionAndAddAdView(connectionId, adId, adIdentifier, MinuteOf(now), now,
+                                                           m_limits.requestsPerConnectionPerMinute);
+    if (!Admitted(touch, now, response)) return;
     ReplyJson(response, 200, "{}");
 }
 

@@ -31,6 +31,8 @@ private:
 
     // The connection counted against its rate, or nothing with the error reply already made.
     std::optional<ConnectionTouch> Admit(const std::string& connectionId, httplib::Response& response) const;
+    // False with the error reply made when the connection is unknown or over its rate.
+    bool Admitted(const std::optional<ConnectionTouch>& touch, UnixSeconds now, httplib::Response& response) const;
 
     const Store& m_store;
     const ServiceLimits m_limits;

@@ -146,6 +146,13 @@ TEST_P(PublicApiTest, EachConnectionHasItsOwnRateAndEachAddressItsConnectionRate
     EXPECT_GE(retryAfter, 1);
     EXPECT_LE(retryAfter, 60);
     EXPECT_EQ(Post("/api/public/connection/" + second + "/ping", "{}")->status, 200);
+
+    // An ad view over the rate is refused and not stored; one within it is.
+    EXPECT_EQ(Get("/api/public/viewad/" + first + "/Android_banner/banner")->status, 429);
+    EXPECT_EQ(Get("/api/public/viewad/" + second + "/Android_banner/banner")->status, 200);
+    EXPECT_EQ(Get("/api/public/viewad/" + second + "/Android_banner/banner")->status, 429);
+    static constexpr SqlStatement viewers{1004, "SELECT connection_id FROM ad_views WHERE $1 <> ''"};
+    EXPECT_THAT(Query(Database(), viewers, first), ElementsAre(SqlRow{second}));
 }
 
 TEST_P(PublicApiTest, TheAddressEchoAnswersInPlainText) {

@@ -26,6 +26,11 @@ inline constexpr SqlStatement kSetDevice{
 inline constexpr SqlStatement kSetUser{13, "UPDATE connections SET user_id = $2 WHERE connection_id = $1"};
 inline constexpr SqlStatement kInsertAdView{
     14, "INSERT INTO ad_views (connection_id, game_id, ad_id, ad_identifier, viewed_at) VALUES ($1, $2, $3, $4, $5)"};
+// After kTouchConnection in one unit: stores the view only for a known connection still within its rate.
+inline constexpr SqlStatement kInsertAdViewWithinRate{
+    15, "INSERT INTO ad_views (connection_id, game_id, ad_id, ad_identifier, viewed_at) "
+        "SELECT connection_id, game_id, $2, $3, CAST($4 AS BIGINT) FROM connections "
+        "WHERE connection_id = $1 AND window_requests <= $5"};
 
 inline constexpr SqlStatement kActiveEvents{
     20, "SELECT identifier FROM events WHERE game_id = $1 AND active = 1 "
