@@ -5,7 +5,6 @@
 #include <sqlite3.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -64,8 +63,8 @@ public:
 private:
     struct CommitGroup {
         int units = 0;
-        bool finished = false;
-        std::string failure; // why the group's transaction was lost, if it was
+        std::string failure; // why the group's transaction was lost, if it was; set before `finished`
+        std::atomic<bool> finished = false;
     };
 
     // Beyond this many units a group commits even with more callers waiting, so none waits long.
@@ -99,7 +98,9 @@ private:
         if (group.finished) return;
         ++group.units;
         if (m_queued == 0 || group.units >= kMostUnitsPerCommit) return Commit();
-        m_groupFinished.wait(lock, [&group] { return group.finished; });
+        // Waiting without the lock, so the next units run meanwhile and no waiter queues for it on waking.
+        lock.unlock();
+        group.finished.wait(false);
     }
 
     void Commit() {
@@ -112,8 +113,8 @@ private:
     void EndGroup(std::string failure) {
         m_group->failure = std::move(failure);
         m_group->finished = true;
+        m_group->finished.notify_all();
         m_group.reset();
-        m_groupFinished.notify_all();
     }
 
     std::vector<SqlRow> Step(const SqlCall& call) {
@@ -204,7 +205,6 @@ private:
     sqlite3* m_db = nullptr;
     std::mutex m_mutex;
     std::atomic<int> m_queued = 0; // callers waiting for m_mutex
-    std::condition_variable m_groupFinished;
     std::shared_ptr<CommitGroup> m_group; // the open transaction, if any
     std::unordered_map<int, sqlite3_stmt*> m_prepared;
 };
