@@ -50,7 +50,7 @@ public:
         std::vector<std::vector<SqlRow>> results;
         std::exception_ptr unitFailure;
         try {
-            results = RunUnit(calls);
+            results = RunUnit(calls, *group);
         } catch (const DatabaseError&) {
             unitFailure = std::current_exception();
         }
@@ -70,26 +70,44 @@ private:
     // Beyond this many units a group commits even with more callers waiting, so none waits long.
     static constexpr int kMostUnitsPerCommit = 256;
 
+    // Transaction control, prepared once like every other statement.
+    static constexpr SqlStatement kBegin{-1, "BEGIN IMMEDIATE"};
+    static constexpr SqlStatement kCommit{-2, "COMMIT"};
+    static constexpr SqlStatement kSavepoint{-3, "SAVEPOINT unit"};
+    static constexpr SqlStatement kRelease{-4, "RELEASE unit"};
+    static constexpr SqlStatement kRollbackToSavepoint{-5, "ROLLBACK TO unit"};
+
+    void Control(const SqlStatement& statement) { Step({statement, {}}); }
+
     std::shared_ptr<CommitGroup> JoinGroup() {
         if (!m_group) {
-            Execute("BEGIN IMMEDIATE");
+            Control(kBegin);
             m_group = std::make_shared<CommitGroup>();
         }
         return m_group;
     }
 
-    std::vector<std::vector<SqlRow>> RunUnit(std::span<const SqlCall> calls) {
-        // A failed statement undoes only itself; a unit of several is undone whole by its savepoint.
-        const bool several = calls.size() > 1;
-        if (several) Execute("SAVEPOINT unit");
+    // The first unit of a transaction is undone by rolling it back; a later one of several statements needs
+    // a savepoint (a single failed statement undoes only itself).
+    std::vector<std::vector<SqlRow>> RunUnit(std::span<const SqlCall> calls, const CommitGroup& group) {
+        const bool first = group.units == 0;
+        const bool savepoint = !first && calls.size() > 1;
+        if (savepoint) Control(kSavepoint);
         try {
             std::vector<std::vector<SqlRow>> results;
             for (const SqlCall& call : calls) results.push_back(Step(call));
-            if (several) Execute("RELEASE unit");
+            if (savepoint) Control(kRelease);
             return results;
         } catch (const DatabaseError& error) {
-            if (sqlite3_get_autocommit(m_db)) EndGroup(std::string("Lost with another request: ") + error.what());
-            else if (several) Execute("ROLLBACK TO unit; RELEASE unit");
+            if (sqlite3_get_autocommit(m_db)) {
+                EndGroup(std::string("Lost with another request: ") + error.what());
+            } else if (first) {
+                sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+                EndGroup(error.what());
+            } else if (savepoint) {
+                Control(kRollbackToSavepoint);
+                Control(kRelease);
+            }
             throw;
         }
     }
@@ -104,10 +122,13 @@ private:
     }
 
     void Commit() {
-        if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return EndGroup({});
-        const std::string reason = sqlite3_errmsg(m_db);
-        if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        EndGroup("Commit failed: " + reason);
+        try {
+            Control(kCommit);
+            EndGroup({});
+        } catch (const DatabaseError& error) {
+            if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            EndGroup(std::string("Commit failed: ") + error.what());
+        }
     }
 
     void EndGroup(std::string failure) {
