@@ -20,7 +20,8 @@ check() {  # check PACKAGE PATH...
 check skatepark usr/bin/skatepark usr/share/skatepark/content/settings/Fernix.GameSettings.ApplicationData.json \
   usr/share/skatepark/sprites/Panel.png usr/share/skatepark/sounds/Coin.wav usr/share/skatepark/fonts/DejaVuSans.ttf \
   usr/share/applications/com.fernix.skatepark.desktop usr/share/metainfo/com.fernix.skatepark.metainfo.xml \
-  usr/share/icons/hicolor/48x48/apps/skatepark.png usr/share/icons/hicolor/256x256/apps/skatepark.png
+  usr/share/icons/hicolor/48x48/apps/skatepark.png usr/share/icons/hicolor/256x256/apps/skatepark.png \
+  usr/share/skatepark/web/admin/index.html usr/share/skatepark/web/node_modules/chart.js/dist/chart.umd.js
 check fernix-webservice usr/bin/fernix-webservice usr/lib/systemd/system/fernix-webservice.service \
   etc/fernix-webservice/webservice.conf usr/share/fernix-webservice/web/admin/index.html \
   usr/share/fernix-webservice/web/node_modules/chart.js/dist/chart.umd.js

@@ -10,10 +10,11 @@ packages=(
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev xdg-utils
   libstb-dev fonts-dejavu-core libpugixml-dev libbullet-dev
   libsdl2-dev libepoxy-dev libimgui-dev xvfb libtweeny-dev
-  libnotify-dev dunst dbus-daemon
+  libnotify-dev dunst dbus-daemon dbus-bin
   dpkg-dev desktop-file-utils appstream
-  libsqlite3-dev libpq-dev postgresql
+  libsqlite3-dev libpq-dev postgresql curl
   npm chromium chromium-driver python3-selenium
+  clang libclang-rt-14-dev
 )
 
 missing=()

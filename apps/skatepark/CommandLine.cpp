@@ -66,8 +66,9 @@ const char* Usage() {
            "                      game runs its own on 127.0.0.1\n"
            "  --help, -h          prints this text\n"
            "\n"
-           "In the window: tap or click to start a game; swipe the arrows with a mouse drag, a touch or\n"
-           "the arrow keys; Escape closes an ad on screen, otherwise it quits (the save is written).\n";
+           "In the window: tap or click (or press Space or Return) to start a game; swipe the arrows\n"
+           "with a mouse drag, a touch or the arrow keys; Escape closes an ad on screen, else the dialog\n"
+           "on top, and with none open it quits (the save is written).\n";
 }
 
 bool AsksForHelp(const std::vector<std::string>& arguments) {

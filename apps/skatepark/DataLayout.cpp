@@ -25,13 +25,13 @@ std::optional<DataLayout> InstalledLayout(const std::filesystem::path& executabl
     const std::filesystem::path share = (executable.parent_path() / kShareFolder).lexically_normal();
     if (executable.empty() || !std::filesystem::is_directory(share / "content" / "settings", error))
         return std::nullopt;
-    return DataLayout{share / "content", share / "sprites", share / "sounds", share / "fonts"};
+    return DataLayout{share / "content", share / "sprites", share / "sounds", share / "fonts", share / "web"};
 }
 
 DataLayout LocateData() {
     if (auto installed = InstalledLayout(RunningExecutable())) return *installed;
     return {FERNIX_CONTENT_DIR, Fernix::UI::GeneratedSprites::Folder(), Fernix::Platform::AudioClip::SoundFolder(),
-            Fernix::Platform::Font::DefaultFolder()};
+            Fernix::Platform::Font::DefaultFolder(), {}};
 }
 
 void UseDataLayout(const DataLayout& layout) {

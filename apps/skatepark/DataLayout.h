@@ -13,6 +13,8 @@ struct DataLayout {
     std::filesystem::path sprites;
     std::filesystem::path sounds;
     std::filesystem::path fonts;
+    // The embedded service's live-operations page; empty in a build tree (the service finds the source's).
+    std::filesystem::path web;
 };
 
 // The installed layout beside this executable, when the install holds the game's content.

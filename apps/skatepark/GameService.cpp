@@ -1,5 +1,7 @@
 #include "GameService.h"
 
+#include "DataLayout.h"
+
 #include "core/settings/ApplicationData.h"
 #include "core/timekeeping/TimeManager.h"
 #include "platform/content/Resources.h"
@@ -22,7 +24,7 @@ std::unique_ptr<WebService::EmbeddedService> StartEmbedded(const std::filesystem
     if (!application) throw std::runtime_error("the content has no application settings");
     const std::filesystem::path database =
         std::filesystem::path(Platform::Device::PersistentDataPath()) / "Fernix_Data" / "webservice.db";
-    return WebService::EmbeddedService::Start({database, application->gameid});
+    return WebService::EmbeddedService::Start({database, application->gameid, LocateData().web});
 }
 
 } // namespace

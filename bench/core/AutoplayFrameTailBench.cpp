@@ -2,7 +2,8 @@
 // a real disk (a folder under the build tree; FERNIX_BENCH_DATA_DIR overrides it), every frame timed
 // on the wall clock. The save runs once a game second, so 600 of the 48,000 frames make the bytes
 // and hand them to the background writer. Reported: the worst frame, the 99th percentile of the
-// others and their ratio (the goal is at most 2), the median, and the saves that reached the disk.
+// others and their ratio (the goal is at most 2), the median, the worst of the save frames (apart,
+// so that a spike of a busy machine is told from a save), and the saves that reached the disk.
 
 #include "GameSetup.h"
 #include "core/application/GameManager.h"
@@ -44,6 +45,24 @@ std::vector<double> PlayAndTime(Platform::HeadlessHost& host, int frames) {
     return times;
 }
 
+// The save runs every 80th frame; its frames are those of the phase that costs most on average.
+double WorstSaveFrame(const std::vector<double>& times) {
+    double worstMean = 0, worst = 0;
+    for (std::size_t phase = 0; phase < 80; ++phase) {
+        double sum = 0, highest = 0;
+        int count = 0;
+        for (std::size_t i = phase; i < times.size(); i += 80, ++count) {
+            sum += times[i];
+            highest = std::max(highest, times[i]);
+        }
+        if (count > 0 && sum / count > worstMean) {
+            worstMean = sum / count;
+            worst = highest;
+        }
+    }
+    return worst;
+}
+
 double Percentile(std::vector<double> sorted, double fraction) {
     return sorted[static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1))];
 }
@@ -75,6 +94,7 @@ void AutoplayFrameTail(benchmark::State& state) {
         host.Quit();
         Platform::Log::RemoveSink(sink);
 
+        state.counters["worst_save_frame_us"] = WorstSaveFrame(times);
         std::sort(times.begin(), times.end());
         const double worst = times.back();
         times.pop_back();

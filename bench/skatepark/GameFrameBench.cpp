@@ -19,11 +19,11 @@ namespace {
 
 // A game under way, played for a while first so that tricks are longer and the streak runs.
 void MeasureFrames(benchmark::State& state, const std::filesystem::path& dataFolder) {
-    SkateparkBench::PlayedGame game(dataFolder, 1.0f);
-    game.Host().RunSeconds(static_cast<double>(state.range(0)));
+    SkateparkBench::HeadlessGame game(dataFolder, 1.0f, SkateparkBench::GameHostOptions());
+    game.GetHost().RunSeconds(static_cast<double>(state.range(0)));
 
     for (auto _ : state)
-        game.Host().RunFrame();
+        game.GetHost().RunFrame();
 
     const auto* controller = Platform::GameObject::FindObjectOfType<Skatepark::SkateboardController>(true);
     state.counters["jumps"] = controller ? controller->onJump : 0;

@@ -18,10 +18,11 @@ double HeapInUseMegabytes() {
 void HeapAfterAnHourOfPlay(benchmark::State& state) {
     const float accuracy = static_cast<float>(state.range(0)) / 100.0f;
     for (auto _ : state) {
-        SkateparkBench::PlayedGame game(SkateparkBench::MemoryFolder("fernix-bench-heap"), accuracy);
-        game.Host().RunSeconds(5 * 60);
+        SkateparkBench::HeadlessGame game(SkateparkBench::MemoryFolder("fernix-bench-heap"), accuracy,
+                                          SkateparkBench::GameHostOptions());
+        game.GetHost().RunSeconds(5 * 60);
         const double atFive = HeapInUseMegabytes();
-        game.Host().RunSeconds(55 * 60);
+        game.GetHost().RunSeconds(55 * 60);
         const double atSixty = HeapInUseMegabytes();
         state.counters["MB_at_5min"] = atFive;
         state.counters["MB_at_60min"] = atSixty;

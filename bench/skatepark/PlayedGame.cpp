@@ -11,34 +11,30 @@ namespace SkateparkBench {
 
 using namespace Fernix;
 
-namespace {
-
-Platform::HostOptions Options() {
+Platform::HostOptions GameHostOptions() {
     Platform::HostOptions options;
     options.contentDir = FERNIX_CONTENT_DIR;
     return options;
 }
 
-} // namespace
-
-PlayedGame::PlayedGame(std::filesystem::path dataFolder, float accuracy)
-    : m_dataFolder(std::move(dataFolder)), m_host(Options()) {
-    std::filesystem::remove_all(m_dataFolder);
+void PrepareGame(const std::filesystem::path& dataFolder) {
+    RemoveFolder(dataFolder);
     Platform::Log::SetConsoleEnabled(false);
-    Platform::Device::Settings().dataPath = m_dataFolder.string();
+    Platform::Device::Settings().dataPath = dataFolder.string();
     Platform::Device::Settings().reachability = Platform::InternetReachability::NotReachable;
     Skatepark::SetUpGame();
-    m_host.Start();
-    while (!Core::GameManager::GameAlive() && m_host.FramesRun() < 100)
-        m_host.RunFrame();
+}
+
+void BeginPlaying(const std::function<void()>& runFrame, const std::function<int()>& framesRun, float accuracy) {
+    while (!Core::GameManager::GameAlive() && framesRun() < 100)
+        runFrame();
     Skatepark::AutoplayBot::Start(accuracy, 1);
     Core::GameManager::GetGameplayObject()->CallStartGame();
 }
 
-PlayedGame::~PlayedGame() {
-    m_host.Quit();
+void RemoveFolder(const std::filesystem::path& folder) {
     std::error_code ignored;
-    std::filesystem::remove_all(m_dataFolder, ignored);
+    std::filesystem::remove_all(folder, ignored);
 }
 
 std::filesystem::path MemoryFolder(const std::string& name) {

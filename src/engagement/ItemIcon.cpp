@@ -3,7 +3,6 @@
 #include "economy/CurrencyType.h"
 #include "engagement/PlayerInteractionManager.h"
 #include "engagement/lootboxes/LootboxUnlockable.h"
-#include "localization/LocalizationKey.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -12,12 +11,18 @@
 #include "ui/widgets/UIIndexer.h"
 #include "ui/widgets/UIManager.h"
 #include "unlockables/CurrencyUnlockable.h"
+#include "unlockables/UnlockableCategory.h"
+#include "unlockables/UnlockableExtensions.h"
 
 namespace Fernix::PlayerInteraction {
 
 namespace {
 
+// The item's own picture, else its category's, else one that stands for its kind.
 Platform::Sprite* Picture(const Unlockables::Unlockable& item, const UI::ApplicationUIData& ui) {
+    if (item.uiImage) return item.uiImage.Get();
+    if (const auto* category = Unlockables::UnlockableExtensions::GetCategory(item); category && category->uiImage)
+        return category->uiImage.Get();
     if (const auto* currency = dynamic_cast<const Unlockables::CurrencyUnlockable*>(&item))
         return currency->type == Currency::CurrencyType::Premium ? ui.premiumIcon.Get() : ui.coinIcon.Get();
     if (dynamic_cast<const Lootboxes::LootboxUnlockable*>(&item)) {
@@ -57,19 +62,12 @@ Platform::Color RarityColor(const Unlockables::Unlockable& item) {
     }
 }
 
-std::string ItemName(const Unlockables::Unlockable& item) {
-    const std::string name = Localization::LocalizationKey(item.name).ToString();
-    if (const auto* counted = dynamic_cast<const Unlockables::MultipleUnlockable*>(&item))
-        return std::to_string(counted->amount) + " " + name;
-    return name;
-}
-
 void ShowItem(const Unlockables::Unlockable& item, UI::UIIndexer& entry) {
     entry.ForceIndex();
     if (auto* backing = entry.Find<Platform::Image>("display")) backing->SetColor(RarityColor(item));
     const UI::ApplicationUIData* ui = UI::UIManager::Defaults();
     if (auto* icon = entry.Find<Platform::Image>("icon"); icon && ui) icon->SetSprite(Picture(item, *ui));
-    if (auto* name = entry.Find<Platform::StyledText>("text")) name->SetText(ItemName(item));
+    if (auto* name = entry.Find<Platform::StyledText>("text")) name->SetText(item.GetName());
 }
 
 } // namespace Fernix::PlayerInteraction

@@ -1,11 +1,10 @@
 #pragma once
 // How a daily entry or a wheel icon shows an item: a picture on a backing in the item's rarity
-// colour, with the item's name. The picture is the currency's icon for a currency item, the
-// lootbox icon for lootboxes, and the unlockables icon for anything else.
+// colour, with the item's name (GetName). The picture is the item's own, else its category's, else
+// the currency's icon for a currency item, the lootbox icon for lootboxes and the unlockables icon
+// for anything else. (The seam for the unlockables pages' showcase, once they offer one.)
 
 #include "platform/math/Color.h"
-
-#include <string>
 
 namespace Fernix::Platform {
 class RectTransform;
@@ -23,8 +22,6 @@ namespace Fernix::PlayerInteraction {
 
 // The UI settings' colour of the item's rarity: rare, super rare, or the normal-item colour.
 Platform::Color RarityColor(const Unlockables::Unlockable& item);
-// The item's name in the current language; a counted item's with its amount before it ("100 Coins").
-std::string ItemName(const Unlockables::Unlockable& item);
 // Insets the rectangle that holds `display` by `inset` on every side and stretches `display` over
 // it; returns the holder, or none when `display` has no parent rectangle.
 Platform::RectTransform* FitDisplay(Platform::RectTransform& display, float inset);

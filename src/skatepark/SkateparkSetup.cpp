@@ -14,11 +14,15 @@
 #include "skatepark/scenery/AIPathNode.h"
 #include "skatepark/scenery/AIPathSpawner.h"
 #include "skatepark/scenery/BuildingColorChanger.h"
+#include "skatepark/scenery/PrimitiveMesh.h"
 #include "skatepark/scenery/PromoGraveMover.h"
 #include "skatepark/scenery/SupermarketRandomScan.h"
 #include "skatepark/scenery/WheelRotator.h"
+#include "skatepark/ui/HighScoreText.h"
+#include "skatepark/ui/PlayStateFader.h"
 #include "skatepark/ui/Skateboard_UI.h"
 #include "skatepark/ui/Skateboard_UI_Transition.h"
+#include "skatepark/ui/TrickFeedback.h"
 #include "skatepark/unlockables/PlacedUnlockableBehaviour.h"
 #include "skatepark/unlockables/PlacedUnlockableDisplay.h"
 #include "skatepark/unlockables/SkateboardUnlockable.h"
@@ -39,6 +43,9 @@ void RegisterSkateparkTypes() {
     TypeOf<HalfPipeMesh>();
     TypeOf<Skateboard_UI>();
     TypeOf<Skateboard_UI_Transition>();
+    TypeOf<PlayStateFader>();
+    TypeOf<HighScoreText>();
+    TypeOf<TrickFeedback>();
     TypeOf<SkateparkManager>();
     TypeOf<UI::SkateparkUI>();
     TypeOf<SkateboardUnlockable>();
@@ -51,6 +58,8 @@ void RegisterSkateparkTypes() {
     TypeOf<AIPathFollower>();
     TypeOf<AIPathSpawner>();
     TypeOf<BuildingColorChanger>();
+    TypeOf<PrimitiveMesh>();
+    TypeOf<PrimitiveMesh::Shape>();
     TypeOf<WheelRotator>();
     TypeOf<PromoGraveMover>();
     TypeOf<SupermarketRandomScan>();

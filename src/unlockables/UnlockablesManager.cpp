@@ -191,7 +191,7 @@ void UnlockablesManager::Init() {
 void UnlockablesManager::Ready() {
     Log::Info("Ready");
     SetUnlockablesInUse();
-    managerUI->PrepareUnlockableShowcase();
+    managerUI->CreateUI();
 }
 
 void UnlockablesManager::SetUnlockablesInUse() {

@@ -6,7 +6,12 @@
 #include "unlockables/ApplicationUnlockablesData.h"
 #include "unlockables/CurrencyUnlockable.h"
 #include "unlockables/UnlockablesManager.h"
-#include "unlockables/ui/UIModalUnlockableRendererContent.h"
+#include "unlockables/ui/PreviewRig.h"
+#include "unlockables/ui/UIModalUnlockableRendererBigContent.h"
+#include "unlockables/ui/UIModalUnlockableRendererPrefabContent.h"
+#include "unlockables/ui/UIRedeemCodeModalContent.h"
+#include "unlockables/ui/UnlockableShowcaseContent.h"
+#include "unlockables/ui/UnlockablesModalWidget.h"
 
 namespace Fernix::Unlockables {
 
@@ -22,6 +27,13 @@ void RegisterUnlockablesTypes() {
     TypeOf<MultipleUnlockable>();
     TypeOf<CurrencyUnlockable>();
     TypeOf<UI::UIModalUnlockableRendererContent>();
+    TypeOf<UI::UIModalUnlockableRendererBigContent>();
+    TypeOf<UI::UIModalUnlockableRendererPrefabContent>();
+    TypeOf<UI::PreviewRigOwner>();
+    TypeOf<Fernix::UI::UIRedeemCodeModalContent>();
+    TypeOf<UI::PreviewSpin>();
+    TypeOf<UI::UnlockableShowcaseContent>();
+    TypeOf<UI::UnlockablesModalWidget>();
     TypeOf<ApplicationUnlockablesData>();
     TypeOf<UnlockablesManagerData>();
     TypeOf<UnlockablesManager>();

@@ -26,9 +26,10 @@ std::string CheckObject(const Json& value, const std::string& path, std::initial
     if (!value.is_object()) return path + " must be an object";
     for (const auto& [key, member] : value.items()) {
         const std::string where = path + "." + key;
-        const auto named = [&key](std::initializer_list<const char*> names) {
+        // An init-capture: clang 14 cannot capture a structured binding itself.
+        const auto named = [&memberName = key](std::initializer_list<const char*> names) {
             for (const char* name : names)
-                if (key == name) return true;
+                if (memberName == name) return true;
             return false;
         };
         if (named(strings)) {

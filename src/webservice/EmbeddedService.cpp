@@ -37,6 +37,7 @@ std::unique_ptr<EmbeddedService> EmbeddedService::Start(const EmbeddedServiceOpt
     CreateFolderOf(options.databaseFile);
     ServiceSettings settings;
     settings.limits.threads = kEmbeddedThreads;
+    settings.webRoot = options.webRoot;
     try {
         // The live-operations page of a game on this machine, when its environment names an admin.
         settings.admin = AdminCredentialsFromEnvironment();

@@ -15,6 +15,8 @@ class WebService;
 struct EmbeddedServiceOptions {
     std::filesystem::path databaseFile;
     std::string gameId;
+    // The live-operations page's files; empty: the source tree's.
+    std::filesystem::path webRoot = {};
 };
 
 class EmbeddedService {

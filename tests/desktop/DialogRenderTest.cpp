@@ -1,10 +1,12 @@
 // The shipped game's dialogs as drawn: the game-over dialog through its title and score, its revive
-// countdown and its coins, and the settings dialog, whose slider follows the mouse. Each part is
+// countdown and its coins, the settings dialog, whose slider follows the mouse, and the unlockables
+// dialog with the showcase of a board bought in it. Each part is
 // found where the UI puts it and checked in its colours.
 
 #include "support/GameWindowFixture.h"
 
 #include "core/serialization/UserSettings.h"
+#include "economy/CurrencyManager.h"
 #include "desktop/ads/AdLayout.h"
 #include "desktop/ads/EmulatedAdNetwork.h"
 #include "platform/ads/AdNetwork.h"
@@ -18,6 +20,11 @@
 #include "ui/text/UIText.h"
 #include "ui/widgets/ApplicationUIData.h"
 #include "ui/widgets/UIManager.h"
+#include "unlockables/ApplicationUnlockablesData.h"
+#include "unlockables/UnlockablesManagerUI.h"
+#include "unlockables/ui/UIModalUnlockableRendererContent.h"
+#include "unlockables/ui/UnlockablesModalWidget.h"
+#include "platform/ui/Button.h"
 
 #include <algorithm>
 #include <cmath>
@@ -216,11 +223,14 @@ protected:
 
 TEST_F(DialogRenderTest, AtGameOverTheTitleAndScoreShowInAWhitePanelOverTheDimmedParkWithoutHudOrButtons) {
     WaitForMenu();
-    const Picture menu = Capture();
     const Rect hudScore = OnlyRectOf("ScoreDisplay");
     const std::vector<Rect> buttons = ScreenRectsOf("ColumnButton");
     ASSERT_FALSE(buttons.empty());
-    ASSERT_NO_FATAL_FAILURE(PlayUntilGameOver());
+    ASSERT_NO_FATAL_FAILURE(TapToPlay());
+    ASSERT_NO_FATAL_FAILURE(Jump(false));
+    Seconds(1.0); // past the miss's red flash
+    const Picture park = Capture(); // as the dialog will find it, the board thrown off
+    ASSERT_TRUE(RunUntil([this] { return gameOvers > 0; }, 5.0)) << "the game went on";
     ASSERT_NO_FATAL_FAILURE(WaitForGameOverDialog());
     Seconds(1.2); // the score is revealed after a pause, with a punch
     const Picture picture = Capture();
@@ -232,12 +242,12 @@ TEST_F(DialogRenderTest, AtGameOverTheTitleAndScoreShowInAWhitePanelOverTheDimme
     for (const Vector2 corner : {Vector2(panel.XMin() + kInset, panel.YMin() + kInset),
                                  Vector2(panel.XMax() - kInset, panel.YMax() - kInset)})
         EXPECT_TRUE(Near(PixelAt(picture, corner), kWhite)) << "the panel";
-    // Around it the park shows through the backdrop, darkened; the sky has no HUD score on it.
-    const Color32 sky = PixelAt(menu, {8, kShipped.height - 8.0f});
-    for (const Vector2 point :
-         {Vector2(8, kShipped.height - 8.0f), Vector2(kShipped.width / 2.0f, panel.YMax() + 40)})
-        EXPECT_TRUE(Near(PixelAt(picture, point), Dimmed(sky), 3));
-    EXPECT_EQ(PixelsNear(picture, hudScore, Dimmed(sky), 3), hudScore.width * hudScore.height);
+    // Around it the park shows through the backdrop, darkened, with no HUD score on it.
+    for (const Vector2 point : {Vector2(8, kShipped.height - 8.0f), Vector2(kShipped.width - 8.0f, kShipped.height - 8.0f),
+                                Vector2(8, 8)})
+        EXPECT_TRUE(Near(PixelAt(picture, point), Dimmed(PixelAt(park, point)), 3));
+    for (const Color32 ink : {kWhite, Dimmed(kWhite)})
+        EXPECT_EQ(PixelsNear(picture, hudScore, ink, 12), 0) << "the score's digits";
     const Color32 blue = Palette(&ApplicationUIData::okColor);
     for (const Rect& button : buttons) {
         const Rect uncovered(button.x, button.y, button.width,
@@ -399,3 +409,85 @@ TEST_F(SettingsRenderTest, TheGearOpensBothLabelledSlidersAndTheCreditsAndAHandl
 }
 
 } // namespace
+
+namespace {
+
+// The unlockables dialog and the showcase as drawn.
+class UnlockablesRenderTest : public DialogRenderTest {
+protected:
+    // The boards page on its second item, with the balance to buy it; whatever opened at start-up
+    // (the daily reward) closed first.
+    Fernix::Unlockables::UI::UIModalUnlockableRendererContent& OpenBoardsOnMaple() {
+        WaitForMenu();
+        Fernix::UI::UIModalWidget::CloseAllModals();
+        Seconds(kSettleSeconds);
+        Fernix::Currency::CurrencyManager::AddCurrency(Fernix::Currency::CurrencyType::Normal, 1000);
+        const auto& boards = Fernix::Unlockables::ApplicationUnlockablesData::Data()->unlockableCategories.front();
+        auto* dialog = Fernix::Unlockables::UnlockablesManagerUI::OpenUnlockables(&boards);
+        Seconds(kSettleSeconds);
+        auto& page = dynamic_cast<Fernix::Unlockables::UI::UIModalUnlockableRendererContent&>(*dialog->modalContent);
+        page.ChangePage(1);
+        Seconds(1.5);
+        return page;
+    }
+    // Pixels of the area that are not the panel's white.
+    static int Drawn(const Picture& picture, const Rect& area) {
+        return static_cast<int>(area.width * area.height) - PixelsNear(picture, area, kWhite, 12);
+    }
+};
+
+} // namespace
+
+TEST_F(UnlockablesRenderTest, TheBoardsPageDrawsTheCentredPreviewItsNameItsDotsAndTheUnlockWithItsPrice) {
+    auto& page = OpenBoardsOnMaple();
+    const Picture picture = Capture();
+    const Color32 ink = Palette(&ApplicationUIData::darkFontColor);
+    EXPECT_TRUE(TextDrawn(picture, RectOf(page.unlockableTitle.Reflect(*page.instance)->GetTransform()), ink))
+        << "the name";
+    const GameObject& centred = *page.displaysForUnlockables[1].second;
+    const Rect preview = RectOf(*centred.GetTransform().Find("frame/Preview"));
+    EXPECT_GT(Drawn(picture, preview), static_cast<int>(preview.width * preview.height / 30)) << "the board is drawn";
+    const Transform& dots = page.toggleParent.Reflect(*page.instance)->GetTransform();
+    ASSERT_EQ(dots.ChildCount(), 7);
+    const Color32 inUse = PixelAt(picture, RectOf(*dots.GetChild(0)).Center());
+    EXPECT_GT(inUse.g, inUse.r + 40) << "the board in use has a green dot";
+    for (int locked = 1; locked < 7; ++locked)
+        EXPECT_TRUE(Near(PixelAt(picture, RectOf(*dots.GetChild(locked)).Center()), ink, 40)) << "a lock, dot " << locked;
+    EXPECT_TRUE(TextDrawn(picture, RectOf(*page.activeButton->GetTransform()), kWhite)) << "\"Unlock\"";
+
+    page.activeButton->GetButton()->Press();
+    Seconds(kSettleSeconds);
+    const Picture confirmation = Capture();
+    const Fernix::UI::UIModalWidget& asked = *Fernix::UI::UIModalWidget::GetActiveModals().back();
+    const Rect price = RectOf(*asked.modalContent->GetTransform());
+    EXPECT_GT(PixelsNear(confirmation, price, Color32(Color(0.0f, 0.5f, 0.0f)), kInkTolerance), 30)
+        << "the price in green: it can be paid";
+    EXPECT_GT(PixelsNear(confirmation, price, kGold, 40), 20) << "with the coin";
+}
+
+TEST_F(UnlockablesRenderTest, TheShowcaseDrawsItsRaysTheBoardItsNameAndUseAndBack) {
+    auto& page = OpenBoardsOnMaple();
+    page.activeButton->GetButton()->Press();
+    Seconds(kSettleSeconds);
+    const Fernix::UI::UIModalWidget& asked = *Fernix::UI::UIModalWidget::GetActiveModals().back();
+    asked.GetModalOptions().front()->GetButton()->Press();
+    Seconds(2.0);
+    const Fernix::UI::UIModalWidget& showcase = *Fernix::UI::UIModalWidget::GetActiveModals().back();
+    ASSERT_NE(showcase.modalContent.Get(), nullptr);
+    const Picture picture = Capture();
+    EXPECT_TRUE(TextDrawn(picture, PartRect(*showcase.instance, "objectText"), kWhite)) << "the name";
+    const GameObject& display = *showcase.modalContent.Get()->parent->instance->GetTransform().Find("contentParent/Unlockable Display")->GetGameObject();
+    const Rect board = RectOf(display.GetTransform());
+    EXPECT_GT(board.width, 400.0f) << "shown large";
+    int lit = 0;
+    for (int y = static_cast<int>(board.YMin()); y < static_cast<int>(board.YMax()); y += 4)
+        for (int x = static_cast<int>(board.XMin()); x < static_cast<int>(board.XMax()); x += 4) {
+            const Color32 pixel = PixelAt(picture, {static_cast<float>(x), static_cast<float>(y)});
+            lit += pixel.r > pixel.b + 60; // the board's wood, not the dark backdrop
+        }
+    EXPECT_GT(lit, 20) << "the board is drawn";
+    const Rect above(board.x, board.YMax() + 20, board.width, 60);
+    EXPECT_GT(PixelsNear(picture, above, Color32(Color(0.42f, 0.37f, 0.22f)), 60), 0) << "the rays behind";
+    for (const auto& option : showcase.GetModalOptions())
+        EXPECT_TRUE(TextDrawn(picture, PartRect(*option->instance, "label"), kWhite)) << option->discription;
+}

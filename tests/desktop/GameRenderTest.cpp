@@ -20,6 +20,7 @@ namespace {
 const Color32 kWhite(255, 255, 255, 255);
 const Color32 kButtonBlue(Color(0.2f, 0.62f, 0.95f)); // the column's buttons
 const Color32 kArrowInk(Color(0.16f, 0.17f, 0.24f));  // the arrows, in the dark font colour
+const Color32 kOutline(Color(0.1f, 0.12f, 0.22f));    // round light texts over the park
 
 class GameRenderTest : public GameWindowFixture {
 protected:
@@ -77,8 +78,9 @@ int WidestInk(const Picture& picture, const Rect& area, bool rows) {
            << "the head's half is " << headWidth << " wide, the other " << tailWidth;
 }
 
-TEST_F(GameRenderTest, TheMenuShowsTheParkUnderTheScoreAndTheButtonColumnBottomRight) {
+TEST_F(GameRenderTest, TheMenuShowsItsTitleAndHintOverTheParkAndTheButtonColumnBottomRight) {
     WaitForMenu();
+    Seconds(0.5); // the score's fade
     const Picture picture = Capture();
     const Color32 sky = Sky(picture);
     EXPECT_GT(sky.b, sky.r + 40) << "a blue sky";
@@ -86,17 +88,25 @@ TEST_F(GameRenderTest, TheMenuShowsTheParkUnderTheScoreAndTheButtonColumnBottomR
     const Rect ramp(0, kShipped.height * 0.35f, kShipped.width, kShipped.height * 0.2f);
     EXPECT_LT(PixelsNear(picture, ramp, sky), ramp.width * ramp.height / 20);
 
-    const Rect score = OnlyRectOf("ScoreDisplay");
-    EXPECT_GT(score.YMin(), kShipped.height * 0.75f) << "the score sits at the top";
-    EXPECT_GT(PixelsNear(picture, score, kWhite, 24), 3000) << "\"000\" in white";
-    const Rect belowScore(score.x, score.y - score.height - 40, score.width, score.height);
-    EXPECT_EQ(PixelsNear(picture, belowScore, kWhite, 24), 0);
+    // White letters in a dark outline, legible over sky and buildings alike.
+    const Rect title = OnlyRectOf("Title");
+    EXPECT_GT(title.YMin(), kShipped.height * 0.7f) << "the title sits high in the sky";
+    EXPECT_GT(PixelsNear(picture, title, kWhite, 24), 5000) << "the game's name";
+    EXPECT_GT(PixelsNear(picture, title, kOutline, 40), 2000) << "its outline";
+    const Rect hint = OnlyRectOf("Hint");
+    EXPECT_LT(hint.YMax(), kShipped.height * 0.4f) << "the hint sits below the ramp";
+    EXPECT_GT(PixelsNear(picture, hint, kOutline, 40), 500) << "\"Tap to play\"";
+    // The score waits for the game: none of its outlined digits show.
+    EXPECT_EQ(PixelsNear(picture, OnlyRectOf("ScoreDisplay"), kOutline, 40), 0);
 
     const std::vector<Rect> buttons = ScreenRectsOf("ColumnButton");
     ASSERT_FALSE(buttons.empty());
+    const auto lowest = std::min_element(buttons.begin(), buttons.end(),
+                                         [](const Rect& a, const Rect& b) { return a.YMin() < b.YMin(); });
+    EXPECT_LT(lowest->YMin(), kShipped.height * 0.2f) << "the column starts near the bottom";
     for (const Rect& button : buttons) {
         EXPECT_GT(button.XMin(), kShipped.width * 0.7f) << "the column stands on the right";
-        EXPECT_LT(button.YMax(), kShipped.height * 0.35f) << "near the bottom";
+        EXPECT_LT(button.YMax(), title.YMin()) << "below the title";
         const Vector2 edge{button.x + button.width * 0.08f, button.Center().y};
         EXPECT_TRUE(Near(PixelAt(picture, edge), kButtonBlue));
         const Rect icon = Middle(button, 0.5f);

@@ -1,5 +1,6 @@
 #include "desktop/input/SdlInputRouter.h"
 #include "platform/context/Context.h"
+#include "platform/host/Application.h"
 #include "platform/input/Input.h"
 #include "platform/loop/PlayerLoop.h"
 
@@ -132,7 +133,7 @@ TEST_F(SdlInputRouterTest, KeysArriveWithoutTheirRepeats) {
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::LeftArrow));
 }
 
-TEST_F(SdlInputRouterTest, ClosingTheWindowOrEscapeAsksToQuit) {
+TEST_F(SdlInputRouterTest, ClosingTheWindowAsksToQuit) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_Event close{};
@@ -140,8 +141,23 @@ TEST_F(SdlInputRouterTest, ClosingTheWindowOrEscapeAsksToQuit) {
     close.window.event = SDL_WINDOWEVENT_CLOSE;
     EXPECT_TRUE(router.Route(quit));
     EXPECT_TRUE(router.Route(close));
-    EXPECT_TRUE(router.Route(Key(SDL_KEYDOWN, SDLK_ESCAPE)));
     EXPECT_FALSE(router.Route(Key(SDL_KEYDOWN, SDLK_SPACE)));
+}
+
+TEST_F(SdlInputRouterTest, EscapeIsTheBackWhichQuitsOnlyWhenNothingUsesIt) {
+    int dialogsOpen = 2;
+    Application::AddBackHandler([&] {
+        if (dialogsOpen == 0) return false;
+        --dialogsOpen;
+        return true;
+    });
+    for (const int left : {1, 0}) {
+        EXPECT_FALSE(router.Route(Key(SDL_KEYDOWN, SDLK_ESCAPE)));
+        EXPECT_EQ(dialogsOpen, left);
+        EXPECT_FALSE(PlayerLoop::QuitRequested()) << "a dialog was closed";
+    }
+    router.Route(Key(SDL_KEYDOWN, SDLK_ESCAPE));
+    EXPECT_TRUE(PlayerLoop::QuitRequested()) << "nothing left to close";
 }
 
 } // namespace

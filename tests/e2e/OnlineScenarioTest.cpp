@@ -67,7 +67,7 @@ protected:
         throw std::runtime_error("the plaza has no winter decoration");
     }
     static std::string WallMaterial() {
-        return Platform::GameObject::Find("Block 2")
+        return Platform::GameObject::Find("Supermarket")
             ->GetComponent<Platform::Renderer>()
             ->SharedMaterial()
             ->Name();
@@ -134,7 +134,7 @@ TEST_F(OnlineScenarioTest, AWinterEventSwitchedOnInTheServiceDressesThePlazaAtTh
     {
         auto run = StartGame();
         EXPECT_FALSE(Decoration().ActiveSelf());
-        EXPECT_EQ(WallMaterial(), "Plaza2");
+        EXPECT_EQ(WallMaterial(), "PlazaShop");
     }
     service.reset();
     SwitchOn("winter");

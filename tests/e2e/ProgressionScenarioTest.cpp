@@ -89,6 +89,13 @@ TEST_F(ProgressionScenarioTest, AFullBarsGetItUnlocksItsItemWhichARestartStillFi
     EXPECT_TRUE(item->Unlocked());
     EXPECT_TRUE(run.log.Contains("Showcase of " + item->GetName()));
     EXPECT_TRUE(Bar().unlockableGUID.empty());
+    run.Seconds(kDialogSettleSeconds);
+    const auto& open = Fernix::UI::UIModalWidget::GetActiveModals();
+    ASSERT_GE(open.size(), 2u) << "the showcase of the item opens over the game-over dialog";
+    const ModalOption* back = open.back()->GetModalOptions().back().Get();
+    ASSERT_EQ(back->discription, "Back");
+    TapOption(*back);
+    run.Seconds(kDialogSettleSeconds);
     ASSERT_TRUE(run.RunUntil([] { return Shown("GameOverCoins") != nullptr; }, 3.0));
     TapNoThanks();
     ASSERT_EQ(run.Game().GetGameState(), GameState::Stopped);

@@ -16,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace Engagement::Testing;
 using Fernix::PlayerInteraction::Dailies::DailyInteractionSubManager;
 using Fernix::PlayerInteraction::Dailies::UI::DailyInteractionsModalContent;
@@ -104,6 +106,10 @@ TEST_F(DailyRewardTest, ClaimShrinksTheOtherEntriesLastFirstThenSlidesTodaysToTh
     EXPECT_GT(others[0]->LocalScale().x, 0.9f);
     run().Seconds(0.6);
     for (const auto& entry : others) EXPECT_EQ(entry->LocalScale().x, 0.0f);
+    EXPECT_EQ(std::count_if(run().log.Lines().begin(), run().log.Lines().end(),
+                            [](const auto& line) { return line.text == "New audioSource | Shrink"; }),
+              3)
+        << "one shrink sound per entry";
     EXPECT_EQ(Coins(), 0) << "granted before the animation ended";
     run().Seconds(0.58);
     ASSERT_TRUE(grid) << "the dialog went before the slide ended";
@@ -121,6 +127,20 @@ TEST_F(DailyRewardTest, PressingClaimAgainDuringTheAnimationGrantsOnce) {
     run().Seconds(0.2);
     EXPECT_EQ(Coins(), 100);
     EXPECT_EQ(Record().dailyStreak, 1);
+}
+
+TEST_F(DailyRewardTest, ADialogGoneDuringTheClaimAnimationGrantsNothingAndTheRewardWaitsForTheNextStart) {
+    StartAt(kToday);
+    ASSERT_TRUE(WaitForDialog());
+    Press(ClaimOption());
+    run().Seconds(0.4);
+    Daily()->modalWidget->Close();
+    run().Seconds(2.0);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Record().dailyStreak, 0);
+    EXPECT_EQ(Record().lastDailyClaimed, DateTime::MinValue());
+    StartAt(kToday.AddHours(1));
+    EXPECT_TRUE(WaitForDialog()) << "the unclaimed reward is not offered again";
 }
 
 struct DayCase {
@@ -186,14 +206,22 @@ TEST_F(DailyRewardTest, OwnedItemsGiveThePremiumFallbackAndPastTheEndTheCoinFall
         << "the fallback is what the claim grants";
 }
 
-TEST_F(DailyRewardTest, WhilePlayingTheGiftButtonOpensTheDialogAndGoes) {
-    StartOffline();
-    run().Game().CallStartGame();
-    auto daily = std::make_shared<DailyInteractionSubManager>(Manager().dailyInteractionsModal.Get(),
-                                                              Manager().dailyInteractionsModalContent.Get());
-    daily->Open();
-    run().Frames(2);
-    ASSERT_NE(daily->GiftButton(), nullptr) << "no gift button while playing";
+class GiftButtonTest : public DailyRewardTest {
+protected:
+    // The day's reward opened while a game is played.
+    void SetUp() override {
+        StartOffline();
+        run().Game().CallStartGame();
+        daily = std::make_shared<DailyInteractionSubManager>(Manager().dailyInteractionsModal.Get(),
+                                                             Manager().dailyInteractionsModalContent.Get());
+        daily->Open();
+        run().Frames(2);
+        ASSERT_NE(daily->GiftButton(), nullptr) << "no gift button while playing";
+    }
+    std::shared_ptr<DailyInteractionSubManager> daily;
+};
+
+TEST_F(GiftButtonTest, WhilePlayingTheGiftButtonOpensTheDialogAndGoes) {
     EXPECT_TRUE(daily->modalWidget->IsHidden) << "the dialog came up during the game";
     EndTheGame();
     const Fernix::Platform::Ref<Fernix::Platform::GameObject> button = daily->GiftButton()->instance;
@@ -204,14 +232,7 @@ TEST_F(DailyRewardTest, WhilePlayingTheGiftButtonOpensTheDialogAndGoes) {
     EXPECT_FALSE(button) << "the gift button is gone";
 }
 
-TEST_F(DailyRewardTest, AGiftButtonPressedAfterItsDialogWasDestroyedDoesNothing) {
-    StartOffline();
-    run().Game().CallStartGame();
-    auto daily = std::make_shared<DailyInteractionSubManager>(Manager().dailyInteractionsModal.Get(),
-                                                              Manager().dailyInteractionsModalContent.Get());
-    daily->Open();
-    run().Frames(2);
-    ASSERT_NE(daily->GiftButton(), nullptr);
+TEST_F(GiftButtonTest, AGiftButtonPressedAfterItsDialogWasDestroyedDoesNothing) {
     daily->modalWidget->Close();
     EndTheGame();
     Press(*daily->GiftButton());

@@ -4,7 +4,6 @@
 
 #include "core/gameplay/GameplayObject.h"
 #include "core/settings/ApplicationData.h"
-#include "engagement/ItemIcon.h"
 #include "engagement/lootboxes/LootboxModalContent.h"
 #include "engagement/lootboxes/LootboxSubManager.h"
 #include "platform/debugconsole/DebugConsole.h"
@@ -19,6 +18,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace Engagement::Testing;
@@ -82,6 +82,11 @@ protected:
         ASSERT_TRUE(run().RunUntil([] { return !Wheel().Spinning(); }, kSpinSeconds)) << "the wheel did not stop";
         run().Seconds(0.5);
     }
+    // Ticker sounds played so far.
+    long Ticks() {
+        return std::count_if(run().log.Lines().begin(), run().log.Lines().end(),
+                             [](const auto& line) { return line.text == "New audioSource | Ticker"; });
+    }
     static std::set<std::string> WheelItems() {
         std::set<std::string> names;
         for (const auto& item : Wheel().unlockables) names.insert(item->AssetName());
@@ -123,7 +128,7 @@ TEST_F(LootboxTest, TheWheelHoldsTheUnownedContentsAndTheClaimGrantsTheTopItemAn
     EXPECT_THAT(ShownOptions(), ::testing::ElementsAre(Localized("lootbox_claim"), Localized("lootbox_reroll")));
     Unlockable* prize = Wheel().TopItem();
     ASSERT_NE(prize, nullptr);
-    EXPECT_EQ(Wheel().unlockableName.Reflect(*Wheel().instance)->Text(), Fernix::PlayerInteraction::ItemName(*prize));
+    EXPECT_EQ(Wheel().unlockableName.Reflect(*Wheel().instance)->Text(), prize->GetName());
     Press(Option("lootbox_claim"));
     Press(Option("lootbox_claim"));
     run().Seconds(1.0);
@@ -186,6 +191,7 @@ TEST_F(LootboxTest, EveryChangeOfTheTopIconRenamesOnceAndAFullTurnOfTwoIconsGive
     Wheel().rotateSpeed = 90.0f; // a quarter turn a second
     const auto* name = Wheel().unlockableName.Reflect(*Wheel().instance);
     std::string last = name->Text();
+    const long ticksBefore = Ticks();
     int changes = 0;
     for (int frame = 0; frame < 4 * 80; ++frame) {
         run().Frames(1);
@@ -193,6 +199,7 @@ TEST_F(LootboxTest, EveryChangeOfTheTopIconRenamesOnceAndAFullTurnOfTwoIconsGive
         last = name->Text();
     }
     EXPECT_EQ(changes, 2);
+    EXPECT_EQ(Ticks() - ticksBefore, 2) << "one ticker sound per change";
 }
 
 TEST(LootboxWheelTest, TheStartAngleWrapsBelowZeroTo365AndAbove360ToZero) {

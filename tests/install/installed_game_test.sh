@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr --component game >/dev/null
 share="$work/root/usr/share"
 for file in bin/skatepark share/skatepark/content/settings share/skatepark/sprites share/skatepark/sounds \
-            share/skatepark/fonts/DejaVuSans.ttf share/applications/com.fernix.skatepark.desktop \
+            share/skatepark/fonts/DejaVuSans.ttf share/skatepark/web/admin/index.html share/applications/com.fernix.skatepark.desktop \
             share/metainfo/com.fernix.skatepark.metainfo.xml share/icons/hicolor/256x256/apps/skatepark.png; do
   [ -e "$work/root/usr/$file" ] || { echo "not installed: /usr/$file"; exit 1; }
 done

@@ -1,6 +1,7 @@
 // The park's scenery behaviours in the shipped game: walkers on small waypoint graphs (kill nodes,
 // nodes closed until a placed item is unlocked, dead ends, a park switched under them), the tinted
-// buildings, the turning wheel, the drifting promo and the beeping scanner.
+// buildings, the turning wheel, the drifting promo and the beeping scanner; and the shipped parks
+// peopled by walkers whose ways a bought item opens.
 
 #include "support/SkateparkRun.h"
 
@@ -8,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Resources.h"
 #include "platform/math/Mathf.h"
+#include "platform/math/Random.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Transform.h"
@@ -20,10 +22,13 @@
 #include "skatepark/scenery/SupermarketRandomScan.h"
 #include "skatepark/scenery/WheelRotator.h"
 #include "skatepark/unlockables/PlacedUnlockable.h"
+#include "skatepark/unlockables/PlacedUnlockableBehaviour.h"
+#include "skatepark/unlockables/SkateparkUnlockable.h"
 #include "unlockables/ApplicationUnlockablesData.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -185,7 +190,7 @@ TEST_F(SceneryTest, APathDestroyedUnderAWalkerMidStepTakesItsTweensAlong) {
 }
 
 TEST_F(SceneryTest, AColourChangerTintsEveryBuildingAlikeAndWithoutColoursLeavesThem) {
-    auto* shared = Resources::Load<Material>("skatepark/materials/parks/Plaza0");
+    auto* shared = Resources::Load<Material>("skatepark/materials/parks/PlazaFlats");
     ASSERT_NE(shared, nullptr);
     const Color authored = shared->MainColor();
     const auto building = [&] {
@@ -258,3 +263,56 @@ TEST_F(SceneryTest, TheScannerBeepsAtMostEveryThreeSecondsAndNeverWithoutASource
         Object::Destroy(till);
     }
 }
+
+namespace {
+
+// The shipped parks with walkers, each with the placed item whose purchase opens some of their ways.
+struct PeopledPark {
+    const char* park;
+    const char* item;
+};
+
+class ShippedSceneryTest : public ::testing::TestWithParam<PeopledPark> {
+protected:
+    Skatepark::Testing::SkateparkRun run;
+};
+
+} // namespace
+
+TEST_P(ShippedSceneryTest, WalkersPeopleTheParkAndItsPlacedItemOpensTheirWayWhenBought) {
+    auto* park = Resources::Load<SkateparkUnlockable>(std::string("skatepark/unlockables/parks/") + GetParam().park);
+    auto* item = Resources::Load<PlacedUnlockable>(std::string("skatepark/unlockables/placed/") + GetParam().item);
+    ASSERT_TRUE(park && item);
+    const RandomGenerator::State gameDraws = Random::Generator().GetState();
+    park->OnActivate();
+    run.Seconds(6.0);
+    EXPECT_EQ(Random::Generator().GetState(), gameDraws) << "the scenery leaves the game's tricks as seeded";
+    auto* path = GameObject::FindObjectOfType<AIPath>();
+    ASSERT_NE(path, nullptr);
+    EXPECT_GE(path->GetGameObject()->GetComponentsInChildren<AIPathFollower>().size(), 2u) << "walkers about";
+
+    std::vector<AIPathNode*> gated;
+    for (const Ref<AIPathNode>& node : path->nodes)
+        if (node->enabledIf.Get() == item) gated.push_back(node.Get());
+    ASSERT_FALSE(gated.empty()) << "some ways need the item";
+    auto* look = GameObject::FindObjectOfType<PlacedUnlockableBehaviour>();
+    ASSERT_TRUE(look && look->placedUnlockable.Get() == item);
+    EXPECT_FALSE(look->unlockedDisplay->ActiveSelf());
+    EXPECT_TRUE(look->notUnlockedDisplay->ActiveSelf()) << "for sale, with its marker";
+
+    item->Unlock();
+    EXPECT_TRUE(look->unlockedDisplay->ActiveSelf());
+    EXPECT_FALSE(look->notUnlockedDisplay->ActiveSelf());
+    const auto visited = [&] {
+        return std::any_of(gated.begin(), gated.end(), [&](const AIPathNode* node) {
+            for (AIPathFollower* walker : path->GetGameObject()->GetComponentsInChildren<AIPathFollower>())
+                if (walker->targetNode.Get() == node) return true;
+            return false;
+        });
+    };
+    EXPECT_TRUE(run.RunUntil(visited, 60.0)) << "a walker takes the opened way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Parks, ShippedSceneryTest,
+                         ::testing::Values(PeopledPark{"Plaza", "FoodTruck"}, PeopledPark{"Harbor", "FerrisWheel"}),
+                         [](const auto& info) { return std::string(info.param.park); });

@@ -124,6 +124,9 @@ TEST_F(SkateparkTest, AStopAfterGameOverResetsTheBoardAndZoomsOut) {
 }
 
 TEST_F(SkateparkTest, TheCameraTurnsToTheBoardDuringATrickAndBackAfterIt) {
+    // Turned off the board first: the shipped camera already looks at the board's rig.
+    Camera().GetTransform().Rotate({4.0f, 6.0f, 0.0f});
+    Camera().startRotation = Camera().GetTransform().Rotation();
     const Quaternion start = Camera().GetTransform().Rotation();
     Camera().StartFollowingBoard();
     run.Seconds(0.3);

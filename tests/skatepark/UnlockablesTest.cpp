@@ -20,7 +20,9 @@
 #include "ui/hud/UIBottomRightButtonsWidget.h"
 #include "ui/modal/UIModalWidget.h"
 #include "unlockables/ApplicationUnlockablesData.h"
+#include "unlockables/UnlockableExtensions.h"
 #include "unlockables/UnlockablesManager.h"
+#include "unlockables/ui/UIModalUnlockableRendererContent.h"
 
 #include <gtest/gtest.h>
 
@@ -146,8 +148,18 @@ TEST_F(UnlockablesTest, TheParkButtonJoinsTheColumnReadiedAfterTheManagerAndOpen
     run.Seconds(0.5);
     const auto& open = Fernix::UI::UIModalWidget::GetActiveModals();
     ASSERT_EQ(open.size(), 1u);
-    EXPECT_NE(dynamic_cast<UI::SkateparkUI*>(open[0].Get()), nullptr);
-    EXPECT_TRUE(open[0]->instance && open[0]->instance->ActiveInHierarchy()) << "shown";
+    auto* screen = dynamic_cast<UI::SkateparkUI*>(open[0].Get());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->instance && screen->instance->ActiveInHierarchy()) << "shown";
+    EXPECT_EQ(screen->title, "") << "no raw key for a title";
+    run.Seconds(0.5);
+    auto* page = dynamic_cast<Fernix::Unlockables::UI::UIModalUnlockableRendererContent*>(screen->modalContent.Get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->category, Fernix::Unlockables::UnlockableExtensions::GetCategory(Item<SkateparkUnlockable>("parks/Plaza")))
+        << "it opens on the parks";
+    screen->Back();
+    run.Seconds(1.0);
+    EXPECT_TRUE(Fernix::UI::UIModalWidget::GetActiveModals().empty()) << "and can be left";
 }
 
 TEST_F(UnlockablesTest, PlacedSceneryShowsItsLockedLookUntilItsItemIsUnlocked) {

@@ -28,6 +28,7 @@
 #include "ui/widgets/UIManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(HudTest, ATapOnTheEmptyScreenStartsAGameOnlyWhenNoneIsRunning) {
+TEST_F(HudTest, ATapOnTheEmptyScreenOrSpaceOrReturnStartsAGameOnlyWhenNoneIsRunning) {
     StartApplication();
     Core::GameplayObject* game = Core::GameManager::GetGameplayObject();
     int plays = 0;
@@ -61,13 +62,21 @@ TEST_F(HudTest, ATapOnTheEmptyScreenStartsAGameOnlyWhenNoneIsRunning) {
         GameState state;
         bool starts;
     };
-    for (const Case& c : {Case{GameState::Stopped, true}, Case{GameState::Succeeded, true},
-                          Case{GameState::Playing, false}, Case{GameState::GameOver, false}}) {
-        game->gameState = c.state;
-        plays = 0;
-        Tap({360, 800});
-        EXPECT_EQ(plays, c.starts ? 1 : 0) << "state " << static_cast<int>(c.state);
-    }
+    const std::vector<std::function<void()>> starts{
+        [&] { Tap({360, 800}); }, [&] { PressKey(Platform::KeyCode::Space); },
+        [&] { PressKey(Platform::KeyCode::Return); }};
+    for (const auto& start : starts)
+        for (const Case& c : {Case{GameState::Stopped, true}, Case{GameState::Succeeded, true},
+                              Case{GameState::Playing, false}, Case{GameState::GameOver, false}}) {
+            game->gameState = c.state;
+            plays = 0;
+            start();
+            EXPECT_EQ(plays, c.starts ? 1 : 0) << "state " << static_cast<int>(c.state);
+        }
+    game->gameState = GameState::Stopped;
+    plays = 0;
+    PressKey(Platform::KeyCode::A);
+    EXPECT_EQ(plays, 0) << "other keys";
 }
 
 TEST_F(HudTest, ColumnButtonsTakeTheEndSpritesInTheOrderTheyWereAdded) {

@@ -60,7 +60,9 @@ TEST_F(TextAndLayoutTest, StyledTextsTakeTheirColourFontAndSpritesFromTheSetting
     EXPECT_EQ(dark.GetColor(), Settings().darkFontColor);
     EXPECT_EQ(dark.GetFont(), Settings().mainFont.Get());
     EXPECT_EQ(dark.GetSpriteAsset(), Settings().spriteAsset.Get());
-    EXPECT_EQ(dark.GetSpriteAsset()->IndexOf("premium_sprite"), 1);
+    // Prices name their icons by index: "<sprite=0>" premium, "<sprite=1>" coins.
+    EXPECT_EQ(dark.GetSpriteAsset()->IndexOf("premium_sprite"), 0);
+    EXPECT_EQ(dark.GetSpriteAsset()->IndexOf("normal_sprite"), 1);
 }
 
 TEST_F(TextAndLayoutTest, AFadingTextPulsesAndABobbingTextRisesAndReturnsForAsLongAsItLives) {

@@ -85,7 +85,14 @@ TEST_F(ShippedContentTest, EveryItemIsInTheGuidTableWithANameKeyAndAPriceInOneCu
     std::set<const Unlockable*> table;
     for (const auto& entry : Settings().allUnlockables)
         table.insert(entry.Get());
-    EXPECT_EQ(categorised, table);
+    // Only scenery placed in a park is sold outside the categories, from the park itself.
+    for (const Unlockable* item : table) {
+        if (!categorised.contains(item)) {
+            EXPECT_EQ(item->Type().name, "Skatepark.PlacedUnlockable") << item->AssetName();
+        }
+    }
+    for (const Unlockable* item : categorised)
+        EXPECT_TRUE(table.contains(item)) << item->AssetName();
 
     for (const Unlockable* item : table) {
         EXPECT_FALSE(item->name.Key().empty()) << item->AssetName();

@@ -126,6 +126,97 @@ void Arrow(Canvas& c) {
     c.Paint(Polygon({{64, 118}, {114, 66}, {84, 66}, {84, 10}, {44, 10}, {44, 66}, {14, 66}}), white);
 }
 
+// A skateboard seen from above, standing up: the deck with its two trucks.
+void BoardIcon(Canvas& c) {
+    c.Paint(RoundedBox({64, 64}, {22, 56}, 22), white);
+    for (const float y : {34.0f, 94.0f})
+        c.Paint(Segment({46, y}, {82, y}, 5), Color{0.55f, 0.6f, 0.7f, 1.0f});
+}
+
+// A half-pipe: a ramp curving up on both sides.
+void ParkIcon(Canvas& c) {
+    const Shape ramp = Subtract(RoundedBox({64, 46}, {56, 34}, 0), Circle({64, 96}, 46));
+    c.Paint(ramp, white);
+    c.Paint(Segment({8, 82}, {30, 82}, 4), white);
+    c.Paint(Segment({98, 82}, {120, 82}, 4), white);
+}
+
+// A padlock: the shackle over the body.
+void LockIcon(Canvas& c) {
+    c.Paint(Outline(RoundedBox({64, 84}, {24, 26}, 24), 8), white);
+    c.Paint(RoundedBox({64, 46}, {38, 30}, 8), white);
+}
+
+// Rays turning round the centre, fading to the edge, behind a showcased item.
+void ShowcaseRays(Canvas& c) {
+    const Vector2 centre = Centre(c);
+    const float radius = c.Width() / 2.0f;
+    for (int i = 0; i < 16; ++i) {
+        const float a = static_cast<float>(i) * pi / 8.0f;
+        const float b = a + pi / 16.0f;
+        c.Paint(Polygon({centre, centre + Vector2{std::cos(a), std::sin(a)} * radius,
+                         centre + Vector2{std::cos(b), std::sin(b)} * radius}),
+                Color{1.0f, 1.0f, 1.0f, 0.35f});
+    }
+    for (int ring = 0; ring < 6; ++ring)
+        c.Paint(Circle(centre, radius * (0.25f + 0.05f * static_cast<float>(ring))), Color{1.0f, 1.0f, 1.0f, 0.12f});
+}
+
+// A park's picture: sky, the skyline of its place, the ground and a half-pipe in front.
+struct ParkLook {
+    Color sky;
+    Color far;
+    Color near;
+    Color ground;
+    Color ramp;
+};
+
+void PaintPark(Canvas& c, const ParkLook& look, const std::vector<Vector2>& skyline) {
+    const float w = static_cast<float>(c.Width());
+    c.Paint(RoundedBox(Centre(c), HalfSize(c), 18), look.sky);
+    std::vector<Vector2> outline{{0, 40}};
+    outline.insert(outline.end(), skyline.begin(), skyline.end());
+    outline.push_back({w, 40});
+    c.Paint(Polygon(outline), look.far);
+    c.Paint(RoundedBox({w / 2, 22}, {w / 2, 22}, 0, 0, 18, 18), look.ground);
+    const Shape pipe = Subtract(RoundedBox({w / 2, 58}, {86, 36}, 0), Circle({w / 2, 118}, 76));
+    c.Paint(pipe, look.ramp);
+    c.Paint(Segment({w / 2 - 86, 94}, {w / 2 - 64, 94}, 3), look.near);
+    c.Paint(Segment({w / 2 + 64, 94}, {w / 2 + 86, 94}, 3), look.near);
+}
+
+void ParkPlaza(Canvas& c) {
+    PaintPark(c, {{0.55f, 0.78f, 0.95f, 1}, {0.78f, 0.74f, 0.68f, 1}, {0.45f, 0.32f, 0.2f, 1}, {0.7f, 0.7f, 0.66f, 1}, {0.55f, 0.55f, 0.6f, 1}},
+              {{0, 110}, {40, 110}, {40, 140}, {90, 140}, {90, 120}, {150, 120}, {150, 150}, {200, 150}, {200, 115}, {256, 115}});
+}
+void ParkHarbor(Canvas& c) {
+    PaintPark(c, {{0.6f, 0.82f, 0.95f, 1}, {0.2f, 0.4f, 0.7f, 1}, {0.85f, 0.65f, 0.2f, 1}, {0.36f, 0.4f, 0.44f, 1}, {0.75f, 0.25f, 0.2f, 1}},
+              {{0, 70}, {30, 70}, {30, 150}, {38, 150}, {38, 110}, {80, 110}, {80, 90}, {170, 90}, {170, 130}, {210, 130}, {210, 80}, {256, 80}});
+}
+void ParkRooftop(Canvas& c) {
+    PaintPark(c, {{0.25f, 0.3f, 0.45f, 1}, {0.3f, 0.3f, 0.32f, 1}, {0.85f, 0.8f, 0.4f, 1}, {0.5f, 0.5f, 0.55f, 1}, {0.6f, 0.6f, 0.62f, 1}},
+              {{0, 150}, {30, 150}, {30, 170}, {70, 170}, {70, 130}, {120, 130}, {120, 180}, {160, 180}, {160, 140}, {220, 140}, {220, 165}, {256, 165}});
+}
+void ParkCanyon(Canvas& c) {
+    PaintPark(c, {{0.95f, 0.75f, 0.5f, 1}, {0.62f, 0.34f, 0.2f, 1}, {0.76f, 0.5f, 0.3f, 1}, {0.7f, 0.42f, 0.26f, 1}, {0.68f, 0.38f, 0.22f, 1}},
+              {{0, 150}, {40, 160}, {70, 120}, {110, 130}, {140, 100}, {180, 140}, {220, 125}, {256, 160}});
+}
+
+// A building's wall, tinted by its material: rows of glass under a light band at the top. Tiles
+// across a box face, so the windows keep their spacing on wide and tall buildings alike.
+void Facade(Canvas& c) {
+    const Color wall{0.96f, 0.95f, 0.92f, 1.0f};
+    const Color glass{0.42f, 0.52f, 0.66f, 1.0f};
+    const Color sill{0.78f, 0.77f, 0.74f, 1.0f};
+    c.Paint(RoundedBox(Centre(c), HalfSize(c), 0.0f), wall);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 2; ++column) {
+            const Vector2 centre{32.0f + 64.0f * static_cast<float>(column), 34.0f + 64.0f * static_cast<float>(row)};
+            c.Paint(RoundedBox(centre - Vector2{0, 17}, {18, 3}, 1.5f), sill);
+            c.Paint(RoundedBox(centre, {15, 17}, 3.0f), glass);
+        }
+}
+
 // Two 64-pixel cells: "normal_sprite" (a coin) and "premium_sprite" (a gem).
 void TextSprites(Canvas& c) {
     PaintCoin(c, {0, 0}, 64);
@@ -154,6 +245,15 @@ const std::vector<Sprite>& AllSprites() {
         {"PremiumIcon", 128, 128, PremiumIcon},
         {"Arrow", 128, 128, Arrow},
         {"TextSprites", 128, 64, TextSprites},
+        {"BoardIcon", 128, 128, BoardIcon},
+        {"ParkIcon", 128, 128, ParkIcon},
+        {"LockIcon", 128, 128, LockIcon},
+        {"ShowcaseRays", 512, 512, ShowcaseRays},
+        {"ParkPlaza", 256, 192, ParkPlaza},
+        {"ParkHarbor", 256, 192, ParkHarbor},
+        {"ParkRooftop", 256, 192, ParkRooftop},
+        {"ParkCanyon", 256, 192, ParkCanyon},
+        {"Facade", 128, 128, Facade},
     };
     return sprites;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The UI's sprites: panels and buttons to nine-slice, the three pieces of the bottom-right button
-// column, icons (ad, time, back, gift, unlockables, settings, coin, premium), the swipe arrow, a disc
-// for fills, and the sheet of sprites shown inside texts.
+// column, icons (ad, time, back, gift, unlockables, settings, coin, premium, board, park, lock), the
+// swipe arrow, a disc for fills, the showcase's rays, the parks' pictures, and the sheet of sprites
+// shown inside texts.
 
 #include "Shapes.h"
 

@@ -75,8 +75,9 @@ void AdOverlayRenderer::PaintBanner(const ShownBanner& banner, bool testMode, co
     const Rect text = layout.BannerText(banner.position, badge);
     const Rect upper(text.x, text.Center().y - 1.0f * u, text.width, text.height / 2.0f);
     const Rect lower(text.x, text.y + 3.0f * u, text.width, text.height / 2.0f);
-    m_painter.Text("Banner ad", upper, {14.0f * u, true, AdColours::kText, TextAlignment::Left});
-    m_painter.Text(banner.placementId, lower, {12.0f * u, false, AdColours::kQuietText, TextAlignment::Left});
+    m_painter.Text("Test ad", upper, {14.0f * u, true, AdColours::kText, TextAlignment::Left});
+    m_painter.Text("A banner shows here in the released game", lower,
+                   {12.0f * u, false, AdColours::kQuietText, TextAlignment::Left});
 }
 
 void AdOverlayRenderer::PaintFullScreen(const ShownAd& ad, bool testMode, const AdLayout& layout) {
@@ -98,10 +99,11 @@ void AdOverlayRenderer::PaintFullScreen(const ShownAd& ad, bool testMode, const 
     m_painter.Text("\u25B6", {play.x + 4.0f * u, play.y, play.width, play.height},
                    {36.0f * u, false, AdColours::kAccent});
 
+    // What the player sees of an ad in the released game, never the placement's internal id.
     const bool rewarded = ad.kind == AdKind::Rewarded;
-    m_painter.Text(rewarded ? "Rewarded ad" : "Interstitial ad", layout.Title(),
-                   {26.0f * u, true, AdColours::kText});
-    m_painter.Text(ad.placementId, layout.Detail(), {15.0f * u, false, AdColours::kQuietText});
+    m_painter.Text("Test ad", layout.Title(), {26.0f * u, true, AdColours::kText});
+    m_painter.Text(rewarded ? "Watch to the end for your reward" : "The game goes on when it ends",
+                   layout.Detail(), {15.0f * u, false, AdColours::kQuietText});
     m_painter.Text(StatusText(ad), layout.Status(), {20.0f * u, true, AdColours::kText});
 
     const Rect track = layout.Progress();

@@ -1,6 +1,7 @@
 #include "desktop/input/SdlInputRouter.h"
 
 #include "desktop/input/SdlKeys.h"
+#include "platform/host/Application.h"
 #include "platform/input/InputFeed.h"
 
 #include <algorithm>
@@ -51,11 +52,17 @@ bool SdlInputRouter::Route(const SDL_Event& event) {
         RouteFinger(event.tfinger);
         break;
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_ESCAPE) return true;
+        if (event.key.keysym.sym == SDLK_ESCAPE) {
+            if (!event.key.repeat) Platform::Application::Back();
+            break;
+        }
         RouteKey(event.key, true);
         break;
     case SDL_KEYUP:
         RouteKey(event.key, false);
+        break;
+    case SDL_TEXTINPUT:
+        InputFeed::TypeText(event.text.text);
         break;
     default:
         break;
@@ -123,6 +130,9 @@ void SdlInputRouter::RouteFinger(const SDL_TouchFingerEvent& event) {
 }
 
 void SdlInputRouter::RouteKey(const SDL_KeyboardEvent& event, bool down) {
+    // Editing keys repeat while held, as typed text does.
+    if (down && event.keysym.sym == SDLK_BACKSPACE) InputFeed::TypeText("\b");
+    if (down && (event.keysym.sym == SDLK_RETURN || event.keysym.sym == SDLK_KP_ENTER)) InputFeed::TypeText("\n");
     if (event.repeat) return;
     const std::optional<Platform::KeyCode> key = KeyCodeFromSdl(event.keysym.sym);
     if (!key) return;

@@ -18,8 +18,8 @@ public:
 
     void SetLetterbox(const Letterbox& letterbox) { m_letterbox = letterbox; }
 
-    // Feeds what the event means; returns true when the player asked to quit (closed the window
-    // or pressed Escape).
+    // Feeds what the event means; returns true when the player closed the window. Escape is the
+    // application's back (Application::Back): it closes the top dialog, or quits when none is open.
     bool Route(const SDL_Event& event);
 
 private:

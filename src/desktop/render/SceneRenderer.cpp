@@ -120,19 +120,36 @@ void SceneRenderer::Render(const Camera& camera, const Viewport& viewport) {
     glDisable(GL_DEPTH_TEST);
 }
 
+// Opaque meshes go nearest first: a software renderer then skips shading what the depth test
+// already hides.
 std::vector<SceneRenderer::SeeThrough> SceneRenderer::DrawOpaque(const View& view) {
-    OpaqueState();
-    m_meshes.Begin(view.viewProjection, SceneLighting(view.camera.CullingMask()));
+    struct Opaque {
+        const Mesh* mesh;
+        Matrix4x4 model;
+        SurfaceLook look;
+        float distance;
+    };
+    std::vector<Opaque> opaque;
     std::vector<SeeThrough> seeThrough;
     for (Renderer* renderer : Renderer::All()) {
         if (!Sees(view.camera, *renderer)) continue;
         const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
         const SurfaceLook look = LookOf(renderer->SharedMaterial(), m_textures);
-        if (meshRenderer && meshRenderer->GetMesh() && !look.transparent)
-            m_meshes.Draw(*meshRenderer->GetMesh(), renderer->GetTransform().LocalToWorldMatrix(), look);
-        else
+        if (!meshRenderer || !meshRenderer->GetMesh() || look.transparent) {
             CollectSeeThrough(view, *renderer, seeThrough);
+            continue;
+        }
+        const Mesh& mesh = *meshRenderer->GetMesh();
+        const Matrix4x4 model = renderer->GetTransform().LocalToWorldMatrix();
+        const float distance = Vector3::Distance(view.eye, model.MultiplyPoint3x4(mesh.GetBounds().center));
+        opaque.push_back({&mesh, model, look, distance});
     }
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const Opaque& a, const Opaque& b) { return a.distance < b.distance; });
+    OpaqueState();
+    m_meshes.Begin(view.viewProjection, SceneLighting(view.camera.CullingMask()));
+    for (const Opaque& item : opaque)
+        m_meshes.Draw(*item.mesh, item.model, item.look);
     return seeThrough;
 }
 

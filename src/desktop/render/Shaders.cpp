@@ -60,7 +60,11 @@ uniform vec3 uLightColor[kMaxLights];
 uniform int uUnlit;
 out vec4 fragColor;
 void main() {
-    vec4 albedo = uColor * vColor * texture(uTexture, vUv);
+    // Coordinates beyond the unit square repeat the texture (tiled facades); the gradients of the
+    // unwrapped ones keep the mipmap level steady across the seams.
+    bool tiled = any(lessThan(vUv, vec2(0.0))) || any(greaterThan(vUv, vec2(1.0)));
+    vec2 uv = tiled ? fract(vUv) : vUv;
+    vec4 albedo = uColor * vColor * textureGrad(uTexture, uv, dFdx(vUv), dFdy(vUv));
     vec3 light = vec3(1.0);
     if (uUnlit == 0) {
         vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);

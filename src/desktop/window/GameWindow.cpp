@@ -21,7 +21,11 @@ PixelSize FitToDisplay(PixelSize game) {
     return {static_cast<int>(game.width * scale), static_cast<int>(game.height * scale)};
 }
 
-void RequestCoreContext() {
+constexpr int kSamples = 4;
+
+// Multisampled where the driver offers it, so the park's edges are smooth; without it the window
+// still opens.
+void RequestCoreContext(int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -29,6 +33,8 @@ void RequestCoreContext() {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 }
 
 } // namespace
@@ -36,15 +42,19 @@ void RequestCoreContext() {
 GameWindow::GameWindow(const WindowOptions& options) : m_game(options.game) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DesktopError(fmt::format("no video for a window: {}", SDL_GetError()));
-    RequestCoreContext();
     const PixelSize size = options.size.value_or(FitToDisplay(options.game));
-    m_window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                         size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (m_window) m_glContext = SDL_GL_CreateContext(m_window);
+    for (const int samples : {kSamples, 0}) {
+        RequestCoreContext(samples);
+        m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    size.width, size.height,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (m_window) m_glContext = SDL_GL_CreateContext(m_window);
+        if (m_glContext) break;
+        if (m_window) SDL_DestroyWindow(m_window);
+        m_window = nullptr;
+    }
     if (!m_glContext) {
         const std::string reason = SDL_GetError();
-        if (m_window) SDL_DestroyWindow(m_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw DesktopError(
             fmt::format("no OpenGL 3.3 core window of {}x{}: {}", size.width, size.height, reason));

@@ -170,7 +170,7 @@ void LootboxModalContent::UpdateName() {
     Unlockables::Unlockable* item = TopItem();
     UI::UIText* name = instance ? unlockableName.Reflect(*instance) : nullptr;
     if (!item || !name) return;
-    const std::string itemName = ItemName(*item);
+    const std::string itemName = item->GetName();
     if (name->Text() == itemName) return;
     if (tickerSound) Audio::AudioClipExtensions::Play(tickerSound.Get()).Volume(kTickerVolume);
     name->SetText(itemName);

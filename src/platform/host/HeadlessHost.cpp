@@ -8,6 +8,9 @@
 #include "platform/loop/PlayerLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/math/Random.h"
+#include "platform/threading/BackgroundWorkers.h"
+
+#include <chrono>
 
 namespace Fernix::Platform {
 
@@ -22,8 +25,13 @@ void HeadlessHost::Start() {
     Application::RunStartupHooks();
 }
 
+// The clock runs ahead of the wall clock only while nothing waits on the wall clock: a frame
+// during a web exchange lasts at least its frame time, so that an exchange takes no less time on
+// this clock than it truly takes (a ping answered within a frame is answered in that frame).
 void HeadlessHost::RunFrame() {
     if (m_quit) return;
+    BackgroundWorkers::WaitUntilIdle(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<float>(m_options.frameSeconds)));
     if (m_stats) m_stats->FrameBegins();
     PlayerLoop::AdvanceRealtime(m_options.frameSeconds);
     PlayerLoop::RunFrame(m_options.frameSeconds);
@@ -32,12 +40,14 @@ void HeadlessHost::RunFrame() {
 }
 
 void HeadlessHost::RunFrames(int count) {
-    for (int i = 0; i < count && !m_quit && !PlayerLoop::QuitRequested(); ++i) RunFrame();
+    for (int i = 0; i < count && !m_quit && !PlayerLoop::QuitRequested(); ++i)
+        RunFrame();
 }
 
 void HeadlessHost::RunSeconds(double seconds) {
     const double end = Time::RealtimeSinceStartup() + seconds - 1e-9;
-    while (Time::RealtimeSinceStartup() < end && !m_quit && !PlayerLoop::QuitRequested()) RunFrame();
+    while (Time::RealtimeSinceStartup() < end && !m_quit && !PlayerLoop::QuitRequested())
+        RunFrame();
 }
 
 bool HeadlessHost::LimitReached() const {
@@ -46,7 +56,8 @@ bool HeadlessHost::LimitReached() const {
 }
 
 void HeadlessHost::RunToEnd() {
-    while (!m_quit && !PlayerLoop::QuitRequested() && !LimitReached()) RunFrame();
+    while (!m_quit && !PlayerLoop::QuitRequested() && !LimitReached())
+        RunFrame();
     Quit();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Runs the player loop on a deterministic clock, as fast as the machine allows: every frame
 // takes `frameSeconds` of game and real time, so a run repeats exactly and a minute of play
-// takes well under a second.
+// takes well under a second. Only a frame during a web exchange waits, up to its frame time, for
+// the exchange: the clock never runs ahead of what the network really takes.
 
 #include "platform/host/FrameStats.h"
 

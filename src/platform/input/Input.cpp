@@ -57,6 +57,10 @@ bool Input::GetKeyUp(KeyCode key) {
     return Key(key).up;
 }
 
+const std::string& Input::InputString() {
+    return TheInputState().typed;
+}
+
 bool Input::AnyKeyDown() {
     const InputState& state = TheInputState();
     return std::ranges::any_of(state.keys, [](const auto& entry) { return entry.second.down; }) ||

@@ -6,6 +6,8 @@
 #include "platform/input/Touch.h"
 #include "platform/math/Vector2.h"
 
+#include <string>
+
 namespace Fernix::Platform {
 
 class Input {
@@ -25,6 +27,8 @@ public:
     static bool GetKeyUp(KeyCode key);
     // A key or a mouse button went down this frame.
     static bool AnyKeyDown();
+    // What was typed this frame (InputFeed::TypeText).
+    static const std::string& InputString();
 
     // The primary mouse button also acts as touch 0. On by default, as on phones.
     static bool MouseSimulatesTouch();

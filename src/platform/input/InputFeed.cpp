@@ -77,6 +77,9 @@ void InputFeed::KeyDown(KeyCode key) {
 void InputFeed::KeyUp(KeyCode key) {
     TheInputState().Enqueue({Kind::KeyUp, static_cast<int>(key), std::nullopt});
 }
+void InputFeed::TypeText(std::string_view text) {
+    TheInputState().typedQueue += text;
+}
 
 int InputFeed::AddFrameSource(std::function<void()> source) {
     InputState& state = TheInputState();

@@ -10,6 +10,7 @@
 #include "platform/math/Vector2.h"
 
 #include <functional>
+#include <string_view>
 
 namespace Fernix::Platform {
 
@@ -29,6 +30,8 @@ public:
 
     static void KeyDown(KeyCode key);
     static void KeyUp(KeyCode key);
+    // Text the player typed (UTF-8); "\b" stands for a backspace and "\n" for a return.
+    static void TypeText(std::string_view text);
 
     // Runs at every frame start just before the queued events are applied, so what it feeds is
     // seen in that same frame. Returns an id for RemoveFrameSource.

@@ -52,6 +52,7 @@ Target TargetOf(const InputEvent& event) {
     case Kind::KeyDown:
     case Kind::KeyUp:
         return {2, event.id};
+
     }
     return {3, 0};
 }
@@ -104,6 +105,7 @@ void InputState::SettleLastFrame() {
     std::erase_if(keys, [](const auto& entry) { return !entry.second.held; });
     for (auto& [key, input] : keys)
         input.down = input.up = false;
+    typed = std::exchange(typedQueue, {});
 }
 
 bool InputState::Apply(const InputEvent& event, double now) {

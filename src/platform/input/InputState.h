@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,9 @@ struct InputState {
     std::array<InputSwitch, 3> mouseButtons;
     Vector2 mousePosition;
     std::map<KeyCode, InputSwitch> keys;
+    // Typed this frame, with "\b" for a backspace and "\n" for a return; and typed for the next.
+    std::string typed;
+    std::string typedQueue;
 
     bool mouseSimulatesTouch = true;
     bool touchSimulatesMouse = true;

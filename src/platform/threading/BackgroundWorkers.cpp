@@ -59,6 +59,15 @@ void BackgroundWorkers::Run(Job job) {
     state.workers.push_back({std::move(finished), std::move(thread)});
 }
 
+bool BackgroundWorkers::WaitUntilIdle(std::chrono::steady_clock::duration limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (RunningCount() > 0) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
 std::size_t BackgroundWorkers::RunningCount() {
     WorkerState& state = Context::Current().State<WorkerState>();
     state.JoinFinished();

@@ -2,6 +2,7 @@
 // Threads owned by the current context. At the context's shut-down every worker is asked to stop
 // and then joined, so no worker outlives the state it was handed.
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <stop_token>
@@ -18,6 +19,8 @@ public:
     static void Run(Job job);
     // Main thread. Workers still running (finished ones are joined first).
     static std::size_t RunningCount();
+    // Main thread. Until no worker runs, or at most `limit`; true when none runs.
+    static bool WaitUntilIdle(std::chrono::steady_clock::duration limit);
 };
 
 } // namespace Fernix::Platform

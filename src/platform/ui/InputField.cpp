@@ -1,9 +1,11 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/input/Input.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/StyledText.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Fernix::Platform {
 
@@ -94,6 +96,24 @@ void InputField::AppendText(std::string_view typed) {
 
 void InputField::Backspace() {
     if (Editable() && !m_text.empty()) Set(Utf8::DropLast(m_text), true);
+}
+
+// What the player typed this frame: a backspace deletes, a return ends the edit, the rest is text.
+void InputField::Update() {
+    if (!Editable()) return;
+    std::string run;
+    for (const char c : Input::InputString()) {
+        if (c != '\b' && c != '\n' && c != '\r') {
+            run.push_back(c);
+            continue;
+        }
+        AppendText(std::exchange(run, {}));
+        if (c == '\b')
+            Backspace();
+        else
+            Submit();
+    }
+    AppendText(run);
 }
 
 void InputField::OnPointerClick(PointerEventData& /*data*/) {

@@ -1,6 +1,7 @@
 #pragma once
 // A one-line text entry. A click or selection focuses it; while focused, what the player types
-// (the host calls AppendText, Backspace and Submit) edits the text up to the character limit.
+// (Input::InputString each frame, or AppendText, Backspace and Submit called directly) edits the
+// text up to the character limit.
 // The label shows the text, the placeholder shows while it is empty. Losing focus or
 // submitting ends the edit.
 
@@ -53,6 +54,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
     void OnDisable() override;
 
 private:

@@ -60,6 +60,8 @@ void StyledText::Describe(TypeBuilder<StyledText>& t) {
     t.Field("autoSize", &StyledText::m_autoSize);
     t.Field("fontSizeMin", &StyledText::m_fontSizeMin);
     t.Field("fontSizeMax", &StyledText::m_fontSizeMax);
+    t.Field("outlineColor", &StyledText::m_outlineColor);
+    t.Field("outlineWidth", &StyledText::m_outlineWidth);
 }
 
 void StyledText::OnEnable() {
@@ -169,6 +171,12 @@ void StyledText::SetFontSizeRange(float minimum, float maximum) {
     Changed();
 }
 
+void StyledText::SetOutline(Color color, float width) {
+    m_outlineColor = color;
+    m_outlineWidth = width;
+    Changed();
+}
+
 void StyledText::Validate() const {
     if (m_cache.version == m_version) return;
     const float watched = m_cache.watchedWidth;
@@ -192,10 +200,14 @@ Font* StyledText::UsableFont() const {
     }
 }
 
+// The runs are cached across colour changes, so they carry an opaque base: the text's own alpha (a
+// fade) is applied when the mesh is made, not frozen at the moment the text was first laid out.
 const std::vector<RichTextRun>& StyledText::Runs(float fontSize) const {
     Validate();
     if (m_cache.runsSize != fontSize) {
-        m_cache.runs = RichText::Parse(m_text, TextStyle{m_bold, fontSize, GetColor(), false}, m_richText);
+        const Color colour = GetColor();
+        const Color opaque{colour.r, colour.g, colour.b, 1.0f};
+        m_cache.runs = RichText::Parse(m_text, TextStyle{m_bold, fontSize, opaque, false}, m_richText);
         m_cache.runsSize = fontSize;
     }
     return m_cache.runs;
@@ -292,6 +304,19 @@ void StyledText::PopulateMesh(std::vector<UiMeshPart>& parts) const {
     AddSprites(parts);
 }
 
+// Eight copies of the glyph round it; the text's own quad then covers their middle.
+void StyledText::AddOutline(UiMesh& mesh, const Rect& quad, const Rect& uv, float alpha) const {
+    if (m_outlineWidth <= 0.0f || m_outlineColor.a <= 0.0f) return;
+    Color color = m_outlineColor;
+    color.a *= alpha;
+    const float diagonal = m_outlineWidth * 0.7071f;
+    const Vector2 offsets[] = {{m_outlineWidth, 0},  {-m_outlineWidth, 0},  {0, m_outlineWidth},
+                               {0, -m_outlineWidth}, {diagonal, diagonal},  {diagonal, -diagonal},
+                               {-diagonal, diagonal}, {-diagonal, -diagonal}};
+    for (const Vector2 offset : offsets)
+        mesh.AddQuad(Rect(quad.x + offset.x, quad.y + offset.y, quad.width, quad.height), uv, color);
+}
+
 // Glyphs are baked at the size they take on screen, so they stay sharp under the canvas scale.
 void StyledText::AddGlyphs(Font& font, std::vector<UiMeshPart>& parts) const {
     const TextLayoutResult& layout = Layout();
@@ -322,6 +347,7 @@ void StyledText::AddGlyphs(Font& font, std::vector<UiMeshPart>& parts) const {
                 color = glyph.color * Tint();
                 color.a *= alpha;
             }
+            AddOutline(part.mesh, quad, uv, color.a);
             part.mesh.AddQuad(quad, uv, color);
         }
         if (atlas.Generation() == generation) {

@@ -49,6 +49,11 @@ public:
     float FontSizeMin() const { return m_fontSizeMin; }
     float FontSizeMax() const { return m_fontSizeMax; }
     void SetFontSizeRange(float minimum, float maximum);
+    // A ring of `outlineWidth` units in `outlineColor` drawn behind the glyphs (0: none), so light
+    // text stays legible over light backgrounds; it fades with the text.
+    Color OutlineColor() const { return m_outlineColor; }
+    float OutlineWidth() const { return m_outlineWidth; }
+    void SetOutline(Color color, float width);
 
     // The size the text is laid out at (the automatic size when that is on).
     float EffectiveFontSize() const;
@@ -89,6 +94,7 @@ private:
     Vector2 BoxSize() const;
     float MeasuringFontSize() const { return m_autoSize ? m_fontSizeMax : m_fontSize; }
     void AddGlyphs(Font& font, std::vector<UiMeshPart>& parts) const;
+    void AddOutline(UiMesh& mesh, const Rect& quad, const Rect& uv, float alpha) const;
     void AddSprites(std::vector<UiMeshPart>& parts) const;
 
     std::string m_text;
@@ -104,6 +110,8 @@ private:
     bool m_autoSize = false;
     float m_fontSizeMin = 18.0f;
     float m_fontSizeMax = 72.0f;
+    Color m_outlineColor = Color::black;
+    float m_outlineWidth = 0.0f;
 
     // Derived values, rebuilt when a setting changes.
     struct Cached {

@@ -98,7 +98,7 @@ void Content::ShowItem() {
         BuildItemShowcase(*area, *targetUnlockable, fallbackPicture.Get());
     }
     if (UI::UIText* name = itemName.Reflect(*instance))
-        name->SetText(Localization::LocalizationKey(targetUnlockable->name).ToString());
+        name->SetText(targetUnlockable->GetName());
 }
 
 void Content::Animate(float oldFraction, float newFraction) {

@@ -26,6 +26,7 @@ namespace {
 
 struct MovementState {
     Event<> failEvent;
+    Event<const TrickResult&> trickJudgedEvent;
     Event<> changeSidesEvent;
     Tween sideChanger;
 };
@@ -74,6 +75,9 @@ void SkateboardMovement::Describe(TypeBuilder<SkateboardMovement>& t) {
 
 Event<>& SkateboardMovement::FailEvent() {
     return State().failEvent;
+}
+Event<const TrickResult&>& SkateboardMovement::TrickJudgedEvent() {
+    return State().trickJudgedEvent;
 }
 Event<>& SkateboardMovement::ChangeSidesEvent() {
     return State().changeSidesEvent;
@@ -195,18 +199,26 @@ void SkateboardMovement::OnSuccess() {
     if (minDistance <= kMinDistanceGrowthLimit) minDistance += kMinDistanceStep;
     Log::Info("Trick landed: +" + std::to_string(points) + ", streak " + std::to_string(successes) +
               ", score " + std::to_string(Fernix::Core::GameplayModules::GameplayScoreModule::Score()));
+    TrickJudgedEvent().Raise({CurrentTrickName(), true, points, successes, false});
+}
+
+// The trick being judged: the next one is drawn only after the verdict.
+std::string SkateboardMovement::CurrentTrickName() const {
+    return skateboardController ? skateboardController->generatedSequence.trickName : std::string();
 }
 
 void SkateboardMovement::OnFail() {
     Haptics::Play(HapticPattern::Nope);
     if (amountOfSuccesses < kStreakLength) {
         Log::Info("Trick failed: game over");
+        TrickJudgedEvent().Raise({CurrentTrickName(), false, 0, 0, false});
         Fail();
         return;
     }
     Log::Info("Trick failed: streak of " + std::to_string(amountOfSuccesses) + " lost");
     ShowStreakTrail(false);
     amountOfSuccesses = 0;
+    TrickJudgedEvent().Raise({CurrentTrickName(), false, 0, 0, true});
     BoardSounds::Play(failStreak, kStreakVolume);
 }
 

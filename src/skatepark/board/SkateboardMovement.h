@@ -20,11 +20,22 @@
 #include "platform/tween/Tween.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Skatepark {
 
 class SkateboardController;
+
+// How a jump ended, for what the player is shown: the trick's name, whether it landed, the points it
+// scored, the run of landed tricks after it, and whether a miss cost a streak (rather than the game).
+struct TrickResult {
+    std::string trickName;
+    bool landed = false;
+    int points = 0;
+    int successes = 0;
+    bool streakLost = false;
+};
 
 class SkateboardMovement : public Fernix::Platform::Behaviour {
     FERNIX_REFLECTED(SkateboardMovement)
@@ -71,6 +82,8 @@ public:
     static Fernix::Platform::Event<>& FailEvent();
     static Fernix::Platform::Event<>& ChangeSidesEvent();
     static Fernix::Platform::Tween& SideChanger();
+    // Class-wide: a jump was judged.
+    static Fernix::Platform::Event<const TrickResult&>& TrickJudgedEvent();
 
     bool Started() const { return m_started; }
     // True (re)starts the rolling sound; either way the movement runs exactly while true.
@@ -107,6 +120,7 @@ private:
     float PullFactor() const;
     // The 3 s pause of the before-game-over chain.
     void WaitBeforeGameOver(Callback<> next);
+    std::string CurrentTrickName() const;
 
     // The turn sequence, step by step (SkateboardMovementTurn.cpp).
     void ChangeSides();

@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "ui/hud/UIBottomRightButtonsWidget.h"
 #include "ui/internal/LiveHandler.h"
+#include "unlockables/UnlockableExtensions.h"
 #include "unlockables/UnlockablesManager.h"
 
 namespace Skatepark {
@@ -53,12 +54,13 @@ void SkateparkManager::SetCurrentSkatepark(Unlockable* park) {
         currentSkatepark = static_cast<SkateparkUnlockable*>(park);
 }
 
-// A dialog starts hidden; the copy is shown as the game-over dialog is.
+// On a first launch the manager wakes before any park is in use, so the park may be found only now.
 void SkateparkManager::DisplayUI() {
     if (!skateparkUI) return;
-    UI::SkateparkUI* screen = Asset::Copy(*skateparkUI);
-    screen->Activate();
-    screen->Hide(false, nullptr, true);
+    const Unlockable* park = currentSkatepark ? currentSkatepark.Get() : Unlockable::GetActiveForType<SkateparkUnlockable>();
+    const Fernix::Unlockables::UnlockableCategory* parks =
+        park ? Fernix::Unlockables::UnlockableExtensions::GetCategory(*park) : nullptr;
+    Fernix::Unlockables::UnlockablesManagerUI::OpenUnlockables(parks, skateparkUI.Get());
 }
 
 } // namespace Skatepark

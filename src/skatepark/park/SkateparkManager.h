@@ -19,7 +19,7 @@ public:
 
     // Keeps the park when its class is exactly SkateparkUnlockable; boards and the rest pass by.
     void SetCurrentSkatepark(Fernix::Unlockables::Unlockable* park);
-    // Opens a copy of the park screen.
+    // Opens a copy of the park screen on the tab of the park in use.
     void DisplayUI();
 
     static void Describe(Fernix::Platform::TypeBuilder<SkateparkManager>& t);

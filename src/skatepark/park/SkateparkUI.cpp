@@ -3,7 +3,7 @@
 namespace Skatepark::UI {
 
 void SkateparkUI::Describe(Fernix::Platform::TypeBuilder<SkateparkUI>& t) {
-    t.Name("Skatepark.UI.SkateparkUI").Base<UIModalWidget>();
+    t.Name("Skatepark.UI.SkateparkUI").Base<UnlockablesModalWidget>();
 }
 
 } // namespace Skatepark::UI

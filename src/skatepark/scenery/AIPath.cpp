@@ -1,6 +1,6 @@
 #include "skatepark/scenery/AIPath.h"
 
-#include "core/utilities/EnumerableExtension.h"
+#include "skatepark/scenery/SceneryRandom.h"
 #include "platform/tween/Tweens.h"
 #include "skatepark/scenery/AIPathFollower.h"
 
@@ -29,7 +29,7 @@ void AIPath::CollectNodes() {
 
 AIPathFollower* AIPath::SpawnFollower() {
     if (spawnNodes.empty() || !followerPrefab) return nullptr;
-    AIPathNode* start = EnumerableExtension::PickRandom(spawnNodes).Get();
+    AIPathNode* start = SceneryRandom::Pick(spawnNodes).Get();
     if (!start) return nullptr;
     GameObject* copy = GameObject::Instantiate(*followerPrefab, &GetTransform());
     auto* follower = copy->GetComponent<AIPathFollower>();

@@ -1,6 +1,6 @@
 #include "skatepark/scenery/AIPathFollower.h"
 
-#include "core/utilities/EnumerableExtension.h"
+#include "skatepark/scenery/SceneryRandom.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/TransformTweens.h"
@@ -46,7 +46,7 @@ void AIPathFollower::MoveOnFromCurrent() {
     if (possible.empty())
         Vanish();
     else
-        MoveToNode(*EnumerableExtension::PickRandom(possible));
+        MoveToNode(*SceneryRandom::Pick(possible));
 }
 
 void AIPathFollower::Vanish() {

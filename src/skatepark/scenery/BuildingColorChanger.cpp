@@ -1,6 +1,6 @@
 #include "skatepark/scenery/BuildingColorChanger.h"
 
-#include "core/utilities/EnumerableExtension.h"
+#include "skatepark/scenery/SceneryRandom.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 
@@ -17,7 +17,7 @@ void BuildingColorChanger::Describe(TypeBuilder<BuildingColorChanger>& t) {
 // Each renderer's own material copy takes the colour, so the shared material stays as authored.
 void BuildingColorChanger::ChangeColors() {
     if (buildingColors.empty()) return;
-    const Color color = EnumerableExtension::PickRandom(buildingColors);
+    const Color color = SceneryRandom::Pick(buildingColors);
     for (const Ref<GameObject>& building : allObjectsEffected) {
         if (!building) continue;
         for (Renderer* renderer : building->GetComponents<Renderer>())

@@ -1,7 +1,9 @@
 #include "skatepark/scenery/SupermarketRandomScan.h"
 
+#include "audio/AudioManager.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/loop/Time.h"
-#include "platform/math/Random.h"
+#include "skatepark/scenery/SceneryRandom.h"
 
 namespace Skatepark {
 
@@ -14,14 +16,19 @@ void SupermarketRandomScan::Describe(TypeBuilder<SupermarketRandomScan>& t) {
     t.Field("timer", &SupermarketRandomScan::timer);
 }
 
+// The beep is a sound effect: unless routed elsewhere it follows the player's effects volume.
 void SupermarketRandomScan::Awake() {
     m_source = GetComponent<AudioSource>();
+    AudioMixer* mixer = Fernix::Audio::AudioManager::Mixer();
+    if (!m_source || m_source->OutputAudioMixerGroup() || !mixer) return;
+    const std::vector<AudioMixerGroup*> effects = mixer->FindMatchingGroups("SFX");
+    if (!effects.empty()) m_source->SetOutputAudioMixerGroup(effects.front());
 }
 
 // An empty range (randomMax not above randomMin) never draws a 1.
 void SupermarketRandomScan::Update() {
     if (!m_source) return;
-    const bool drawn = randomMax > randomMin && Random::Range(randomMin, randomMax) == 1;
+    const bool drawn = randomMax > randomMin && SceneryRandom::Range(randomMin, randomMax) == 1;
     if (drawn && timer <= 0.0f) {
         m_source->Play();
         timer = kPause;

@@ -36,6 +36,8 @@ public:
     // Shows the next element that applies; after the last one stops the game and closes the dialog.
     // While the next element comes in, the advance waits for it.
     void Close();
+    // Back steps on as the no-thanks button does.
+    void Back() override { Close(); }
     // Replaces the content with the given contents stacked, outside the sequence.
     void ActivateNewWidgets(const std::vector<Fernix::Platform::Ref<Fernix::UI::UIModalContent>>& uIWidgets);
     // Advances now, or after a rewarded advertisement as adPropability and the game allow; a press

@@ -6,6 +6,7 @@
 #include "platform/scene/Layers.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/internal/LiveHandler.h"
+#include "ui/modal/UIModalWidget.h"
 
 #include <algorithm>
 
@@ -25,6 +26,14 @@ bool PointerWentDown() {
     return Platform::Input::GetMouseButtonDown(0) ||
            (Platform::Input::TouchCount() > 0 &&
             Platform::Input::GetTouch(0).phase == Platform::TouchPhase::Began);
+}
+
+// Where there is a keyboard, Space and Return start a game as a tap does, unless a dialog is open
+// (a tap would land on it; the keys may be typing into it).
+bool StartKeyWentDown() {
+    return (Platform::Input::GetKeyDown(Platform::KeyCode::Space) ||
+            Platform::Input::GetKeyDown(Platform::KeyCode::Return)) &&
+           UIModalWidget::GetActiveModals().empty();
 }
 
 bool GameAllowsStart() {
@@ -49,7 +58,8 @@ UIWidget& UIPlayButtonWidget::Activate(Platform::Transform* parent) {
 }
 
 void UIPlayButtonWidget::Update() {
-    if (PointerWentDown() && GameAllowsStart() && !IsPointerOverUIElement()) clickEvent.Invoke();
+    if (!GameAllowsStart()) return;
+    if ((PointerWentDown() && !IsPointerOverUIElement()) || StartKeyWentDown()) clickEvent.Invoke();
 }
 
 std::vector<Platform::RaycastResult> UIPlayButtonWidget::GetEventSystemRaycastResults() {

@@ -103,11 +103,19 @@ UI::UIWidget& ModalOption::InstantiateWidget(Platform::Transform* parent) {
     }
     if (auto* label = clone->GetComponentInChildren<Platform::StyledText>(true)) label->SetText(discription);
     instance = clone;
-    if (background && color == Platform::Color(0.0f, 0.0f, 0.0f, 0.0f)) Platform::Object::Destroy(background);
+    if (background && color == Platform::Color(0.0f, 0.0f, 0.0f, 0.0f)) RemoveBackground(*background);
     Platform::Tweens::DelayedCall(kLoneChildCheckDelay, [live = Ref<ModalOption>(this)] {
         if (live) live->FitLoneChild();
     });
     return *this;
+}
+
+// Without its background the label stands on the dialog's panel, so it takes the dark text colour.
+void ModalOption::RemoveBackground(Platform::Graphic& background) {
+    Platform::Object::Destroy(&background);
+    const UI::ApplicationUIData* defaults = UI::UIManager::Defaults();
+    if (auto* label = instance->GetComponentInChildren<Platform::StyledText>(true); label && defaults)
+        label->SetColor(defaults->darkFontColor);
 }
 
 // An option showing only its label gets side margins and a label as wide as the button.

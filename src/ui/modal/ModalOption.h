@@ -14,8 +14,9 @@
 #include <vector>
 
 namespace Fernix::Platform {
+class Graphic;
 class Image;
-}
+} // namespace Fernix::Platform
 namespace Fernix::UI {
 class UIModalWidget;
 }
@@ -59,4 +60,5 @@ protected:
 
 private:
     void FitLoneChild();
+    void RemoveBackground(Fernix::Platform::Graphic& background);
 };

@@ -89,6 +89,16 @@ void UIModalWidget::CloseAllModals() {
         if (dialog) dialog->Close();
 }
 
+bool UIModalWidget::BackOnTopModal() {
+    const auto open = ModalList();
+    for (auto dialog = open.rbegin(); dialog != open.rend(); ++dialog)
+        if (*dialog && !(*dialog)->IsClosing()) {
+            (*dialog)->Back();
+            return true;
+        }
+    return false;
+}
+
 UIModalWidget* UIModalWidget::New() {
     const ApplicationUIData* defaults = UIManager::Defaults();
     if (!defaults || !defaults->defaultModal) {

@@ -79,6 +79,10 @@ public:
     UIModalWidget& DisableNoThanksButton();
     // Raises ModalClosed, hides the dialog and destroys it.
     void Close();
+    // What the player's back does to the dialog: it closes.
+    virtual void Back() { Close(); }
+    // The player's back on the newest dialog that is not already closing; false when there is none.
+    static bool BackOnTopModal();
     // Whether the dialog is on its way out (closed, or an option that closes it was used).
     bool IsClosing() const { return closing; }
     // Destroys the content and options, shows the widgets it hid, and leaves the open list.

@@ -7,6 +7,7 @@
 #include "ui/hud/UIBottomRightButtonsWidget.h"
 #include "ui/internal/LiveHandler.h"
 #include "ui/layout/SettleLayout.h"
+#include "ui/modal/ModalOption.h"
 #include "ui/modal/UIModalWidget.h"
 #include "ui/modal/options/UIModalBackOption.h"
 #include "ui/settings/SettingsCreditsModelContent.h"
@@ -23,6 +24,7 @@ void UISettingsButton::Describe(Platform::TypeBuilder<UISettingsButton>& t) {
     t.Field("icon", &B::icon).Field("settingsDialog", &B::settingsDialog);
     t.Field("settingsContent", &B::settingsContent).Field("creditsContent", &B::creditsContent);
     t.Field("titleKey", &B::titleKey).Field("backKey", &B::backKey);
+    t.Field("redeemCodeContent", &B::redeemCodeContent);
 }
 
 // The column is still being made while its template wakes; its ready event comes once it stands.
@@ -40,9 +42,24 @@ UIModalWidget* UISettingsButton::OpenSettings() {
     dialog->title = titleKey;
     if (settingsContent) dialog->AddContent(Asset::Copy(*settingsContent), nullptr);
     dialog->AddOption(UIModalBackOption::New(backKey, LiveHandler<&UIModalWidget::Close>(dialog)), false);
+    if (redeemCodeContent) {
+        const Localization::LocalizationKey redeem("settings_redeemcode");
+        dialog->AddOption(ModalOption::New(redeem, LiveHandler<&UISettingsButton::OpenRedeemCode>(this)), false);
+    }
     dialog->Activate();
     dialog->Hide(false, nullptr, true);
     AddCredits(*dialog);
+    return dialog;
+}
+
+UIModalWidget* UISettingsButton::OpenRedeemCode() {
+    UIModalWidget* dialog = redeemCodeContent ? UIModalWidget::New() : nullptr;
+    if (!dialog) return nullptr;
+    dialog->title = Localization::LocalizationKey("settings_redeemcode");
+    dialog->AddContent(Asset::Copy(*redeemCodeContent), nullptr);
+    dialog->AddOption(UIModalBackOption::New(backKey, LiveHandler<&UIModalWidget::Close>(dialog)), false);
+    dialog->Activate();
+    dialog->Hide(false, nullptr, true);
     return dialog;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/UIManager.h"
 
 #include "core/gameplay/GameplayObject.h"
+#include "platform/host/Application.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -83,6 +84,7 @@ void UIManager::Ready() {
         if (widget) widget->Activate();
     ActivateHud();
     Core::GameplayObject::OnGameOver().Add(Internal::LiveHandler<&UIManager::CreateGameOverUI>(this));
+    Platform::Application::AddBackHandler([] { return UIModalWidget::BackOnTopModal(); });
     UISaveNoticeDialogs::Start();
 }
 

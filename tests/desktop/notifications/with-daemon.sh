@@ -15,6 +15,8 @@ trap cleanup EXIT
 for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
 DISPLAY=":$(cat "$display_file")"
 export DISPLAY
+# A daemon the bus starts on demand (dunst's service file) then finds the display too.
+dbus-update-activation-environment DISPLAY >/dev/null 2>&1 || true
 dunst >/dev/null 2>&1 &
 dunst_pid=$!
 for _ in $(seq 50); do dunstctl count displayed >/dev/null 2>&1 && break; sleep 0.1; done

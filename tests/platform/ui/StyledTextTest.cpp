@@ -106,6 +106,19 @@ TEST_F(StyledTextTest, InlineSpritesDrawFromTheSheet) {
     EXPECT_GT(text.PreferredWidth(), MakeText(" 250").PreferredWidth() + quad.width - 0.5f);
 }
 
+TEST_F(StyledTextTest, AnInlineSpriteFollowsTheTextsAlphaAfterItWasLaidOutDuringAFade) {
+    Texture2D* sheet = Texture2D::Create(32, 32, "sheet");
+    SpriteAtlas* sprites = SpriteAtlas::Create(sheet, {{"normal_sprite", {0, 0, 32, 32}, {0.5f, 0.5f}, {}}});
+    StyledText& text = MakeText("<sprite name=\"normal_sprite\"> 250");
+    text.SetSpriteAsset(sprites);
+    for (const float alpha : {0.0f, 0.5f, 1.0f}) {
+        text.SetColor({1, 1, 1, alpha});
+        const auto parts = Parts(text);
+        ASSERT_EQ(parts.size(), 2u);
+        EXPECT_FLOAT_EQ(parts[1].mesh.vertices[0].color.a, alpha) << "faded in from 0";
+    }
+}
+
 TEST_F(StyledTextTest, AnUnusableFontLogsOnceAndShowsNothing) {
     StyledText& text = MakeText("Hello");
     text.SetFont(Font::Create("/nonexistent/missing.ttf"));

@@ -95,7 +95,7 @@ TEST_P(SettingsDialogTest, TheGearButtonOpensTheSettingsWithBothSlidersTheCredit
     EXPECT_NEAR(area->GetRect().height, settings->GetRectTransform()->GetRect().height, 0.5f)
         << "the content area is tall enough for the sliders and the credits";
 
-    ASSERT_EQ(dialog.GetModalOptions().size(), 1u);
+    ASSERT_EQ(dialog.GetModalOptions().size(), 2u) << "back, and the way to the redeem code";
     auto* back = dynamic_cast<UI::UIModalBackOption*>(dialog.GetModalOptions().front().Get());
     ASSERT_NE(back, nullptr);
     back->GetButton()->Press();

@@ -36,6 +36,13 @@ void UiTest::StartApplication(bool waitForCover) {
     if (waitForCover) RunSeconds(1.0); // the start-up cover fades out once the game is ready
 }
 
+void UiTest::PressKey(Platform::KeyCode key) {
+    Platform::InputFeed::KeyDown(key);
+    RunFrames(1);
+    Platform::InputFeed::KeyUp(key);
+    RunFrames(1);
+}
+
 void UiTest::Tap(Platform::Vector2 screenPoint) {
     Platform::InputFeed::PointerDown(0, screenPoint);
     RunFrames(1);

@@ -6,6 +6,7 @@
 
 #include "platform/context/Context.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/input/KeyCode.h"
 #include "platform/log/Log.h"
 #include "platform/math/Vector2.h"
 
@@ -39,6 +40,8 @@ protected:
     void RunSeconds(double seconds) { host->RunSeconds(seconds); }
     // A finger down in one frame and up in the next, at a screen point.
     void Tap(Platform::Vector2 screenPoint);
+    // A key down in one frame and up in the next.
+    void PressKey(Platform::KeyCode key);
     static Platform::Vector2 ScreenCentre(const Platform::RectTransform& rect);
 
     // The registered widget of that name, or none.

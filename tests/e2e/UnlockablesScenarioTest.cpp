@@ -1,0 +1,129 @@
+// Coins buy a board, as a player buys it: coins from a game, the unlockables button tapped, a drag to
+// the board's page, the unlock confirmed, the showcase, "Use"; the next game rides the board and a
+// restart keeps it.
+
+#include "support/ScenarioTest.h"
+
+#include "economy/CurrencyManager.h"
+#include "gameplay/modules/GameplayScoreModule.h"
+#include "platform/content/Resources.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PageScrollView.h"
+#include "platform/ui/Sprite.h"
+#include "skatepark/unlockables/SkateboardUnlockable.h"
+#include "ui/hud/UIBottomRightButtonsWidget.h"
+#include "unlockables/ApplicationUnlockablesData.h"
+#include "unlockables/ui/UIModalUnlockableRendererContent.h"
+#include "unlockables/ui/UnlockablesModalWidget.h"
+
+using namespace Skatepark;
+using namespace Fernix::Platform;
+using Fernix::Currency::CurrencyManager;
+using Fernix::Currency::CurrencyType;
+using Fernix::UI::UIModalWidget;
+using Fernix::Unlockables::UI::UIModalUnlockableRendererContent;
+
+namespace {
+
+class UnlockablesScenarioTest : public Skatepark::Testing::ScenarioTest {
+protected:
+    static int Coins() { return CurrencyManager::GetAmountOf(CurrencyType::Normal); }
+    static SkateboardUnlockable& Board(const std::string& name) {
+        return *Resources::Load<SkateboardUnlockable>("skatepark/unlockables/boards/" + name);
+    }
+    Material* RiddenMaterial() const {
+        return run.Board().GetChild(0)->GetChild(0)->GetGameObject()->GetComponent<MeshRenderer>()->SharedMaterial();
+    }
+    // Taps the column's button with the unlockables icon.
+    void TapUnlockablesButton() {
+        const Sprite* icon = Fernix::Unlockables::ApplicationUnlockablesData::Data()->unlockablesButtonIcon.Get();
+        for (Transform* entry : Fernix::UI::UIBottomRightButtonsWidget::instance()->GetTransform()->Children())
+            for (const Image* image : entry->GetGameObject()->GetComponentsInChildren<Image>())
+                if (image->GetSprite() == icon) {
+                    Tap(static_cast<RectTransform&>(*entry));
+                    run.Seconds(kDialogSettleSeconds);
+                    return;
+                }
+        FAIL() << "no unlockables button in the column";
+    }
+    static UIModalUnlockableRendererContent* Page() {
+        for (const auto& dialog : UIModalWidget::GetActiveModals())
+            if (auto* unlockables = dynamic_cast<Fernix::Unlockables::UI::UnlockablesModalWidget*>(dialog.Get()))
+                return dynamic_cast<UIModalUnlockableRendererContent*>(unlockables->modalContent.Get());
+        return nullptr;
+    }
+    static const ModalOption* OptionOfTop(const std::string& label) {
+        for (const auto& option : UIModalWidget::GetActiveModals().back()->GetModalOptions())
+            if (option->discription == label) return option.Get();
+        return nullptr;
+    }
+    // A finger drag over the page list, right to left: the next page.
+    void DragToNextPage() {
+        const Rect list = RectTransformUtility::ScreenRect(
+            static_cast<RectTransform&>(Page()->horizontalScrollSnap.Reflect(*Page()->instance)->GetTransform()));
+        const Vector2 from = list.Center();
+        run.Play("press " + std::to_string(std::lround(from.x)) + " " + std::to_string(std::lround(from.y)) +
+                 "\nwait 0.05\nmove " + std::to_string(std::lround(from.x - 120)) + " " + std::to_string(std::lround(from.y)) +
+                 "\nwait 0.05\nmove " + std::to_string(std::lround(from.x - 240)) + " " + std::to_string(std::lround(from.y)) +
+                 "\nwait 0.05\nrelease " + std::to_string(std::lround(from.x - 240)) + " " + std::to_string(std::lround(from.y)) + "\n");
+        run.Seconds(1.0);
+    }
+};
+
+} // namespace
+
+TEST_F(UnlockablesScenarioTest, CoinsFromGamesBuyABoardOnceWhichTheNextGameRidesAndARestartKeeps) {
+    CurrencyManager::AddCurrency(CurrencyType::Normal, 240); // the coins of earlier games
+    TapToPlay();
+    LandTricks(1);
+    FailToGameOver();
+    while (GameOverDialog()) TapNoThanks();
+    ASSERT_EQ(Coins(), 250) << "the game paid its 10 points";
+
+    TapUnlockablesButton();
+    ASSERT_NE(Page(), nullptr) << "the button opened the unlockables dialog";
+    DragToNextPage();
+    ASSERT_EQ(Page()->ItemOnPage(Page()->CurrentPage()), &Board("Maple"));
+    TapOption(*Page()->activeButton);
+    run.Seconds(kDialogSettleSeconds);
+    const ModalOption* unlock = OptionOfTop("Unlock");
+    ASSERT_NE(unlock, nullptr) << "the price confirmation";
+    TapOption(*unlock);
+    Tap(*unlock->GetRectTransform()); // pressed twice in a hurry
+    EXPECT_EQ(Coins(), 0) << "paid once";
+    run.Seconds(1.5);
+    const ModalOption* use = OptionOfTop("Use");
+    ASSERT_NE(use, nullptr) << "the showcase";
+    TapOption(*use);
+    run.Seconds(1.5);
+    EXPECT_TRUE(UIModalWidget::GetActiveModals().empty());
+
+    TapToPlay();
+    EXPECT_EQ(RiddenMaterial(), Board("Maple").material.Get()) << "the next game rides the board";
+    run.host->Quit();
+
+    Skatepark::Testing::SkateparkRun restarted(data.Path());
+    EXPECT_TRUE(Board("Maple").InUse());
+    EXPECT_EQ(restarted.Board().GetChild(0)->GetChild(0)->GetGameObject()->GetComponent<MeshRenderer>()->SharedMaterial(),
+              Board("Maple").material.Get());
+    EXPECT_EQ(CurrencyManager::GetAmountOf(CurrencyType::Normal), 0);
+}
+
+TEST_F(UnlockablesScenarioTest, WithTooFewCoinsTheUnlockIsNotUsableAndNothingIsPaid) {
+    CurrencyManager::AddCurrency(CurrencyType::Normal, 100);
+    run.Seconds(4.5);
+    TapUnlockablesButton();
+    ASSERT_NE(Page(), nullptr);
+    DragToNextPage();
+    TapOption(*Page()->activeButton);
+    run.Seconds(kDialogSettleSeconds);
+    const ModalOption* unlock = OptionOfTop("Unlock");
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_FALSE(unlock->GetButton()->IsInteractable());
+    Tap(*unlock->GetRectTransform());
+    run.Seconds(1.0);
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_FALSE(Board("Maple").Unlocked());
+}
