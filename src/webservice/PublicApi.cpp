@@ -82,14 +82,14 @@ void PublicApi::Connect(const httplib::Request& request, httplib::Response& resp
     ReplyJson(response, 200, reply.dump());
 }
 
-std::optional<ConnectionTouch> PublicApi::Admit(const std::string& connectionId, httplib::Response& response) const {
+template <typename Touch>
+bool PublicApi::Admit(const std::string& connectionId, httplib::Response& response, Touch&& touch) const {
     if (!IsConnectionId(connectionId)) {
         ReplyError(response, 404, "unknown connection");
-        return std::nullopt;
+        return false;
     }
     const UnixSeconds now = Now();
-    auto touch = m_store.TouchConnection(connectionId, MinuteOf(now), now);
-    return Admitted(touch, now, response) ? touch : std::nullopt;
+    return Admitted(touch(MinuteOf(now), now), now, response);
 }
 
 bool PublicApi::Admitted(const std::optional<ConnectionTouch>& touch, UnixSeconds now,
@@ -114,8 +114,11 @@ void PublicApi::Device(const httplib::Request& request, httplib::Response& respo
     const auto device = ReadDevice(*body);
     if (!device)
         return ReplyError(response, 400, "device needs operatingSystem and uniqueId strings and a memory integer");
-    if (!Admit(connectionId, response)) return;
-    m_store.SetDevice(connectionId, *device);
+    const auto touch = [&](UnixSeconds window, UnixSeconds now) {
+        return m_store.TouchConnectionAndSetDevice(connectionId, *device, window, now,
+                                                   m_limits.requestsPerConnectionPerMinute);
+    };
+    if (!Admit(connectionId, response, touch)) return;
     ReplyJson(response, 200, "{}");
 }
 
@@ -126,14 +129,20 @@ void PublicApi::User(const httplib::Request& request, httplib::Response& respons
         return ReplyError(response, 400, "the body must be a JSON object for this connection");
     const auto userId = StringMember(*body, "userId", kMaxTextLength);
     if (!userId) return ReplyError(response, 400, "userId must be a string of 1 to 256 bytes");
-    if (!Admit(connectionId, response)) return;
-    m_store.SetUser(connectionId, *userId);
+    const auto touch = [&](UnixSeconds window, UnixSeconds now) {
+        return m_store.TouchConnectionAndSetUser(connectionId, *userId, window, now,
+                                                 m_limits.requestsPerConnectionPerMinute);
+    };
+    if (!Admit(connectionId, response, touch)) return;
     ReplyJson(response, 200, "{}");
 }
 
 void PublicApi::Ping(const httplib::Request& request, httplib::Response& response) const {
     if (!ParseObject(request.body)) return ReplyError(response, 400, "the body must be a JSON object");
-    if (!Admit(request.matches[1], response)) return;
+    const auto touch = [&](UnixSeconds window, UnixSeconds now) {
+        return m_store.TouchConnection(request.matches[1], window, now);
+    };
+    if (!Admit(request.matches[1], response, touch)) return;
     ReplyJson(response, 200, "{}");
 }
 
@@ -143,11 +152,11 @@ void PublicApi::ViewAd(const httplib::Request& request, httplib::Response& respo
     if (adId.empty() || adId.size() > kMaxIdLength || adIdentifier.empty() || adIdentifier.size() > kMaxIdLength)
         return ReplyError(response, 400, "the ad id and identifier must be 1 to 128 bytes");
     const std::string connectionId = request.matches[1];
-    if (!IsConnectionId(connectionId)) return ReplyError(response, 404, "unknown connection");
-    const UnixSeconds now = Now();
-    const auto touch = m_store.TouchConnectionAndAddAdView(connectionId, adId, adIdentifier, MinuteOf(now), now,
-                                                           m_limits.requestsPerConnectionPerMinute);
-    if (!Admitted(touch, now, response)) return;
+    const auto touch = [&](UnixSeconds window, UnixSeconds now) {
+        return m_store.TouchConnectionAndAddAdView(connectionId, adId, adIdentifier, window, now,
+                                                   m_limits.requestsPerConnectionPerMinute);
+    };
+    if (!Admit(connectionId, response, touch)) return;
     ReplyJson(response, 200, "{}");
 }
 

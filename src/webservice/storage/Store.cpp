@@ -56,22 +56,38 @@ std::optional<ConnectionTouch> Store::TouchConnection(const std::string& connect
     return ReadTouch(Run(Sql::kTouchConnection, {connectionId, window, now}));
 }
 
+std::optional<ConnectionTouch> Store::TouchThen(const std::string& connectionId, UnixSeconds window,
+                                                UnixSeconds now, const SqlCall& then) const {
+    const SqlValue touch[]{connectionId, window, now};
+    const SqlCall calls[]{{Sql::kTouchConnection, touch}, then};
+    return ReadTouch(m_db.RunTogether(calls)[0]);
+}
+
+std::optional<ConnectionTouch> Store::TouchConnectionAndSetDevice(const std::string& connectionId,
+                                                                  const DeviceRecord& device, UnixSeconds window,
+                                                                  UnixSeconds now, int mostRequests) const {
+    const SqlValue set[]{connectionId, device.operatingSystem, device.memory, device.uniqueId,
+                         std::int64_t{mostRequests}};
+    return TouchThen(connectionId, window, now, {Sql::kSetDeviceWithinRate, set});
+}
+
+std::optional<ConnectionTouch> Store::TouchConnectionAndSetUser(const std::string& connectionId,
+                                                                const std::string& userId, UnixSeconds window,
+                                                                UnixSeconds now, int mostRequests) const {
+    const SqlValue set[]{connectionId, userId, std::int64_t{mostRequests}};
+    return TouchThen(connectionId, window, now, {Sql::kSetUserWithinRate, set});
+}
+
 std::optional<ConnectionTouch> Store::TouchConnectionAndAddAdView(const std::string& connectionId,
                                                                   const std::string& adId,
                                                                   const std::string& adIdentifier, UnixSeconds window,
                                                                   UnixSeconds now, int mostRequests) const {
-    const SqlValue touch[]{connectionId, window, now};
     const SqlValue view[]{connectionId, adId, adIdentifier, now, std::int64_t{mostRequests}};
-    const SqlCall calls[]{{Sql::kTouchConnection, touch}, {Sql::kInsertAdViewWithinRate, view}};
-    return ReadTouch(m_db.RunTogether(calls)[0]);
+    return TouchThen(connectionId, window, now, {Sql::kInsertAdViewWithinRate, view});
 }
 
 void Store::SetDevice(const std::string& connectionId, const DeviceRecord& device) const {
     Run(Sql::kSetDevice, {connectionId, device.operatingSystem, device.memory, device.uniqueId});
-}
-
-void Store::SetUser(const std::string& connectionId, const std::string& userId) const {
-    Run(Sql::kSetUser, {connectionId, userId});
 }
 
 void Store::AddAdView(const std::string& connectionId, const std::string& gameId, const std::string& adId,

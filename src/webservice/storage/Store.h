@@ -74,8 +74,14 @@ public:
     std::optional<ConnectionTouch> TouchConnection(const std::string& connectionId, UnixSeconds window,
                                                    UnixSeconds now) const;
     void SetDevice(const std::string& connectionId, const DeviceRecord& device) const;
-    void SetUser(const std::string& connectionId, const std::string& userId) const;
-    // TouchConnection and, while the connection has at most `mostRequests` in the window, AddAdView.
+    // TouchConnection and, in the same unit while the connection has at most `mostRequests` in the window,
+    // the change named.
+    std::optional<ConnectionTouch> TouchConnectionAndSetDevice(const std::string& connectionId,
+                                                               const DeviceRecord& device, UnixSeconds window,
+                                                               UnixSeconds now, int mostRequests) const;
+    std::optional<ConnectionTouch> TouchConnectionAndSetUser(const std::string& connectionId,
+                                                             const std::string& userId, UnixSeconds window,
+                                                             UnixSeconds now, int mostRequests) const;
     std::optional<ConnectionTouch> TouchConnectionAndAddAdView(const std::string& connectionId, const std::string& adId,
                                                                const std::string& adIdentifier, UnixSeconds window,
                                                                UnixSeconds now, int mostRequests) const;
@@ -107,6 +113,9 @@ private:
     std::vector<SqlRow> Run(const SqlStatement& statement, std::initializer_list<SqlValue> parameters) const {
         return m_db.Run(statement, std::span<const SqlValue>(parameters.begin(), parameters.size()));
     }
+
+    std::optional<ConnectionTouch> TouchThen(const std::string& connectionId, UnixSeconds window, UnixSeconds now,
+                                             const SqlCall& then) const;
 
     SqlDatabase& m_db;
 };
