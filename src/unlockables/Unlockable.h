@@ -66,6 +66,8 @@ public:
     // The display name in the player's language.
     virtual std::string GetName() const;
     void Activate() { OnActivate(); }
+    // False for an item that takes effect by being owned alone: it is never the one in use.
+    virtual bool CanBeInUse() const { return true; }
     // Applies the item when it is put in use (and at start-up, when it is in use).
     virtual void OnActivate() {}
     // Takes effect after the item was unlocked (also again, when it already was).

@@ -53,6 +53,12 @@ Unlockable* FirstUnlockedByDefault(const UnlockableCategory& category) {
     return nullptr;
 }
 
+// A category of items that only need to be owned (placed scenery) has no item in use.
+bool HasItemInUse(const UnlockableCategory& category) {
+    return std::any_of(category.unlockables.begin(), category.unlockables.end(),
+                       [](const Ref<Unlockable>& entry) { return entry && entry->CanBeInUse(); });
+}
+
 bool IsListed(const std::vector<std::string>& guids, const std::string& guid) {
     return std::find(guids.begin(), guids.end(), guid) != guids.end();
 }
@@ -114,6 +120,7 @@ std::vector<Unlockable*> UnlockablesManager::GetUnlockablesInUse() {
     const UnlockablesManager* manager = Instance();
     std::vector<Unlockable*> inUse;
     for (const UnlockableCategory& category : Categories()) {
+        if (!HasItemInUse(category)) continue;
         const std::string* guid = manager ? InUseGuid(*manager->Data(), category) : nullptr;
         inUse.push_back(guid ? GetUnlockableByGUID(*guid) : nullptr);
     }
@@ -136,7 +143,7 @@ void UnlockablesManager::UnlockUnlockable(Unlockable& unlockable, const Callback
 }
 
 void UnlockablesManager::SetInUse(Unlockable& unlockable) {
-    if (!unlockable.Unlocked()) return;
+    if (!unlockable.Unlocked() || !unlockable.CanBeInUse()) return;
     for (const UnlockableCategory& category : Categories()) {
         if (!category.Contains(unlockable)) continue;
         Data()->unlockablesInUse[category.GUID] = unlockable.GUID();
@@ -197,6 +204,7 @@ void UnlockablesManager::Ready() {
 void UnlockablesManager::SetUnlockablesInUse() {
     std::map<std::string, std::string>& inUse = Data()->unlockablesInUse;
     for (const UnlockableCategory& category : Categories()) {
+        if (!HasItemInUse(category)) continue;
         if (!inUse.contains(category.GUID)) {
             const Unlockable* first = FirstUnlockedByDefault(category);
             if (!first) {

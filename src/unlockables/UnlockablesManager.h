@@ -46,7 +46,8 @@ public:
     std::span<const Platform::Ref<Unlockable>> AllUnlockables() const;
     // The first item of the GUID table with exactly this GUID; none, with a warning, if there is none.
     static Unlockable* GetUnlockableByGUID(const std::string& GUID);
-    // One entry per category, in category order: the item in use, or none when its GUID is unknown.
+    // One entry per category that has an item in use (placed scenery has none), in category order:
+    // the item in use, or none when its GUID is unknown.
     static std::vector<Unlockable*> GetUnlockablesInUse();
 
     // Puts an unlocked item in use in its category and applies it; EnabledUnlockableEvent follows

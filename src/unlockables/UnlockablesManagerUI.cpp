@@ -89,7 +89,7 @@ UIModalWidget* UnlockablesManagerUI::CreateUnlockableMondalShowcase(Unlockable& 
     UIModalWidget* showcase = Platform::Asset::Copy(*settings->unlockableShowcaseModal);
     showcase->Activate();
     showcase->AddContent(UI::UnlockableShowcaseContent::New(unlockable), nullptr);
-    if (unlockable.useable) {
+    if (unlockable.useable && unlockable.CanBeInUse()) {
         const Fernix::UI::ApplicationUIData* ui = Fernix::UI::UIManager::Defaults();
         const Ref<Unlockable> live(&unlockable);
         showcase->AddOption(ModalOption::New(Localized("use_button_text"), [live] {

@@ -1,6 +1,7 @@
 // Coins buy a board, as a player buys it: coins from a game, the unlockables button tapped, a drag to
 // the board's page, the unlock confirmed, the showcase, "Use"; the next game rides the board and a
-// restart keeps it.
+// restart keeps it. Coins buy the park's placed scenery on the scenery tab, which then stands in the
+// park.
 
 #include "support/ScenarioTest.h"
 
@@ -12,7 +13,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PageScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "skatepark/scenery/AIPath.h"
+#include "skatepark/scenery/AIPathNode.h"
+#include "skatepark/unlockables/PlacedUnlockable.h"
+#include "skatepark/unlockables/PlacedUnlockableBehaviour.h"
 #include "skatepark/unlockables/SkateboardUnlockable.h"
+#include "unlockables/UnlockablesManager.h"
 #include "ui/hud/UIBottomRightButtonsWidget.h"
 #include "unlockables/ApplicationUnlockablesData.h"
 #include "unlockables/ui/UIModalUnlockableRendererContent.h"
@@ -23,7 +29,9 @@ using namespace Fernix::Platform;
 using Fernix::Currency::CurrencyManager;
 using Fernix::Currency::CurrencyType;
 using Fernix::UI::UIModalWidget;
+using Fernix::Unlockables::UnlockablesManager;
 using Fernix::Unlockables::UI::UIModalUnlockableRendererContent;
+using Fernix::Unlockables::UI::UnlockablesModalWidget;
 
 namespace {
 
@@ -48,11 +56,42 @@ protected:
                 }
         FAIL() << "no unlockables button in the column";
     }
-    static UIModalUnlockableRendererContent* Page() {
+    static UnlockablesModalWidget* Dialog() {
         for (const auto& dialog : UIModalWidget::GetActiveModals())
-            if (auto* unlockables = dynamic_cast<Fernix::Unlockables::UI::UnlockablesModalWidget*>(dialog.Get()))
-                return dynamic_cast<UIModalUnlockableRendererContent*>(unlockables->modalContent.Get());
+            if (auto* unlockables = dynamic_cast<UnlockablesModalWidget*>(dialog.Get())) return unlockables;
         return nullptr;
+    }
+    static UIModalUnlockableRendererContent* Page() {
+        UnlockablesModalWidget* dialog = Dialog();
+        return dialog ? dynamic_cast<UIModalUnlockableRendererContent*>(dialog->modalContent.Get()) : nullptr;
+    }
+    static PlacedUnlockable& FoodTruck() {
+        return *Resources::Load<PlacedUnlockable>("skatepark/unlockables/placed/FoodTruck");
+    }
+    // The unlockables button, then the tab with the scenery icon.
+    void OpenSceneryTab() {
+        TapUnlockablesButton();
+        ASSERT_NE(Dialog(), nullptr) << "the button opened the unlockables dialog";
+        for (const auto& [tab, category] : Dialog()->buttonAndScreens)
+            if (category->uiImage.Get() == Resources::Load<Sprite>("ui/sprites/SceneryIcon")) {
+                Tap(static_cast<const RectTransform&>(tab->GetButton()->GetTransform()));
+                run.Seconds(1.0);
+                return;
+            }
+        FAIL() << "no scenery tab";
+    }
+    // The plaza's food truck in the scene and the walkers' nodes it closes while it is not owned.
+    static PlacedUnlockableBehaviour& TruckInPark() {
+        auto* look = GameObject::FindObjectOfType<PlacedUnlockableBehaviour>();
+        EXPECT_TRUE(look && look->placedUnlockable.Get() == &FoodTruck());
+        return *look;
+    }
+    static std::vector<const AIPathNode*> NodesBehindTheTruck() {
+        std::vector<const AIPathNode*> gated;
+        if (const auto* path = GameObject::FindObjectOfType<AIPath>())
+            for (const Ref<AIPathNode>& node : path->nodes)
+                if (node && node->enabledIf.Get() == &FoodTruck()) gated.push_back(node.Get());
+        return gated;
     }
     static const ModalOption* OptionOfTop(const std::string& label) {
         for (const auto& option : UIModalWidget::GetActiveModals().back()->GetModalOptions())
@@ -126,4 +165,59 @@ TEST_F(UnlockablesScenarioTest, WithTooFewCoinsTheUnlockIsNotUsableAndNothingIsP
     run.Seconds(1.0);
     EXPECT_EQ(Coins(), 100);
     EXPECT_FALSE(Board("Maple").Unlocked());
+}
+
+TEST_F(UnlockablesScenarioTest, CoinsBuyTheFoodTruckOnTheSceneryTabOnceAndItStandsInThePlazaWithItsWayOpen) {
+    CurrencyManager::AddCurrency(CurrencyType::Normal, 600);
+    run.Seconds(4.5);
+    ASSERT_FALSE(TruckInPark().unlockedDisplay->ActiveSelf()) << "for sale at first";
+    const std::vector<const AIPathNode*> gated = NodesBehindTheTruck();
+    ASSERT_FALSE(gated.empty());
+    EXPECT_FALSE(gated.front()->IsAvailible());
+
+    OpenSceneryTab();
+    ASSERT_NE(Page(), nullptr);
+    ASSERT_EQ(Page()->ItemOnPage(Page()->CurrentPage()), &FoodTruck()) << "the truck's page comes first";
+    ASSERT_EQ(Page()->activeButton->discription, "Unlock");
+    TapOption(*Page()->activeButton);
+    run.Seconds(kDialogSettleSeconds);
+    const ModalOption* unlock = OptionOfTop("Unlock");
+    ASSERT_NE(unlock, nullptr) << "the price confirmation";
+    TapOption(*unlock);
+    Tap(*unlock->GetRectTransform()); // pressed twice in a hurry
+    EXPECT_EQ(Coins(), 0) << "paid once";
+    EXPECT_TRUE(FoodTruck().Unlocked());
+
+    run.Seconds(1.5);
+    EXPECT_EQ(OptionOfTop("Use"), nullptr) << "the showcase offers no use: owning the truck places it";
+    UIModalWidget::GetActiveModals().back()->Close();
+    run.Seconds(1.5);
+    ASSERT_NE(Page(), nullptr) << "back on the scenery page";
+    EXPECT_EQ(Page()->activeButton->discription, "Unlocked");
+    EXPECT_FALSE(FoodTruck().InUse());
+    for (const Fernix::Unlockables::Unlockable* inUse : UnlockablesManager::GetUnlockablesInUse())
+        EXPECT_NE(inUse, nullptr) << "the board and the park stay in use";
+
+    EXPECT_TRUE(TruckInPark().unlockedDisplay->ActiveSelf());
+    EXPECT_FALSE(TruckInPark().notUnlockedDisplay->ActiveSelf());
+    for (const AIPathNode* node : gated)
+        EXPECT_TRUE(node->IsAvailible()) << "the walkers' way past the truck opens";
+}
+
+TEST_F(UnlockablesScenarioTest, WithTooFewCoinsTheFoodTruckCannotBeBoughtAndStaysForSale) {
+    CurrencyManager::AddCurrency(CurrencyType::Normal, 599);
+    run.Seconds(4.5);
+    OpenSceneryTab();
+    ASSERT_NE(Page(), nullptr);
+    TapOption(*Page()->activeButton);
+    run.Seconds(kDialogSettleSeconds);
+    const ModalOption* unlock = OptionOfTop("Unlock");
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_FALSE(unlock->GetButton()->IsInteractable());
+    Tap(*unlock->GetRectTransform());
+    run.Seconds(1.0);
+    EXPECT_EQ(Coins(), 599);
+    EXPECT_FALSE(FoodTruck().Unlocked());
+    EXPECT_FALSE(TruckInPark().unlockedDisplay->ActiveSelf());
+    EXPECT_TRUE(TruckInPark().notUnlockedDisplay->ActiveSelf());
 }

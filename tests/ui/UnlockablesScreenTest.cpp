@@ -98,7 +98,7 @@ TEST_F(UnlockablesScreenTest, TheColumnButtonOpensTheDialogWithABackButtonAndOne
     }
     ASSERT_TRUE(opened) << "no column button opens the unlockables dialog";
     UnlockablesModalWidget& dialog = *Dialog();
-    ASSERT_EQ(dialog.buttonAndScreens.size(), 2u);
+    ASSERT_EQ(dialog.buttonAndScreens.size(), 3u) << "boards, parks, scenery";
     EXPECT_EQ(dialog.buttonAndScreens[0].second, &Boards());
     EXPECT_EQ(dialog.buttonAndScreens[0].first->GetButton()->GetTransform().GetChild(0)->GetGameObject()
                   ->GetComponent<Platform::Image>()->GetSprite(),

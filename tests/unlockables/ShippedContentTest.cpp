@@ -9,6 +9,7 @@
 #include "gameplay/modules/GameplayScoreModule.h"
 #include "gameplay/objects/InfinityGameplayObject.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/ui/Sprite.h"
 #include "unlockables/ApplicationUnlockablesData.h"
 #include "unlockables/Guid.h"
 #include "unlockables/Unlockable.h"
@@ -61,7 +62,7 @@ protected:
 } // namespace
 
 TEST_F(ShippedContentTest, BoardsAndParksComeInEveryRarityWithTheFirstOfEachOwnedFromTheStart) {
-    ASSERT_EQ(Settings().unlockableCategories.size(), 2u);
+    ASSERT_EQ(Settings().unlockableCategories.size(), 3u);
     const std::vector<Unlockable*> boards = Category(0);
     const std::vector<Unlockable*> parks = Category(1);
     EXPECT_GE(boards.size(), 6u);
@@ -75,6 +76,13 @@ TEST_F(ShippedContentTest, BoardsAndParksComeInEveryRarityWithTheFirstOfEachOwne
         for (std::size_t i = 1; i < category.size(); ++i)
             EXPECT_FALSE(category[i]->unlockedByDefault) << category[i]->AssetName();
     }
+    const std::vector<Unlockable*> scenery = Category(2);
+    ASSERT_GE(scenery.size(), 2u);
+    for (const Unlockable* item : scenery) {
+        EXPECT_EQ(item->Type().name, "Skatepark.PlacedUnlockable") << item->AssetName();
+        EXPECT_FALSE(item->unlockedByDefault) << item->AssetName() << ": scenery is bought";
+        EXPECT_NE(item->uiImage.Get(), nullptr) << item->AssetName();
+    }
 }
 
 TEST_F(ShippedContentTest, EveryItemIsInTheGuidTableWithANameKeyAndAPriceInOneCurrency) {
@@ -85,12 +93,8 @@ TEST_F(ShippedContentTest, EveryItemIsInTheGuidTableWithANameKeyAndAPriceInOneCu
     std::set<const Unlockable*> table;
     for (const auto& entry : Settings().allUnlockables)
         table.insert(entry.Get());
-    // Only scenery placed in a park is sold outside the categories, from the park itself.
-    for (const Unlockable* item : table) {
-        if (!categorised.contains(item)) {
-            EXPECT_EQ(item->Type().name, "Skatepark.PlacedUnlockable") << item->AssetName();
-        }
-    }
+    for (const Unlockable* item : table)
+        EXPECT_TRUE(categorised.contains(item)) << item->AssetName() << " is on no page of the shop";
     for (const Unlockable* item : categorised)
         EXPECT_TRUE(table.contains(item)) << item->AssetName();
 

@@ -202,6 +202,54 @@ void ParkCanyon(Canvas& c) {
               {{0, 150}, {40, 160}, {70, 120}, {110, 130}, {140, 100}, {180, 140}, {220, 125}, {256, 160}});
 }
 
+// A tree: the scenery tab's icon.
+void SceneryIcon(Canvas& c) {
+    c.Paint(Segment({64, 16}, {64, 60}, 7), white);
+    c.Paint(Union(Circle({64, 78}, 30), Union(Circle({44, 66}, 20), Circle({84, 66}, 20))), white);
+}
+
+// The backdrop of a placed item's picture: sky and pavement.
+void PaintSceneryBackdrop(Canvas& c) {
+    const float w = static_cast<float>(c.Width());
+    c.Paint(RoundedBox(Centre(c), HalfSize(c), 18), Color{0.6f, 0.82f, 0.95f, 1});
+    c.Paint(RoundedBox({w / 2, 22}, {w / 2, 22}, 0, 0, 18, 18), Color{0.7f, 0.7f, 0.66f, 1});
+}
+
+void PlacedFoodTruck(Canvas& c) {
+    PaintSceneryBackdrop(c);
+    const Color body{0.95f, 0.55f, 0.2f, 1};
+    const Color tyre{0.2f, 0.2f, 0.24f, 1};
+    c.Paint(RoundedBox({112, 90}, {72, 44}, 8), body);
+    c.Paint(RoundedBox({204, 74}, {24, 28}, 10, 4, 4, 4), body);
+    c.Paint(RoundedBox({208, 86}, {14, 10}, 3), Color{0.42f, 0.52f, 0.66f, 1});
+    c.Paint(RoundedBox({112, 98}, {50, 18}, 3), Color{0.3f, 0.2f, 0.15f, 1});
+    for (int stripe = 0; stripe < 5; ++stripe) {
+        const float x = 62.0f + 20.0f * static_cast<float>(stripe);
+        c.Paint(RoundedBox({x + 10, 126}, {10, 8}, 0, 0, 8, 8), stripe % 2 == 0 ? white : Color{0.85f, 0.2f, 0.2f, 1});
+    }
+    for (const float x : {72.0f, 196.0f}) {
+        c.Paint(Circle({x, 44}, 16), tyre);
+        c.Paint(Circle({x, 44}, 6), Color{0.7f, 0.7f, 0.72f, 1});
+    }
+}
+
+void PlacedFerrisWheel(Canvas& c) {
+    PaintSceneryBackdrop(c);
+    const Color frame{0.85f, 0.25f, 0.3f, 1};
+    const Vector2 hub{128, 110};
+    const float radius = 62;
+    c.Paint(Segment(hub, {92, 40}, 5), Color{0.5f, 0.5f, 0.56f, 1});
+    c.Paint(Segment(hub, {164, 40}, 5), Color{0.5f, 0.5f, 0.56f, 1});
+    c.Paint(Outline(Circle(hub, radius), 4), frame);
+    for (int spoke = 0; spoke < 8; ++spoke) {
+        const float a = static_cast<float>(spoke) * pi / 4.0f;
+        const Vector2 rim = hub + Vector2{std::cos(a), std::sin(a)} * radius;
+        c.Paint(Segment(hub, rim, 2), frame);
+        c.Paint(RoundedBox(rim - Vector2{0, 8}, {8, 7}, 3), spoke % 2 == 0 ? gold : Color{0.25f, 0.55f, 0.85f, 1});
+    }
+    c.Paint(Circle(hub, 7), white);
+}
+
 // A building's wall, tinted by its material: rows of glass under a light band at the top. Tiles
 // across a box face, so the windows keep their spacing on wide and tall buildings alike.
 void Facade(Canvas& c) {
@@ -254,6 +302,9 @@ const std::vector<Sprite>& AllSprites() {
         {"ParkRooftop", 256, 192, ParkRooftop},
         {"ParkCanyon", 256, 192, ParkCanyon},
         {"Facade", 128, 128, Facade},
+        {"SceneryIcon", 128, 128, SceneryIcon},
+        {"PlacedFoodTruck", 256, 192, PlacedFoodTruck},
+        {"PlacedFerrisWheel", 256, 192, PlacedFerrisWheel},
     };
     return sprites;
 }

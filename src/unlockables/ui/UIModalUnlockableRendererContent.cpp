@@ -244,7 +244,9 @@ void UIModalUnlockableRendererContent::BuildButton(int pageNumber) {
     if (activeButton) activeButton->Destroy();
     const Ref<Unlockable> live(item);
     const Ref<UIModalUnlockableRendererContent> page(this);
-    if (item->Unlocked() && item->InUse()) {
+    if (item->Unlocked() && !item->CanBeInUse()) {
+        activeButton = ModalOption::New(Localized("unlocked_button_text"), nullptr, kClear);
+    } else if (item->Unlocked() && item->InUse()) {
         activeButton = ModalOption::New(Localized("active_button_text"), nullptr, kClear);
     } else if (item->Unlocked()) {
         activeButton = ModalOption::New(Localized("use_button_text"), [live] {
