@@ -23,11 +23,10 @@ UnixSeconds Now() {
 
 UnixSeconds MinuteOf(UnixSeconds seconds) { return seconds / 60; }
 
-OrderedJson GameData(const Store& store, const std::string& gameId) {
+OrderedJson GameData(const GameDataRecord& data) {
     OrderedJson events = OrderedJson::array();
-    for (const std::string& identifier : store.ActiveEvents(gameId, Now()))
-        events.push_back({{"EventIdentifier", identifier}});
-    const auto settings = store.AdSettings(gameId);
+    for (const std::string& identifier : data.activeEvents) events.push_back({{"EventIdentifier", identifier}});
+    const auto& settings = data.adSettings;
     OrderedJson adSettings = settings ? OrderedJson::parse(*settings, nullptr, false) : OrderedJson::object();
     if (!adSettings.is_object()) adSettings = OrderedJson::object();
     return {{"activeEvents", std::move(events)}, {"adsettings", std::move(adSettings)}};
@@ -77,29 +76,34 @@ void PublicApi::Connect(const httplib::Request& request, httplib::Response& resp
     if (!m_connectLimiter.Allow(request.remote_addr, MinuteOf(now)))
         return ReplyError(response, 429, "too many new connections from this address");
     const std::string connectionId = NewConnectionId();
-    if (!m_store.CreateConnection(connectionId, *gameId, request.remote_addr, now, MinuteOf(now)))
-        return ReplyError(response, 404, "unknown game");
-    const OrderedJson reply{{"connectionId", connectionId}, {"gameData", GameData(m_store, *gameId)}};
+    const auto data = m_store.CreateConnection(connectionId, *gameId, request.remote_addr, now, MinuteOf(now));
+    if (!data) return ReplyError(response, 404, "unknown game");
+    const OrderedJson reply{{"connectionId", connectionId}, {"gameData", GameData(*data)}};
     ReplyJson(response, 200, reply.dump());
 }
 
-std::optional<ConnectionTouch> PublicApi::Admit(const std::string& connectionId, httplib::Response& response) const {
+template <typename Touch>
+bool PublicApi::Admit(const std::string& connectionId, httplib::Response& response, Touch&& touch) const {
     if (!IsConnectionId(connectionId)) {
         ReplyError(response, 404, "unknown connection");
-        return std::nullopt;
+        return false;
     }
     const UnixSeconds now = Now();
-    auto touch = m_store.TouchConnection(connectionId, MinuteOf(now), now);
+    return Admitted(touch(MinuteOf(now), now), now, response);
+}
+
+bool PublicApi::Admitted(const std::optional<ConnectionTouch>& touch, UnixSeconds now,
+                         httplib::Response& response) const {
     if (!touch) {
         ReplyError(response, 404, "unknown connection");
-        return std::nullopt;
+        return false;
     }
     if (touch->requestsInWindow > m_limits.requestsPerConnectionPerMinute) {
         response.set_header("Retry-After", std::to_string(60 - now % 60));
         ReplyError(response, 429, "too many requests for this connection");
-        return std::nullopt;
+        return false;
     }
-    return touch;
+    return true;
 }
 
 void PublicApi::Device(const httplib::Request& request, httplib::Response& response) const {
@@ -110,8 +114,11 @@ void PublicApi::Device(const httplib::Request& request, httplib::Response& respo
     const auto device = ReadDevice(*body);
     if (!device)
         return ReplyError(response, 400, "device needs operatingSystem and uniqueId strings and a memory integer");
-    if (!Admit(connectionId, response)) return;
-    m_store.SetDevice(connectionId, *device);
+    const auto touch = [&](UnixSeconds window, UnixSeconds now) {
+        return m_store.TouchConnectionAndSetDevice(connectionId, *device, window, now,
+                                                   m_limits.requestsPerConnectionPerMinute);
+    };
+    if (!Admit(connectionId, response, touch)) return;
     ReplyJson(response, 200, "{}");
 }
 
@@ -122,14 +129,20 @@ void PublicApi::User(const httplib::Request& request, httplib::Response& respons
         return ReplyError(response, 400, "the body must be a JSON object for this connection");
     const auto userId = StringMember(*body, "userId", kMaxTextLength);
     if (!userId) return ReplyError(response, 400, "userId must be a string of 1 to 256 bytes");
-    if (!Admit(connectionId, response)) return;
-    m_store.SetUser(connectionId, *userId);
+    const auto touch = [&](UnixSeconds window, UnixSeconds now) {
+        return m_store.TouchConnectionAndSetUser(connectionId, *userId, window, now,
+                                                 m_limits.requestsPerConnectionPerMinute);
+    };
+    if (!Admit(connectionId, response, touch)) return;
     ReplyJson(response, 200, "{}");
 }
 
 void PublicApi::Ping(const httplib::Request& request, httplib::Response& response) const {
     if (!ParseObject(request.body)) return ReplyError(response, 400, "the body must be a JSON object");
-    if (!Admit(request.matches[1], response)) return;
+    const auto touch = [&](UnixSeconds window, UnixSeconds now) {
+        return m_store.TouchConnection(request.matches[1], window, now);
+    };
+    if (!Admit(request.matches[1], response, touch)) return;
     ReplyJson(response, 200, "{}");
 }
 
@@ -139,9 +152,11 @@ void PublicApi::ViewAd(const httplib::Request& request, httplib::Response& respo
     if (adId.empty() || adId.size() > kMaxIdLength || adIdentifier.empty() || adIdentifier.size() > kMaxIdLength)
         return ReplyError(response, 400, "the ad id and identifier must be 1 to 128 bytes");
     const std::string connectionId = request.matches[1];
-    const auto touch = Admit(connectionId, response);
-    if (!touch) return;
-    m_store.AddAdView(connectionId, touch->gameId, adId, adIdentifier, Now());
+    const auto touch = [&](UnixSeconds window, UnixSeconds now) {
+        return m_store.TouchConnectionAndAddAdView(connectionId, adId, adIdentifier, window, now,
+                                                   m_limits.requestsPerConnectionPerMinute);
+    };
+    if (!Admit(connectionId, response, touch)) return;
     ReplyJson(response, 200, "{}");
 }
 

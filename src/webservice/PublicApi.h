@@ -29,8 +29,12 @@ private:
     void Ping(const httplib::Request& request, httplib::Response& response) const;
     void ViewAd(const httplib::Request& request, httplib::Response& response) const;
 
-    // The connection counted against its rate, or nothing with the error reply already made.
-    std::optional<ConnectionTouch> Admit(const std::string& connectionId, httplib::Response& response) const;
+    // The connection counted against its rate by `touch(window, now)` (a Store call that also makes the
+    // request's change while within the rate); false with the error reply already made.
+    template <typename Touch>
+    bool Admit(const std::string& connectionId, httplib::Response& response, Touch&& touch) const;
+    // False with the error reply made when the connection is unknown or over its rate.
+    bool Admitted(const std::optional<ConnectionTouch>& touch, UnixSeconds now, httplib::Response& response) const;
 
     const Store& m_store;
     const ServiceLimits m_limits;

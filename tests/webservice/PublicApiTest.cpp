@@ -146,6 +146,20 @@ TEST_P(PublicApiTest, EachConnectionHasItsOwnRateAndEachAddressItsConnectionRate
     EXPECT_GE(retryAfter, 1);
     EXPECT_LE(retryAfter, 60);
     EXPECT_EQ(Post("/api/public/connection/" + second + "/ping", "{}")->status, 200);
+
+    // Over the rate, device, user and ad view are refused and store nothing; an ad view within it is stored.
+    const json device{{"device", {{"operatingSystem", "x"}, {"memory", 1}, {"uniqueId", "u"}}}};
+    EXPECT_EQ(Post("/api/public/connection/" + first + "/device", device.dump())->status, 429);
+    EXPECT_EQ(Post("/api/public/connection/" + first + "/user", R"({"userId": "p"})")->status, 429);
+    static constexpr SqlStatement changed{
+        1005, "SELECT COUNT(*) FROM connections WHERE (operating_system IS NOT NULL OR user_id IS NOT NULL) "
+              "AND $1 <> ''"};
+    EXPECT_THAT(Query(Database(), changed, first), ElementsAre(SqlRow{"0"}));
+    EXPECT_EQ(Get("/api/public/viewad/" + first + "/Android_banner/banner")->status, 429);
+    EXPECT_EQ(Get("/api/public/viewad/" + second + "/Android_banner/banner")->status, 200);
+    EXPECT_EQ(Get("/api/public/viewad/" + second + "/Android_banner/banner")->status, 429);
+    static constexpr SqlStatement viewers{1004, "SELECT connection_id FROM ad_views WHERE $1 <> ''"};
+    EXPECT_THAT(Query(Database(), viewers, first), ElementsAre(SqlRow{second}));
 }
 
 TEST_P(PublicApiTest, TheAddressEchoAnswersInPlainText) {

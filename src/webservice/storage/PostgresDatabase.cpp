@@ -35,29 +35,22 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    std::vector<SqlRow> Run(const SqlStatement& statement, std::span<const SqlValue> parameters) {
+    // A single statement is its own transaction; several go out together as one pipeline, which the server
+    // runs as one implicit transaction: one round trip, and a failure undoes all of them.
+    std::vector<std::vector<SqlRow>> RunTogether(std::span<const SqlCall> calls) {
         if (PQstatus(m_conn) != CONNECTION_OK) Reconnect();
-        char name[16];
-        std::snprintf(name, sizeof name, "s%d", statement.id);
-        if (!m_prepared.contains(statement.id)) {
-            Check(Result(PQprepare(m_conn, name, statement.text, 0, nullptr)), PGRES_COMMAND_OK);
-            m_prepared.insert(statement.id);
+        for (const SqlCall& call : calls) Prepare(call.statement);
+        if (calls.size() == 1) return {RunOne(calls.front())};
+        if (PQenterPipelineMode(m_conn) != 1) throw DatabaseError(std::string("PostgreSQL: ") + PQerrorMessage(m_conn));
+        for (const SqlCall& call : calls) {
+            const ParameterTexts parameters(call.parameters);
+            if (PQsendQueryPrepared(m_conn, Name(call.statement).data(), parameters.Count(), parameters.Values(),
+                                    nullptr, nullptr, 0) != 1)
+                Abandon();
         }
-        std::vector<std::string> texts(parameters.size());
-        std::vector<const char*> values(parameters.size(), nullptr);
-        for (std::size_t i = 0; i < parameters.size(); ++i) {
-            if (const auto* number = std::get_if<std::int64_t>(&parameters[i])) texts[i] = std::to_string(*number);
-            else if (const auto* text = std::get_if<std::string>(&parameters[i])) texts[i] = *text;
-            else continue;
-            values[i] = texts[i].c_str();
-        }
-        Result result(PQexecPrepared(m_conn, name, static_cast<int>(values.size()), values.data(), nullptr,
-                                     nullptr, 0));
-        const ExecStatusType status = PQresultStatus(result.get());
-        if (status != PGRES_TUPLES_OK) Check(std::move(result), PGRES_COMMAND_OK);
-        return status == PGRES_TUPLES_OK ? Rows(result.get()) : std::vector<SqlRow>{};
+        if (PQpipelineSync(m_conn) != 1) Abandon();
+        return PipelineResults(calls.size());
     }
-
     // Fixed scripts only (the schema): never text from outside.
     Result Execute(const char* script) {
         Result result(PQexec(m_conn, script));
@@ -85,6 +78,78 @@ public:
     }
 
 private:
+    // Text forms of the parameters, alive as long as libpq reads them.
+    class ParameterTexts {
+    public:
+        explicit ParameterTexts(std::span<const SqlValue> parameters)
+            : m_texts(parameters.size()), m_values(parameters.size(), nullptr) {
+            for (std::size_t i = 0; i < parameters.size(); ++i) {
+                if (const auto* number = std::get_if<std::int64_t>(&parameters[i])) m_texts[i] = std::to_string(*number);
+                else if (const auto* text = std::get_if<std::string>(&parameters[i])) m_texts[i] = *text;
+                else continue;
+                m_values[i] = m_texts[i].c_str();
+            }
+        }
+        int Count() const { return static_cast<int>(m_values.size()); }
+        const char* const* Values() const { return m_values.data(); }
+
+    private:
+        std::vector<std::string> m_texts;
+        std::vector<const char*> m_values;
+    };
+
+    struct StatementName {
+        char text[16];
+        const char* data() const { return text; }
+    };
+
+    static StatementName Name(const SqlStatement& statement) {
+        StatementName name{};
+        std::snprintf(name.text, sizeof name.text, "s%d", statement.id);
+        return name;
+    }
+
+    void Prepare(const SqlStatement& statement) {
+        if (m_prepared.contains(statement.id)) return;
+        Check(Result(PQprepare(m_conn, Name(statement).data(), statement.text, 0, nullptr)), PGRES_COMMAND_OK);
+        m_prepared.insert(statement.id);
+    }
+
+    std::vector<SqlRow> RunOne(const SqlCall& call) {
+        const ParameterTexts parameters(call.parameters);
+        Result result(PQexecPrepared(m_conn, Name(call.statement).data(), parameters.Count(), parameters.Values(),
+                                     nullptr, nullptr, 0));
+        const ExecStatusType status = PQresultStatus(result.get());
+        if (status != PGRES_TUPLES_OK) Check(std::move(result), PGRES_COMMAND_OK);
+        return status == PGRES_TUPLES_OK ? Rows(result.get()) : std::vector<SqlRow>{};
+    }
+
+    // Each statement's result, then the end of the pipeline; the first failure is raised after all are read.
+    std::vector<std::vector<SqlRow>> PipelineResults(std::size_t count) {
+        std::vector<std::vector<SqlRow>> results(count);
+        std::string failure;
+        for (auto& rows : results) {
+            const Result result(PQgetResult(m_conn));
+            const ExecStatusType status = PQresultStatus(result.get());
+            if (status == PGRES_TUPLES_OK) rows = Rows(result.get());
+            else if (status != PGRES_COMMAND_OK && failure.empty())
+                failure = result ? PQresultErrorMessage(result.get()) : PQerrorMessage(m_conn);
+            while (PGresult* rest = PQgetResult(m_conn)) PQclear(rest); // the null that ends a statement's results
+        }
+        const Result sync(PQgetResult(m_conn));
+        if (PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC || PQexitPipelineMode(m_conn) != 1) Abandon();
+        if (!failure.empty()) throw DatabaseError("PostgreSQL: " + failure);
+        return results;
+    }
+
+    // A pipeline that cannot be sent or read whole leaves the connection unusable: start it afresh.
+    [[noreturn]] void Abandon() {
+        const std::string reason = PQerrorMessage(m_conn);
+        PQreset(m_conn);
+        m_prepared.clear();
+        throw DatabaseError("PostgreSQL: " + reason);
+    }
+
     void Reconnect() {
         PQreset(m_conn);
         m_prepared.clear();
@@ -122,10 +187,10 @@ public:
         m_open = 1;
     }
 
-    std::vector<SqlRow> Run(const SqlStatement& statement, std::span<const SqlValue> parameters) override {
+    std::vector<std::vector<SqlRow>> RunTogether(std::span<const SqlCall> calls) override {
         std::unique_ptr<Connection> connection = Acquire();
         try {
-            auto rows = connection->Run(statement, parameters);
+            auto rows = connection->RunTogether(calls);
             Release(std::move(connection));
             return rows;
         } catch (...) {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -28,11 +29,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// One statement with its parameters, as part of a unit run together.
+struct SqlCall {
+    const SqlStatement& statement;
+    std::span<const SqlValue> parameters;
+};
+
 class SqlDatabase {
 public:
     virtual ~SqlDatabase() = default;
     // Thread-safe. Raises DatabaseError.
-    virtual std::vector<SqlRow> Run(const SqlStatement& statement, std::span<const SqlValue> parameters) = 0;
+    std::vector<SqlRow> Run(const SqlStatement& statement, std::span<const SqlValue> parameters) {
+        const SqlCall call{statement, parameters};
+        return std::move(RunTogether(std::span<const SqlCall>(&call, 1)).front());
+    }
+    // The calls in order, all or none of them kept, in one round trip where the engine allows;
+    // the rows of each call. Later calls see what earlier ones changed. Raises DatabaseError.
+    virtual std::vector<std::vector<SqlRow>> RunTogether(std::span<const SqlCall> calls) = 0;
 };
 
 struct DatabaseOptions {

@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <exception>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -37,12 +40,110 @@ public:
         sqlite3_close(m_db);
     }
 
-    std::vector<SqlRow> Run(const SqlStatement& statement, std::span<const SqlValue> parameters) override {
-        const std::lock_guard lock(m_mutex);
-        sqlite3_stmt* prepared = Prepared(statement);
+    // Units that arrive while others run share one transaction (group commit): each caller returns once the
+    // commit holding its unit is done, so nothing is answered before it is in the WAL.
+    std::vector<std::vector<SqlRow>> RunTogether(std::span<const SqlCall> calls) override {
+        ++m_queued;
+        std::unique_lock lock(m_mutex);
+        --m_queued;
+        const std::shared_ptr<CommitGroup> group = JoinGroup();
+        std::vector<std::vector<SqlRow>> results;
+        std::exception_ptr unitFailure;
+        try {
+            results = RunUnit(calls, *group);
+        } catch (const DatabaseError&) {
+            unitFailure = std::current_exception();
+        }
+        FinishUnit(lock, *group);
+        if (unitFailure) std::rethrow_exception(unitFailure);
+        if (!group->failure.empty()) throw DatabaseError(group->failure);
+        return results;
+    }
+
+private:
+    struct CommitGroup {
+        int units = 0;
+        std::string failure; // why the group's transaction was lost, if it was; set before `finished`
+        std::atomic<bool> finished = false;
+    };
+
+    // Beyond this many units a group commits even with more callers waiting, so none waits long.
+    static constexpr int kMostUnitsPerCommit = 256;
+
+    // Transaction control, prepared once like every other statement.
+    static constexpr SqlStatement kBegin{-1, "BEGIN IMMEDIATE"};
+    static constexpr SqlStatement kCommit{-2, "COMMIT"};
+    static constexpr SqlStatement kSavepoint{-3, "SAVEPOINT unit"};
+    static constexpr SqlStatement kRelease{-4, "RELEASE unit"};
+    static constexpr SqlStatement kRollbackToSavepoint{-5, "ROLLBACK TO unit"};
+
+    void Control(const SqlStatement& statement) { Step({statement, {}}); }
+
+    std::shared_ptr<CommitGroup> JoinGroup() {
+        if (!m_group) {
+            Control(kBegin);
+            m_group = std::make_shared<CommitGroup>();
+        }
+        return m_group;
+    }
+
+    // The first unit of a transaction is undone by rolling it back; a later one of several statements needs
+    // a savepoint (a single failed statement undoes only itself).
+    std::vector<std::vector<SqlRow>> RunUnit(std::span<const SqlCall> calls, const CommitGroup& group) {
+        const bool first = group.units == 0;
+        const bool savepoint = !first && calls.size() > 1;
+        if (savepoint) Control(kSavepoint);
+        try {
+            std::vector<std::vector<SqlRow>> results;
+            for (const SqlCall& call : calls) results.push_back(Step(call));
+            if (savepoint) Control(kRelease);
+            return results;
+        } catch (const DatabaseError& error) {
+            if (sqlite3_get_autocommit(m_db)) {
+                EndGroup(std::string("Lost with another request: ") + error.what());
+            } else if (first) {
+                sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+                EndGroup(error.what());
+            } else if (savepoint) {
+                Control(kRollbackToSavepoint);
+                Control(kRelease);
+            }
+            throw;
+        }
+    }
+
+    void FinishUnit(std::unique_lock<std::mutex>& lock, CommitGroup& group) {
+        if (group.finished) return;
+        ++group.units;
+        if (m_queued == 0 || group.units >= kMostUnitsPerCommit) return Commit();
+        // Waiting without the lock, so the next units run meanwhile and no waiter queues for it on waking.
+        lock.unlock();
+        group.finished.wait(false);
+    }
+
+    void Commit() {
+        try {
+            Control(kCommit);
+            EndGroup({});
+        } catch (const DatabaseError& error) {
+            if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            EndGroup(std::string("Commit failed: ") + error.what());
+        }
+    }
+
+    void EndGroup(std::string failure) {
+        m_group->failure = std::move(failure);
+        m_group->finished = true;
+        m_group->finished.notify_all();
+        m_group.reset();
+    }
+
+    std::vector<SqlRow> Step(const SqlCall& call) {
+        sqlite3_stmt* prepared = Prepared(call.statement);
         sqlite3_reset(prepared);
         sqlite3_clear_bindings(prepared);
-        for (std::size_t i = 0; i < parameters.size(); ++i) Bind(prepared, static_cast<int>(i) + 1, parameters[i]);
+        for (std::size_t i = 0; i < call.parameters.size(); ++i)
+            Bind(prepared, static_cast<int>(i) + 1, call.parameters[i]);
         std::vector<SqlRow> rows;
         int step = 0;
         while ((step = sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(ReadRow(prepared));
@@ -55,7 +156,6 @@ public:
         return rows;
     }
 
-private:
     sqlite3_stmt* Prepared(const SqlStatement& statement) {
         auto found = m_prepared.find(statement.id);
         if (found != m_prepared.end()) return found->second;
@@ -125,6 +225,8 @@ private:
 
     sqlite3* m_db = nullptr;
     std::mutex m_mutex;
+    std::atomic<int> m_queued = 0; // callers waiting for m_mutex
+    std::shared_ptr<CommitGroup> m_group; // the open transaction, if any
     std::unordered_map<int, sqlite3_stmt*> m_prepared;
 };
 

@@ -23,9 +23,18 @@ inline constexpr SqlStatement kTouchConnection{
         "window_start = $2, last_seen_at = $3 WHERE connection_id = $1 RETURNING window_requests, game_id"};
 inline constexpr SqlStatement kSetDevice{
     12, "UPDATE connections SET operating_system = $2, memory = $3, unique_id = $4 WHERE connection_id = $1"};
-inline constexpr SqlStatement kSetUser{13, "UPDATE connections SET user_id = $2 WHERE connection_id = $1"};
 inline constexpr SqlStatement kInsertAdView{
     14, "INSERT INTO ad_views (connection_id, game_id, ad_id, ad_identifier, viewed_at) VALUES ($1, $2, $3, $4, $5)"};
+// After kTouchConnection in one unit: each changes only a known connection still within its rate.
+inline constexpr SqlStatement kSetDeviceWithinRate{
+    16, "UPDATE connections SET operating_system = $2, memory = $3, unique_id = $4 "
+        "WHERE connection_id = $1 AND window_requests <= $5"};
+inline constexpr SqlStatement kSetUserWithinRate{
+    17, "UPDATE connections SET user_id = $2 WHERE connection_id = $1 AND window_requests <= $3"};
+inline constexpr SqlStatement kInsertAdViewWithinRate{
+    15, "INSERT INTO ad_views (connection_id, game_id, ad_id, ad_identifier, viewed_at) "
+        "SELECT connection_id, game_id, $2, $3, CAST($4 AS BIGINT) FROM connections "
+        "WHERE connection_id = $1 AND window_requests <= $5"};
 
 inline constexpr SqlStatement kActiveEvents{
     20, "SELECT identifier FROM events WHERE game_id = $1 AND active = 1 "

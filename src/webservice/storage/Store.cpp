@@ -16,6 +16,12 @@ std::optional<UnixSeconds> OptionalNumber(const std::optional<std::string>& text
 
 std::int64_t Number(const std::optional<std::string>& text) { return text ? std::stoll(*text) : 0; }
 
+// The rows of kTouchConnection.
+std::optional<ConnectionTouch> ReadTouch(const std::vector<SqlRow>& rows) {
+    if (rows.empty()) return std::nullopt;
+    return ConnectionTouch{rows[0][1].value_or(""), std::stoi(rows[0][0].value_or("0"))};
+}
+
 } // namespace
 
 bool Store::CreateGame(const std::string& gameId, const std::string& name, UnixSeconds now) const {
@@ -30,35 +36,63 @@ std::vector<GameRecord> Store::Games() const {
     return games;
 }
 
-bool Store::CreateConnection(const std::string& connectionId, const std::string& gameId,
-                             const std::string& clientAddress, UnixSeconds now, UnixSeconds window) const {
-    return !Run(Sql::kInsertConnection, {connectionId, gameId, clientAddress, now, window}).empty();
+std::optional<GameDataRecord> Store::CreateConnection(const std::string& connectionId, const std::string& gameId,
+                                                      const std::string& clientAddress, UnixSeconds now,
+                                                      UnixSeconds window) const {
+    const SqlValue insert[]{connectionId, gameId, clientAddress, now, window};
+    const SqlValue events[]{gameId, now};
+    const SqlValue settings[]{gameId};
+    const SqlCall calls[]{{Sql::kInsertConnection, insert}, {Sql::kActiveEvents, events}, {Sql::kAdSettings, settings}};
+    const auto results = m_db.RunTogether(calls);
+    if (results[0].empty()) return std::nullopt;
+    GameDataRecord data;
+    for (const SqlRow& row : results[1]) data.activeEvents.push_back(row[0].value_or(""));
+    if (!results[2].empty()) data.adSettings = results[2][0][0];
+    return data;
 }
 
 std::optional<ConnectionTouch> Store::TouchConnection(const std::string& connectionId, UnixSeconds window,
                                                       UnixSeconds now) const {
-    const auto rows = Run(Sql::kTouchConnection, {connectionId, window, now});
-    if (rows.empty()) return std::nullopt;
-    return ConnectionTouch{rows[0][1].value_or(""), std::stoi(rows[0][0].value_or("0"))};
+    return ReadTouch(Run(Sql::kTouchConnection, {connectionId, window, now}));
+}
+
+std::optional<ConnectionTouch> Store::TouchThen(const std::string& connectionId, UnixSeconds window,
+                                                UnixSeconds now, const SqlCall& then) const {
+    const SqlValue touch[]{connectionId, window, now};
+    const SqlCall calls[]{{Sql::kTouchConnection, touch}, then};
+    return ReadTouch(m_db.RunTogether(calls)[0]);
+}
+
+std::optional<ConnectionTouch> Store::TouchConnectionAndSetDevice(const std::string& connectionId,
+                                                                  const DeviceRecord& device, UnixSeconds window,
+                                                                  UnixSeconds now, int mostRequests) const {
+    const SqlValue set[]{connectionId, device.operatingSystem, device.memory, device.uniqueId,
+                         std::int64_t{mostRequests}};
+    return TouchThen(connectionId, window, now, {Sql::kSetDeviceWithinRate, set});
+}
+
+std::optional<ConnectionTouch> Store::TouchConnectionAndSetUser(const std::string& connectionId,
+                                                                const std::string& userId, UnixSeconds window,
+                                                                UnixSeconds now, int mostRequests) const {
+    const SqlValue set[]{connectionId, userId, std::int64_t{mostRequests}};
+    return TouchThen(connectionId, window, now, {Sql::kSetUserWithinRate, set});
+}
+
+std::optional<ConnectionTouch> Store::TouchConnectionAndAddAdView(const std::string& connectionId,
+                                                                  const std::string& adId,
+                                                                  const std::string& adIdentifier, UnixSeconds window,
+                                                                  UnixSeconds now, int mostRequests) const {
+    const SqlValue view[]{connectionId, adId, adIdentifier, now, std::int64_t{mostRequests}};
+    return TouchThen(connectionId, window, now, {Sql::kInsertAdViewWithinRate, view});
 }
 
 void Store::SetDevice(const std::string& connectionId, const DeviceRecord& device) const {
     Run(Sql::kSetDevice, {connectionId, device.operatingSystem, device.memory, device.uniqueId});
 }
 
-void Store::SetUser(const std::string& connectionId, const std::string& userId) const {
-    Run(Sql::kSetUser, {connectionId, userId});
-}
-
 void Store::AddAdView(const std::string& connectionId, const std::string& gameId, const std::string& adId,
                       const std::string& adIdentifier, UnixSeconds now) const {
     Run(Sql::kInsertAdView, {connectionId, gameId, adId, adIdentifier, now});
-}
-
-std::vector<std::string> Store::ActiveEvents(const std::string& gameId, UnixSeconds now) const {
-    std::vector<std::string> identifiers;
-    for (const SqlRow& row : Run(Sql::kActiveEvents, {gameId, now})) identifiers.push_back(row[0].value_or(""));
-    return identifiers;
 }
 
 std::vector<EventRecord> Store::Events(const std::string& gameId) const {

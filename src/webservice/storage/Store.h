@@ -38,6 +38,12 @@ struct ConnectionTouch {
     int requestsInWindow = 0;
 };
 
+// What a new connection is told about its game.
+struct GameDataRecord {
+    std::vector<std::string> activeEvents; // switched on with a window holding the connection's start
+    std::optional<std::string> adSettings; // the JSON text last stored, if any
+};
+
 struct DayCount {
     std::int64_t day = 0; // days since 1970-01-01 (UTC)
     std::string kind;     // the ad identifier, for ad views
@@ -60,19 +66,28 @@ public:
     bool GameExists(const std::string& gameId) const;
     std::vector<GameRecord> Games() const;
 
-    // False (and nothing stored) when the game is unknown.
-    bool CreateConnection(const std::string& connectionId, const std::string& gameId,
-                          const std::string& clientAddress, UnixSeconds now, UnixSeconds window) const;
+    // The game's data, or nothing (and nothing stored) when the game is unknown.
+    std::optional<GameDataRecord> CreateConnection(const std::string& connectionId, const std::string& gameId,
+                                                   const std::string& clientAddress, UnixSeconds now,
+                                                   UnixSeconds window) const;
     // Counts one request in `window` and marks the connection seen; nothing for an unknown id.
     std::optional<ConnectionTouch> TouchConnection(const std::string& connectionId, UnixSeconds window,
                                                    UnixSeconds now) const;
     void SetDevice(const std::string& connectionId, const DeviceRecord& device) const;
-    void SetUser(const std::string& connectionId, const std::string& userId) const;
+    // TouchConnection and, in the same unit while the connection has at most `mostRequests` in the window,
+    // the change named.
+    std::optional<ConnectionTouch> TouchConnectionAndSetDevice(const std::string& connectionId,
+                                                               const DeviceRecord& device, UnixSeconds window,
+                                                               UnixSeconds now, int mostRequests) const;
+    std::optional<ConnectionTouch> TouchConnectionAndSetUser(const std::string& connectionId,
+                                                             const std::string& userId, UnixSeconds window,
+                                                             UnixSeconds now, int mostRequests) const;
+    std::optional<ConnectionTouch> TouchConnectionAndAddAdView(const std::string& connectionId, const std::string& adId,
+                                                               const std::string& adIdentifier, UnixSeconds window,
+                                                               UnixSeconds now, int mostRequests) const;
     void AddAdView(const std::string& connectionId, const std::string& gameId, const std::string& adId,
                    const std::string& adIdentifier, UnixSeconds now) const;
 
-    // The identifiers switched on whose window holds `now`.
-    std::vector<std::string> ActiveEvents(const std::string& gameId, UnixSeconds now) const;
     std::vector<EventRecord> Events(const std::string& gameId) const;
     // False when the game has an event with that identifier already.
     bool CreateEvent(const std::string& gameId, const EventRecord& event) const;
@@ -98,6 +113,9 @@ private:
     std::vector<SqlRow> Run(const SqlStatement& statement, std::initializer_list<SqlValue> parameters) const {
         return m_db.Run(statement, std::span<const SqlValue>(parameters.begin(), parameters.size()));
     }
+
+    std::optional<ConnectionTouch> TouchThen(const std::string& connectionId, UnixSeconds window, UnixSeconds now,
+                                             const SqlCall& then) const;
 
     SqlDatabase& m_db;
 };
