@@ -8,6 +8,7 @@
 #include "unlockables/UnlockablesManager.h"
 #include "unlockables/ui/PreviewRig.h"
 #include "unlockables/ui/UIModalUnlockableRendererBigContent.h"
+#include "unlockables/ui/UIModalUnlockableRendererCurrencyContent.h"
 #include "unlockables/ui/UIModalUnlockableRendererPrefabContent.h"
 #include "unlockables/ui/UIRedeemCodeModalContent.h"
 #include "unlockables/ui/UnlockableShowcaseContent.h"
@@ -28,6 +29,8 @@ void RegisterUnlockablesTypes() {
     TypeOf<CurrencyUnlockable>();
     TypeOf<UI::UIModalUnlockableRendererContent>();
     TypeOf<UI::UIModalUnlockableRendererBigContent>();
+    TypeOf<UI::UIModalUnlockableRendererMultipleContent>();
+    TypeOf<UI::UIModalUnlockableRendererCurrencyContent>();
     TypeOf<UI::UIModalUnlockableRendererPrefabContent>();
     TypeOf<UI::PreviewRigOwner>();
     TypeOf<Fernix::UI::UIRedeemCodeModalContent>();

@@ -21,6 +21,7 @@
 #include "ui/widgets/ApplicationUIData.h"
 #include "ui/widgets/UIManager.h"
 #include "unlockables/ApplicationUnlockablesData.h"
+#include "unlockables/Unlockable.h"
 #include "unlockables/UnlockablesManagerUI.h"
 #include "unlockables/ui/UIModalUnlockableRendererContent.h"
 #include "unlockables/ui/UnlockablesModalWidget.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -490,4 +492,33 @@ TEST_F(UnlockablesRenderTest, TheShowcaseDrawsItsRaysTheBoardItsNameAndUseAndBac
     EXPECT_GT(PixelsNear(picture, above, Color32(Color(0.42f, 0.37f, 0.22f)), 60), 0) << "the rays behind";
     for (const auto& option : showcase.GetModalOptions())
         EXPECT_TRUE(TextDrawn(picture, PartRect(*option->instance, "label"), kWhite)) << option->discription;
+}
+
+TEST_F(UnlockablesRenderTest, TheCoinShowcaseRainsGoldAroundTheAmountBehindTheDialogsContent) {
+    WaitForMenu();
+    Fernix::UI::UIModalWidget::CloseAllModals();
+    Seconds(kSettleSeconds);
+    auto& coins = *Resources::Load<Fernix::Unlockables::Unlockable>("engagement/unlockables/DailyCoins");
+    coins.showShowcaseOnUnlock = true;
+    Fernix::UI::UIModalWidget* showcase = Fernix::Unlockables::UnlockablesManagerUI::CreateUnlockableMondalShowcase(coins);
+    coins.showShowcaseOnUnlock = false;
+    ASSERT_NE(showcase, nullptr);
+    Seconds(3.0);
+    const Picture picture = Capture();
+    EXPECT_TRUE(TextDrawn(picture, PartRect(*showcase->instance, "objectText"), kWhite)) << "\"100 Coins\"";
+    const Rect display = PartRect(*showcase->instance, "contentParent/Unlockable Display");
+    const Rect dialog = RectOf(showcase->instance->GetTransform());
+    // Beside the coin picture, where only the rain can put gold.
+    const Rect beside[] = {Rect(dialog.XMin(), dialog.YMin(), display.XMin() - dialog.XMin(), dialog.height),
+                           Rect(display.XMax(), dialog.YMin(), dialog.XMax() - display.XMax(), dialog.height)};
+    for (const Rect& side : beside) {
+        int gold = 0;
+        for (int y = static_cast<int>(side.YMin()); y < static_cast<int>(side.YMax()); y += 2)
+            for (int x = static_cast<int>(side.XMin()); x < static_cast<int>(side.XMax()); x += 2) {
+                const Color32 pixel = PixelAt(picture, {static_cast<float>(x), static_cast<float>(y)});
+                gold += pixel.r > 150 && pixel.g > 110 && pixel.b + 80 < pixel.r;
+            }
+        EXPECT_GT(gold, 10) << "coins fall beside the picture";
+    }
+    if (const char* out = std::getenv("FERNIX_LOOK")) picture.WritePng(out);
 }

@@ -33,6 +33,11 @@
 #include "unlockables/ui/UIModalUnlockableRendererContent.h"
 #include "unlockables/ui/UIModalUnlockableRendererPrefabContent.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/RawImage.h"
+#include "unlockables/ui/PreviewRig.h"
+#include "unlockables/ui/UIModalUnlockableRendererCurrencyContent.h"
+#include "unlockables/ui/UnlockableDisplay.h"
 #include "unlockables/ui/UnlockablesModalWidget.h"
 
 using namespace Fernix;
@@ -330,4 +335,82 @@ TEST_F(UnlockablesScreenTest, AClosedDialogLeavesNoPreviewRigAndNoListenerBehind
     Item("parks/Plaza").SetInUse();
     RunFrames(2);
     EXPECT_FALSE(log.Contains(Platform::LogLevel::Error, "")) << "nothing ran on the gone pages";
+}
+
+namespace {
+
+using Unlockables::UI::UIModalUnlockableRendererCurrencyContent;
+
+Unlockable& DailyItem(const std::string& name) {
+    return *Platform::Resources::Load<Unlockable>("engagement/unlockables/" + name);
+}
+
+bool ShowsText(const Platform::GameObject& root, const std::string& text) {
+    for (const UI::UIText* shown : root.GetComponentsInChildren<UI::UIText>())
+        if (shown->Text() == text) return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(UnlockablesScreenTest, ACurrencyShowcaseShowsTheAmountOverARainFilmedOffScreenThatGoesWithTheDialog) {
+    const struct {
+        const char* item;
+        const char* amount;
+        bool normal;
+    } cases[] = {{"DailyCoins", "100 Coins", true}, {"DailyGems", "5 Gems", false}};
+    for (const auto& c : cases) {
+        Unlockable& item = DailyItem(c.item);
+        auto* page = dynamic_cast<UIModalUnlockableRendererCurrencyContent*>(Unlockables::UI::PageTypeOf(item));
+        ASSERT_NE(page, nullptr) << c.item << " is shown by the currency page";
+        item.showShowcaseOnUnlock = true;
+        UI::UIModalWidget* showcase = Unlockables::UnlockablesManagerUI::CreateUnlockableMondalShowcase(item);
+        item.showShowcaseOnUnlock = false;
+        ASSERT_NE(showcase, nullptr);
+        RunSeconds(1.0);
+        EXPECT_TRUE(ShowsText(*showcase->instance, c.amount)) << c.item;
+
+        Platform::GameObject* rain = Platform::GameObject::Find(UIModalUnlockableRendererCurrencyContent::RainDisplayName);
+        Platform::GameObject* camera = Platform::GameObject::Find("Currency Renderer camera");
+        ASSERT_NE(rain, nullptr);
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(rain->GetTransform().Parent()->GetGameObject(), showcase->instance.Get()) << "behind the dialog's content";
+        EXPECT_EQ(rain->GetTransform().GetSiblingIndex(), 1);
+        const Platform::Camera& filming = *camera->GetComponent<Platform::Camera>();
+        ASSERT_NE(filming.TargetTexture(), nullptr);
+        EXPECT_EQ(rain->GetComponent<Platform::RawImage>()->GetTexture(), filming.TargetTexture());
+        EXPECT_EQ(filming.CullingMask(), 1 << Unlockables::UI::PreviewRig::Layer()) << "it films only the rig layer";
+
+        const auto* falling = page->rendererParent->GetComponentInChildren<Platform::ParticleSystem>();
+        ASSERT_NE(falling, nullptr);
+        EXPECT_GT(falling->ParticleCount(), 0) << c.item << ": it rains";
+        const Platform::GameObject& effect = *(c.normal ? page->normalCurrencyPrefab : page->premiumCurrencyPrefab);
+        EXPECT_EQ(falling->main.startColor, effect.GetComponent<Platform::ParticleSystem>()->main.startColor)
+            << c.item << " rains its own currency";
+        EXPECT_EQ(falling->GetGameObject()->Layer(), Unlockables::UI::PreviewRig::Layer());
+        for (const Platform::Camera* other : Platform::Camera::AllCameras())
+            if (other != &filming && !other->TargetTexture()) {
+                EXPECT_EQ(other->CullingMask() & (1 << Unlockables::UI::PreviewRig::Layer()), 0) << "no game camera sees the rain";
+            }
+
+        UI::UIModalWidget::CloseAllModals();
+        RunSeconds(1.0);
+        EXPECT_EQ(Platform::GameObject::Find(UIModalUnlockableRendererCurrencyContent::RainDisplayName), nullptr) << c.item;
+        EXPECT_EQ(Platform::GameObject::Find("Currency Renderer parent"), nullptr) << c.item;
+        EXPECT_EQ(Platform::GameObject::Find("Currency Renderer camera"), nullptr) << c.item;
+    }
+}
+
+TEST_F(UnlockablesScreenTest, AStillCountedDisplayShowsItsAmountInTheCornerAndNoRain) {
+    Platform::GameObject* display = Platform::GameObject::Create("Display", Platform::TypeOf<Platform::RectTransform>());
+    ASSERT_TRUE(Unlockables::UI::ShowUnlockable(*display, DailyItem("DailyGems"), false));
+    const Platform::Transform* amount = display->GetTransform().Find(
+        Unlockables::UI::UIModalUnlockableRendererMultipleContent::AmountTextName);
+    ASSERT_NE(amount, nullptr);
+    const auto* text = amount->GetGameObject()->GetComponent<UI::UIText>();
+    EXPECT_EQ(text->Text(), "5");
+    EXPECT_EQ(text->Alignment(), Platform::TextAlignment::BottomRight);
+    EXPECT_EQ(display->GetComponent<Platform::Image>()->GetSprite(), DailyItem("DailyGems").uiImage.Get());
+    EXPECT_EQ(Platform::GameObject::Find(UIModalUnlockableRendererCurrencyContent::RainDisplayName), nullptr);
+    Platform::Object::Destroy(display);
 }

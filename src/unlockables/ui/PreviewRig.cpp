@@ -26,12 +26,6 @@ constexpr float kCameraReach = 3.0f;
 // Narrow enough for a quarter-size board to fill most of its picture.
 constexpr float kFieldOfView = 38.0f;
 
-void SetLayerOfHierarchy(GameObject& root, int layer) {
-    root.SetLayer(layer);
-    for (Transform* child : root.GetTransform().Children())
-        SetLayerOfHierarchy(*child->GetGameObject(), layer);
-}
-
 } // namespace
 
 int PreviewRig::Layer() {
@@ -45,7 +39,7 @@ GameObject* PreviewRig::MakeModel(Unlockable& unlockable, Transform& parent, con
     model->SetName(unlockable.GetName());
     model->GetTransform().SetLocalPosition(localPosition);
     model->GetTransform().SetLocalRotation(Platform::Quaternion::Euler(unlockable.rotationAngle));
-    SetLayerOfHierarchy(*model, Layer());
+    PutOnLayer(*model);
     return model;
 }
 
@@ -55,16 +49,26 @@ Camera& PreviewRig::MakeCamera(Transform& parent, const Transform& target, int t
     holder->GetTransform().SetLocalPosition(target.LocalPosition());
     holder->GetTransform().Translate({0.0f, kCameraLift, 0.0f});
     holder->GetTransform().LookAt(target, Vector3::forward);
-    auto* camera = holder->AddComponent<Camera>();
+    Camera& camera = Film(*holder, textureSize, textureSize, kCameraReach);
+    camera.SetFieldOfView(kFieldOfView);
+    return camera;
+}
+
+Camera& PreviewRig::Film(GameObject& holder, int width, int height, float reach) {
+    auto* camera = holder.AddComponent<Camera>();
     camera->SetCullingMask(1 << Layer());
     camera->SetClearFlags(Platform::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor({0.0f, 0.0f, 0.0f, 0.0f});
     camera->SetNearClipPlane(0.05f);
-    camera->SetFarClipPlane(kCameraReach);
-    camera->SetFieldOfView(kFieldOfView);
-    camera->SetTargetTexture(Platform::RenderTexture::Create(textureSize, textureSize, 1));
+    camera->SetFarClipPlane(reach);
+    camera->SetTargetTexture(Platform::RenderTexture::Create(width, height, 1));
     HideFromOtherCameras();
     return *camera;
+}
+
+void PreviewRig::PutOnLayer(GameObject& root) {
+    root.SetLayer(Layer());
+    for (Transform* child : root.GetTransform().Children()) PutOnLayer(*child->GetGameObject());
 }
 
 Platform::RawImage& PreviewRig::ShowIn(GameObject& owner, const Camera& camera) {

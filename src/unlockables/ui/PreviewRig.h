@@ -32,6 +32,11 @@ public:
     // the target, drawing the rig layer into a new square texture cleared to clear.
     static Platform::Camera& MakeCamera(Platform::Transform& parent, const Platform::Transform& target,
                                         int textureSize);
+    // A camera on holder drawing only the rig layer, up to reach, into a new width x height texture
+    // cleared to transparent.
+    static Platform::Camera& Film(Platform::GameObject& holder, int width, int height, float reach);
+    // root and everything under it on the rig layer.
+    static void PutOnLayer(Platform::GameObject& root);
     // A raw image on owner showing what the camera draws.
     static Platform::RawImage& ShowIn(Platform::GameObject& owner, const Platform::Camera& camera);
     // Keeps the game's cameras from drawing rig objects.
