@@ -52,12 +52,21 @@ bool IsName(std::string_view text) {
                std::string_view::npos;
 }
 
+// Digits where "2026-12-24T18:00:00Z" has them: sscanf alone also takes blanks and signs.
+bool DigitsInPlace(const std::string& text) {
+    for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18})
+        if (at >= text.size() || text[at] < '0' || text[at] > '9') return false;
+    return true;
+}
+
 std::optional<UnixSeconds> ParseUtcTime(const std::string& text) {
     std::tm utc{};
     int consumed = 0;
+    // Years from 1970 on: what FormatUtcTime writes back in the same form.
+    if (!DigitsInPlace(text)) return std::nullopt;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &utc.tm_year, &utc.tm_mon, &utc.tm_mday,
                     &utc.tm_hour, &utc.tm_min, &utc.tm_sec, &consumed) != 6 ||
-        static_cast<std::size_t>(consumed) != text.size() || text.size() != 20)
+        static_cast<std::size_t>(consumed) != text.size() || text.size() != 20 || utc.tm_year < 1970)
         return std::nullopt;
     const std::tm given = utc;
     utc.tm_year -= 1900;

@@ -31,6 +31,8 @@
 #include "unlockables/UnlockablesManager.h"
 #include "unlockables/UnlockablesManagerUI.h"
 #include "unlockables/ui/UIModalUnlockableRendererContent.h"
+#include "unlockables/ui/UIModalUnlockableRendererPrefabContent.h"
+#include "platform/render/Camera.h"
 #include "unlockables/ui/UnlockablesModalWidget.h"
 
 using namespace Fernix;
@@ -291,4 +293,41 @@ TEST_F(RedeemCodeTest, AWrongCodeIsRefusedInRedAndTheRightOneSwitchesTheDebugMod
     EXPECT_TRUE(GameSettings::ApplicationData::DebuggingEnabled());
     for (const Platform::LogLine& line : log.Lines())
         EXPECT_EQ(line.text.find("opentools"), std::string::npos) << "the code itself is never logged: " << line.text;
+}
+
+TEST_F(UnlockablesScreenTest, OnlyThePreviewCamerasOfThePageAndTheTwoOnEachSideDraw) {
+    Open(&Boards());
+    auto& page = dynamic_cast<Unlockables::UI::UIModalUnlockableRendererPrefabContent&>(Page());
+    ASSERT_EQ(page.camerasForUnlockables.size(), 7u);
+    const auto drawing = [&page] {
+        std::vector<int> on;
+        for (std::size_t i = 0; i < page.camerasForUnlockables.size(); ++i)
+            if (page.camerasForUnlockables[i]->GetGameObject()->ActiveSelf()) on.push_back(static_cast<int>(i));
+        return on;
+    };
+    const struct {
+        int page;
+        std::vector<int> cameras;
+    } cases[] = {{0, {0, 1, 2}}, {4, {2, 3, 4, 5, 6}}, {6, {4, 5, 6}}};
+    for (const auto& c : cases) {
+        page.EnableCameras(c.page);
+        EXPECT_EQ(drawing(), c.cameras) << "page " << c.page;
+    }
+}
+
+TEST_F(UnlockablesScreenTest, AClosedDialogLeavesNoPreviewRigAndNoListenerBehind) {
+    Open(&Boards());
+    ASSERT_NE(Platform::GameObject::Find("UnlockablesDisplay"), nullptr);
+    const std::size_t listening = Unlockables::UnlockablesManager::EnabledUnlockableEvent().Count();
+    UI::UIModalWidget::CloseAllModals();
+    RunSeconds(1.0);
+    EXPECT_EQ(Platform::GameObject::Find("UnlockablesDisplay"), nullptr) << "the off-screen previews went";
+    EXPECT_LT(Unlockables::UnlockablesManager::EnabledUnlockableEvent().Count(), listening)
+        << "the page stopped listening";
+    Open(&Parks());
+    UI::UIModalWidget::CloseAllModals();
+    RunSeconds(1.0);
+    Item("parks/Plaza").SetInUse();
+    RunFrames(2);
+    EXPECT_FALSE(log.Contains(Platform::LogLevel::Error, "")) << "nothing ran on the gone pages";
 }

@@ -125,6 +125,10 @@ TEST_P(AdminApiTest, RefusesBadEventsAndAdSettingsWithTheReason) {
         {"POST", game + "/events", R"({"identifier":"a","active":"yes"})", 400, "active"},
         {"POST", game + "/events", R"({"identifier":"a","startsAt":"tomorrow"})", 400, "startsAt"},
         {"POST", game + "/events", R"({"identifier":"a","startsAt":"2026-02-30T00:00:00Z"})", 400, "startsAt"},
+        // Only what the service writes back the same: four digits from 1970 on, no blanks or signs.
+        {"POST", game + "/events", R"({"identifier":"a","startsAt":"0899-12-24T18:00:00Z"})", 400, "startsAt"},
+        {"POST", game + "/events", R"({"identifier":"a","startsAt":"+899-12-24T18:00:00Z"})", 400, "startsAt"},
+        {"POST", game + "/events", R"({"identifier":"a","startsAt":"2026-12-24T 8:00:00Z"})", 400, "startsAt"},
         {"POST", game + "/events",
          R"({"identifier":"a","startsAt":"2026-12-24T00:00:00Z","endsAt":"2026-12-23T00:00:00Z"})", 400, "after"},
         {"POST", game + "/events", R"({"identifier":"winter"})", 409, "exists"},
