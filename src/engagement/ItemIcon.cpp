@@ -13,6 +13,7 @@
 #include "unlockables/CurrencyUnlockable.h"
 #include "unlockables/UnlockableCategory.h"
 #include "unlockables/UnlockableExtensions.h"
+#include "unlockables/ui/UnlockableDisplay.h"
 
 namespace Fernix::PlayerInteraction {
 
@@ -30,6 +31,21 @@ Platform::Sprite* Picture(const Unlockables::Unlockable& item, const UI::Applica
         return manager ? manager->lootboxIcon.Get() : ui.giftIcon.Get();
     }
     return ui.unlockablesIcon.Get();
+}
+
+bool HasKindIcon(const Unlockables::Unlockable& item) {
+    return dynamic_cast<const Unlockables::CurrencyUnlockable*>(&item) ||
+           dynamic_cast<const Lootboxes::LootboxUnlockable*>(&item);
+}
+
+// The page type's display in the icon's square, the icon's own picture switched off; false when
+// the item has no page type (or shows its kind's icon).
+bool ShowAsPage(Unlockables::Unlockable& item, Platform::Image& icon) {
+    if (HasKindIcon(item)) return false;
+    auto& rect = static_cast<Platform::RectTransform&>(icon.GetTransform());
+    if (!Unlockables::UI::ShowUnlockableFitted(rect, item, rect.SizeDelta().x, false)) return false;
+    icon.SetEnabled(false);
+    return true;
 }
 
 void Stretch(Platform::RectTransform& rect, float inset) {
@@ -62,11 +78,12 @@ Platform::Color RarityColor(const Unlockables::Unlockable& item) {
     }
 }
 
-void ShowItem(const Unlockables::Unlockable& item, UI::UIIndexer& entry) {
+void ShowItem(Unlockables::Unlockable& item, UI::UIIndexer& entry) {
     entry.ForceIndex();
     if (auto* backing = entry.Find<Platform::Image>("display")) backing->SetColor(RarityColor(item));
     const UI::ApplicationUIData* ui = UI::UIManager::Defaults();
-    if (auto* icon = entry.Find<Platform::Image>("icon"); icon && ui) icon->SetSprite(Picture(item, *ui));
+    if (auto* icon = entry.Find<Platform::Image>("icon"); icon && ui && !ShowAsPage(item, *icon))
+        icon->SetSprite(Picture(item, *ui));
     if (auto* name = entry.Find<Platform::StyledText>("text")) name->SetText(item.GetName());
 }
 

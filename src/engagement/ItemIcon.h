@@ -1,8 +1,8 @@
 #pragma once
-// How a daily entry or a wheel icon shows an item: a picture on a backing in the item's rarity
-// colour, with the item's name (GetName). The picture is the item's own, else its category's, else
-// the currency's icon for a currency item, the lootbox icon for lootboxes and the unlockables icon
-// for anything else. (The seam for the unlockables pages' showcase, once they offer one.)
+// How a daily entry or a wheel icon shows an item: on a backing in the item's rarity colour, with
+// the item's name (GetName). A board or park shows as its page does (the turning model, the park's
+// picture); currencies and lootboxes show their icon; anything else the item's own picture, else
+// its category's, else the unlockables icon.
 
 #include "platform/math/Color.h"
 
@@ -26,6 +26,6 @@ Platform::Color RarityColor(const Unlockables::Unlockable& item);
 // it; returns the holder, or none when `display` has no parent rectangle.
 Platform::RectTransform* FitDisplay(Platform::RectTransform& display, float inset);
 // Fills the indexed parts "display" (backing), "icon" and "text" of an entry, those it has.
-void ShowItem(const Unlockables::Unlockable& item, UI::UIIndexer& entry);
+void ShowItem(Unlockables::Unlockable& item, UI::UIIndexer& entry);
 
 } // namespace Fernix::PlayerInteraction

@@ -3,6 +3,7 @@
 #include "localization/LocalizationKey.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Sprite.h"
+#include "ui/gameover/UIModalGameOverModalWidget.h"
 #include "ui/hud/UIBottomRightButtonsWidget.h"
 #include "ui/modal/ModalOption.h"
 #include "ui/modal/options/UIModalBackOption.h"
@@ -26,6 +27,14 @@ namespace {
 
 std::string Localized(const char* key) {
     return Localization::LocalizationKey(key).ToString();
+}
+
+// A showcase raised by an item taken during a game over sits on the game-over dialog, which ends
+// only through its own steps (closing it from here would leave the game in its game over).
+void CloseAllButGameOver() {
+    const auto open = UIModalWidget::GetActiveModals();
+    for (const Ref<UIModalWidget>& dialog : open)
+        if (dialog && !dynamic_cast<const UIModalGameOverModalWidget*>(dialog.Get())) dialog->Close();
 }
 
 } // namespace
@@ -94,7 +103,7 @@ UIModalWidget* UnlockablesManagerUI::CreateUnlockableMondalShowcase(Unlockable& 
         const Ref<Unlockable> live(&unlockable);
         showcase->AddOption(ModalOption::New(Localized("use_button_text"), [live] {
             if (live) live->SetInUse();
-            UIModalWidget::CloseAllModals();
+            CloseAllButGameOver();
         }, ui ? ui->greenColor : Platform::Color::green), false);
     }
     const Ref<UIModalWidget> live(showcase);

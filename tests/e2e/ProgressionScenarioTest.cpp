@@ -111,6 +111,32 @@ TEST_F(ProgressionScenarioTest, AFullBarsGetItUnlocksItsItemWhichARestartStillFi
     EXPECT_NE(next->GUID(), taken);
 }
 
+// "Use" in the showcase closes the dialogs over the game over, not the game-over dialog itself: that
+// one ends through its own steps, or the game would stay in its game over.
+TEST_F(ProgressionScenarioTest, UsingTheItemFromItsShowcaseLetsTheGameOverFinish) {
+    DialogAsset().adPropability = 99;
+    Bar().progressPercentage = 0.99f;
+    PlayToGameOver(1);
+    ASSERT_NO_FATAL_FAILURE(OnToTheBar());
+    Unlockable* item = UnlockablesManager::GetUnlockableByGUID(Bar().unlockableGUID);
+    ASSERT_NE(item, nullptr);
+    auto* getIt = Offered<Fernix::UI::UIModalAdOption>();
+    ASSERT_NE(getIt, nullptr);
+    TapOption(*getIt);
+    run.Seconds(kDialogSettleSeconds);
+    const auto& open = Fernix::UI::UIModalWidget::GetActiveModals();
+    ASSERT_GE(open.size(), 2u);
+    const ModalOption* use = open.back()->GetModalOptions().front().Get();
+    ASSERT_NE(use->discription, "Back");
+    TapOption(*use);
+    run.Seconds(kDialogSettleSeconds);
+    EXPECT_TRUE(item->InUse());
+    ASSERT_TRUE(run.RunUntil([] { return Shown("GameOverCoins") != nullptr; }, 3.0))
+        << "the game-over dialog goes on to the coins";
+    TapNoThanks();
+    EXPECT_EQ(run.Game().GetGameState(), GameState::Stopped);
+}
+
 TEST_F(ProgressionScenarioTest, TheAutoplayBotTakesTheItemOfAFullBar) {
     Bar().progressPercentage = 1.0f;
     AutoplayBot::Start(0.5f, 3);
@@ -118,4 +144,6 @@ TEST_F(ProgressionScenarioTest, TheAutoplayBotTakesTheItemOfAFullBar) {
         << "the bar was never taken";
     EXPECT_EQ(UnlockablesManager::UnlockedUnlockables().size(), 3u)
         << "the default board and park and the item";
+    ASSERT_TRUE(run.RunUntil([this] { return run.Game().GetGameState() == GameState::Playing; }, 60.0))
+        << "the bot answers the item's showcase and plays on";
 }

@@ -8,12 +8,17 @@
 #include "engagement/lootboxes/LootboxSubManager.h"
 #include "platform/debugconsole/DebugConsole.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/StyledText.h"
 #include "ui/text/UIText.h"
 #include "ui/modal/options/UIModalAdOption.h"
 #include "ui/widgets/UIButtonWidget.h"
 #include "unlockables/MultipleUnlockable.h"
 #include "unlockables/Unlockable.h"
+#include "unlockables/UnlockableCategory.h"
+#include "unlockables/UnlockableExtensions.h"
 #include "unlockables/UnlockablesManager.h"
 
 #include <gmock/gmock.h>
@@ -109,6 +114,39 @@ TEST_F(LootboxTest, TheButtonShowsExactlyWhileALootboxIsHeld) {
     run().Frames(1);
     EXPECT_EQ(LootboxSubManager::GetLootboxCount(), 0) << "never below none";
     EXPECT_FALSE(ButtonShown());
+}
+
+// What the player can win shows as its page shows it: a board is its turning model, a park its
+// picture (never the category's icon).
+TEST_F(LootboxTest, TheWheelShowsBoardsAsTheirModelAndParksAsTheirPicture) {
+    AddLootbox();
+    run().Frames(2);
+    OpenDialog();
+    std::set<std::string> kinds;
+    for (const auto& [icon, item] : Wheel().transformForUnlockable) {
+        ASSERT_NE(item.Get(), nullptr);
+        SCOPED_TRACE(item->AssetName());
+        const auto* category = Fernix::Unlockables::UnlockableExtensions::GetCategory(*item);
+        ASSERT_NE(category, nullptr);
+        const std::string kind = category->categoryname.Key();
+        kinds.insert(kind);
+        const auto* model = icon->GetGameObject()->GetComponentInChildren<Fernix::Platform::RawImage>();
+        std::vector<const Fernix::Platform::Sprite*> pictures;
+        for (const auto* image : icon->GetGameObject()->GetComponentsInChildren<Fernix::Platform::Image>())
+            if (image->Enabled() && image->GetSprite() && image->GetSprite() != category->uiImage.Get())
+                pictures.push_back(image->GetSprite());
+        if (kind == "category_boards") {
+            ASSERT_NE(model, nullptr) << "a board turns in its preview";
+            EXPECT_NE(model->GetTexture(), nullptr);
+        } else {
+            EXPECT_EQ(model, nullptr);
+            EXPECT_THAT(pictures, ::testing::Contains(item->uiImage.Get())) << "a park shows its picture";
+        }
+        for (const auto* image : icon->GetGameObject()->GetComponentsInChildren<Fernix::Platform::Image>())
+            EXPECT_FALSE(image->Enabled() && image->GetSprite() == category->uiImage.Get())
+                << "the category's icon stands in for the item";
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"category_boards", "category_parks"}));
 }
 
 TEST_F(LootboxTest, TheWheelHoldsTheUnownedContentsAndTheClaimGrantsTheTopItemAndSpendsOneBox) {

@@ -1,19 +1,25 @@
 // The progress bar on the shipped game's game-over dialog, 100 points a bar: the fill and the
 // percentage the bar bounces to, the option it offers, the cover that drains only for a full bar,
-// and a bar with nothing left to offer, which steps aside by itself.
+// the item shown as its page shows it, and a bar with nothing left to offer, which steps aside by
+// itself.
 
 #include "../ui/gameover/GameOverFixture.h"
 
 #include "core/utilities/PrefabComponent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
 #include "progression/unlocking/ApplicationProgressiveUnlockingData.h"
 #include "progression/unlocking/ProgressiveUnlockingComponent.h"
 #include "ui/gameover/UIModalGameOverModalWidget.h"
 #include "ui/modal/ModalOption.h"
 #include "ui/modal/options/UIModalAdOption.h"
 #include "unlockables/Unlockable.h"
+#include "unlockables/UnlockableCategory.h"
+#include "unlockables/UnlockableExtensions.h"
 
 using namespace Fernix;
 using Fernix::ProgressiveUnlocking::ApplicationProgressiveUnlockingData;
@@ -88,6 +94,44 @@ TEST_F(GameOverProgressTest, TheBarShowsTheFillAfterTheGameAndOffersTheItemOnceI
         PressNoThanks();
         ASSERT_EQ(Dialog(), nullptr);
         EXPECT_FLOAT_EQ(StoredFill(), c.fill) << "saved when the game ended";
+    }
+}
+
+// A board turns in its render texture, a park shows its picture; either fits the display's square
+// (the pages' showcase is most of the screen wide) and sits under the cover.
+TEST_F(GameOverProgressTest, TheItemShowsAsItsPageShowsItInsideTheDisplay) {
+    for (const std::string category : {"category_boards", "category_parks"}) {
+        SCOPED_TRACE(category);
+        Unlockables::Unlockable* target = nullptr;
+        for (const auto& item : ApplicationProgressiveUnlockingData::Data()->unlockablesToUnlock) {
+            const auto* of = Unlockables::UnlockableExtensions::GetCategory(*item);
+            if (!target && !item->Unlocked() && of && of->categoryname.Key() == category) target = item.Get();
+        }
+        ASSERT_NE(target, nullptr) << "a locked item of the category is on the list";
+        ProgressiveUnlockingComponent::Instance()->Data()->unlockableGUID = target->GUID();
+        StoredFill() = 0.0f;
+        ASSERT_NO_FATAL_FAILURE(OnToTheBar(10));
+        auto* display = PartOf<Platform::RectTransform>("display");
+        ASSERT_NE(display, nullptr);
+        EXPECT_EQ(display->SizeDelta(), (Platform::Vector2{200.0f, 200.0f})) << "the display keeps its size";
+        auto* shown = display->GetGameObject()->GetComponentInChildren<Platform::Graphic>();
+        ASSERT_NE(shown, nullptr) << "the display holds the item's page display";
+        if (category == "category_boards") {
+            auto* model = dynamic_cast<Platform::RawImage*>(shown);
+            ASSERT_NE(model, nullptr) << "a board is its turning model";
+            EXPECT_NE(model->GetTexture(), nullptr);
+        } else {
+            auto* picture = dynamic_cast<Platform::Image*>(shown);
+            ASSERT_NE(picture, nullptr) << "a park is its picture";
+            EXPECT_EQ(picture->GetSprite(), target->uiImage.Get());
+        }
+        auto& rect = static_cast<Platform::RectTransform&>(shown->GetTransform());
+        EXPECT_NEAR(rect.SizeDelta().x * rect.LossyScale().x / display->LossyScale().x, 170.0f, 0.5f)
+            << "fits the display";
+        EXPECT_FLOAT_EQ(PartOf<Platform::Image>("overlay")->FillAmount(), 1.0f) << "still under the cover";
+        PressNoThanks();
+        PressNoThanks();
+        ASSERT_EQ(Dialog(), nullptr);
     }
 }
 

@@ -8,8 +8,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/Sprite.h"
-#include "progression/unlocking/ItemShowcase.h"
 #include "progression/unlocking/ProgressiveUnlockingComponent.h"
 #include "ui/gameover/UIModalGameOverModalWidget.h"
 #include "ui/internal/LiveHandler.h"
@@ -18,6 +16,7 @@
 #include "ui/modal/options/UIModalAdOption.h"
 #include "ui/text/UIText.h"
 #include "unlockables/Unlockable.h"
+#include "unlockables/ui/UnlockableDisplay.h"
 
 #include <fmt/format.h>
 
@@ -36,6 +35,8 @@ constexpr float kBarSeconds = 1.5f;
 constexpr float kRevealSeconds = 2.5f;
 constexpr int kBurstParticles = 60;
 constexpr Platform::Vector2 kDisplayPosition{0.0f, -165.0f};
+// The item's square inside the 200-unit display, under the cover.
+constexpr float kItemSide = 170.0f;
 // Hiding the dialog on a click would close it without ending the game; the dialog's next element
 // takes the options away itself.
 constexpr bool kHideDialogOnClick = false;
@@ -64,7 +65,6 @@ void Content::Describe(Platform::TypeBuilder<Content>& t) {
     t.Field("progressBar", &Content::progressBar);
     t.Field("progressBarText", &Content::progressBarText);
     t.Field("itemName", &Content::itemName);
-    t.Field("fallbackPicture", &Content::fallbackPicture);
     t.Field("continueKey", &Content::continueKey);
     t.Field("getItKey", &Content::getItKey);
 }
@@ -95,7 +95,7 @@ UI::UIWidget& Content::InstantiateWidget(Platform::Transform* parentTransform) {
 void Content::ShowItem() {
     if (Platform::RectTransform* area = display.Reflect(*instance)) {
         area->SetAnchoredPosition(kDisplayPosition);
-        BuildItemShowcase(*area, *targetUnlockable, fallbackPicture.Get());
+        Unlockables::UI::ShowUnlockableFitted(*area, *targetUnlockable, kItemSide, false);
     }
     if (UI::UIText* name = itemName.Reflect(*instance))
         name->SetText(targetUnlockable->GetName());

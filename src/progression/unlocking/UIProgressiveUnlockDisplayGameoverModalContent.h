@@ -14,7 +14,6 @@ namespace Fernix::Platform {
 class Image;
 class ParticleSystem;
 class Slider;
-class Sprite;
 } // namespace Fernix::Platform
 
 namespace Fernix::UI {
@@ -34,7 +33,7 @@ public:
     Platform::Ref<Unlockables::Unlockable> targetUnlockable;
     // Covers the item: fill 1 hides it, 0 reveals it.
     PrefabComponent<Platform::Image> overlayImag;
-    // Where the item is shown.
+    // Where the item is shown: its page type's display (picture, turning model).
     PrefabComponent<Platform::RectTransform> display;
     // Bursts when the item is revealed.
     PrefabComponent<Platform::ParticleSystem> particle;
@@ -44,8 +43,6 @@ public:
     PrefabComponent<UI::UIText> progressBarText;
     // The item's name.
     PrefabComponent<UI::UIText> itemName;
-    // Shown for an item without a picture of its own.
-    Platform::Ref<Platform::Sprite> fallbackPicture;
     Localization::LocalizationKey continueKey;
     Localization::LocalizationKey getItKey;
 

@@ -169,14 +169,14 @@ void Act(BotState& state) {
     GameplayObject* game = GameManager::GetGameplayObject();
     if (!game || !GameManager::GameAlive()) return;
     const GameplayObject::GameState gameState = game->GetGameState();
-    if (gameState != GameplayObject::GameState::GameOver) {
-        if (Fernix::UI::UIModalWidget* dialog = OpenDialog()) {
-            if (!Read(state, dialog, 0)) return;
-            std::optional<Vector2> button = FirstUsableOption(*dialog);
-            if (!button) button = NoThanksButton();
-            if (button) Press(state, *button, *button, kTapGap);
-            return;
-        }
+    // A dialog over the game over (the showcase of an item just taken) is answered first: it takes
+    // the presses meant for the game-over dialog under it.
+    if (Fernix::UI::UIModalWidget* dialog = OpenDialog()) {
+        if (!Read(state, dialog, 0)) return;
+        std::optional<Vector2> button = FirstUsableOption(*dialog);
+        if (!button) button = NoThanksButton();
+        if (button) Press(state, *button, *button, kTapGap);
+        return;
     }
     if (gameState == GameplayObject::GameState::Stopped ||
         gameState == GameplayObject::GameState::Succeeded) {

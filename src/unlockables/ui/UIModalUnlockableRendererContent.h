@@ -81,6 +81,8 @@ public:
 
     // Puts the item's showcase display under displayObject (the showcase's "Unlockable Display").
     virtual void SetupShowcase(Platform::GameObject& displayObject, Unlockable& unlockable, bool animate);
+    // The side of a showcased item's square: 0.6 of the canvas width.
+    static float ShowcaseSide();
 
     static void Describe(Platform::TypeBuilder<UIModalUnlockableRendererContent>& t);
 
@@ -96,8 +98,6 @@ protected:
         return instance && !part.guidComponent.empty() ? part.Reflect(*instance) : nullptr;
     }
     void Record(Unlockable& unlockable, Platform::GameObject& listItem);
-    // The side of a showcased item's square: 0.6 of the canvas width.
-    static float ShowcaseSide();
 
 private:
     void BuildButton(int pageNumber);

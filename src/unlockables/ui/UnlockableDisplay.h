@@ -6,7 +6,8 @@
 
 namespace Fernix::Platform {
 class GameObject;
-}
+class RectTransform;
+} // namespace Fernix::Platform
 
 namespace Fernix::Unlockables {
 class Unlockable;
@@ -23,5 +24,11 @@ UIModalUnlockableRendererContent* PageTypeOf(const Unlockable& unlockable);
 // showcase's motion (the bob, the spin-down and pop-in, the currency rain). False, and nothing
 // made, when the item has no page type.
 bool ShowUnlockable(Platform::GameObject& displayObject, Unlockable& unlockable, bool animate);
+
+// The same display in a square of `side` units centred in area (a reward, a wheel icon): a new
+// "Unlockable Display" child scaled down from the showcase's size; area keeps its own size. None,
+// and nothing made, when the item has no page type.
+Platform::GameObject* ShowUnlockableFitted(Platform::RectTransform& area, Unlockable& unlockable, float side,
+                                           bool animate);
 
 } // namespace Fernix::Unlockables::UI
