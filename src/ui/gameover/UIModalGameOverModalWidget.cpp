@@ -30,6 +30,13 @@ void StopGame() {
     if (Core::GameplayObject* gameplay = Gameplay()) gameplay->StopAfterGameOver();
 }
 
+// The options of a game-over dialog are made for it by its contents, so they go with their clone.
+void DestroyOption(const Ref<ModalOption>& option) {
+    if (!option) return;
+    option->Destroy();
+    Platform::Object::Destroy(option.Get());
+}
+
 } // namespace
 
 void UIModalGameOverModalWidget::Describe(Platform::TypeBuilder<UIModalGameOverModalWidget>& t) {
@@ -91,6 +98,7 @@ void UIModalGameOverModalWidget::ShowElement(const GameoverSequenceElement& elem
 // presses never show two elements at once.
 void UIModalGameOverModalWidget::PlaceContent(const std::vector<Ref<UI::UIModalContent>>& contents) {
     UIModalGameOverWidgetContent* wrapper = UIModalGameOverWidgetContent::New(contents, this);
+    m_wrappers.emplace_back(wrapper);
     if (!modalContent) {
         AddContent(wrapper, nullptr);
         FitContentArea();
@@ -137,6 +145,15 @@ void UIModalGameOverModalWidget::HideOptions() {
                     if (live) live->Destroy();
                 },
                 false);
+}
+
+void UIModalGameOverModalWidget::Destroy() {
+    const auto options = modalOptions;
+    UIModalWidget::Destroy();
+    for (const Ref<ModalOption>& option : options) DestroyOption(option);
+    for (const Ref<UIModalGameOverWidgetContent>& wrapper : std::exchange(m_wrappers, {}))
+        if (wrapper) Platform::Object::Destroy(wrapper.Get());
+    Platform::Object::Destroy(this);
 }
 
 void UIModalGameOverModalWidget::EndSequence() {

@@ -4,13 +4,16 @@
 // the no-thanks button from the element's flags. Its own Close() advances; after the last element it
 // stops the game and really closes. The dialog's base Close() (UIModalWidget::Close, reached through
 // a UIModalWidget, as CloseAllModals, the coin bonus and the revive do) ends it at once without
-// stopping the game.
+// stopping the game. Each game over has a dialog of its own: destroying it destroys the dialog, the
+// wrappers it made and the options its contents made for it.
 
 #include "ui/modal/GameoverSequenceElement.h"
 #include "ui/modal/UIModalWidget.h"
 
 #include <cstdint>
 #include <vector>
+
+class UIModalGameOverWidgetContent;
 
 class UIModalGameOverModalWidget : public Fernix::UI::UIModalWidget {
     FERNIX_REFLECTED(UIModalGameOverModalWidget)
@@ -43,6 +46,7 @@ public:
     // Advances now, or after a rewarded advertisement as adPropability and the game allow; a press
     // while that advertisement plays does nothing.
     void DisplayAdOnNoThanks();
+    void Destroy() override;
 
     static void Describe(Fernix::Platform::TypeBuilder<UIModalGameOverModalWidget>& t);
 
@@ -62,4 +66,5 @@ private:
     bool m_replacing = false;
     bool m_advanceWhenInPlace = false;
     bool m_waitingForAd = false;
+    std::vector<Fernix::Platform::Ref<UIModalGameOverWidgetContent>> m_wrappers;
 };

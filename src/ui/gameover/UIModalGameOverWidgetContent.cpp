@@ -8,6 +8,8 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/transitions/UITransitionFade.h"
 
+#include <utility>
+
 using namespace Fernix;
 using Platform::Ref;
 
@@ -79,6 +81,7 @@ void UIModalGameOverWidgetContent::FitToStack(Platform::RectTransform& area) con
 
 void UIModalGameOverWidgetContent::Wrap(const UI::UIModalContent& asset, Platform::RectTransform& area) {
     UI::UIModalContent* copy = Asset::Copy(asset);
+    m_copies.emplace_back(copy);
     copy->parent = parent;
     copy->Instantiate(&contentSizeFitter->GetTransform());
     if (copy->instance) copy->instance->GetTransform().SetAsLastSibling();
@@ -87,6 +90,17 @@ void UIModalGameOverWidgetContent::Wrap(const UI::UIModalContent& asset, Platfor
 }
 
 void UIModalGameOverWidgetContent::Destroy() {
+    DestroyCopies();
     UIModalContent::Destroy();
     if (widgetPrefab) Platform::Object::Destroy(widgetPrefab.Get());
+    if (serialized_transition) Platform::Object::Destroy(serialized_transition.Get());
+}
+
+// A re-instantiated wrapper copies its contents again: the copies of every clone go with it.
+void UIModalGameOverWidgetContent::DestroyCopies() {
+    for (const Ref<UI::UIModalContent>& copy : std::exchange(m_copies, {}))
+        if (copy) {
+            copy->Destroy();
+            Platform::Object::Destroy(copy.Get());
+        }
 }

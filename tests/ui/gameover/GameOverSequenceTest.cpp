@@ -11,6 +11,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/gameover/UIModalGameOverModalWidget.h"
+#include "ui/gameover/UIModalGameOverWidgetContent.h"
+#include "ui/modal/ModalOption.h"
+#include "ui/transitions/UITransition.h"
 #include "ui/modal/UIModalContent.h"
 #include "ui/widgets/ApplicationUIData.h"
 #include "ui/widgets/UIManager.h"
@@ -66,6 +69,42 @@ TEST_F(GameOverTest, NoThanksStepsThroughTheElementsOfTheOutcomeAndTheLastOneSto
         UI::UIWidget* hud = ActiveWidget("HUD");
         ASSERT_NE(hud, nullptr);
         EXPECT_FALSE(hud->IsHidden);
+    }
+}
+
+namespace {
+
+// What one game over made: its dialog, the wrappers of its elements with their fades, the copies
+// they wrap and the options those copies offered.
+std::vector<Platform::Ref<Platform::Object>> MadeForTheDialog(UIModalGameOverModalWidget& dialog) {
+    std::vector<Platform::Ref<Platform::Object>> made{Platform::Ref<Platform::Object>(&dialog)};
+    if (auto* wrapper = dynamic_cast<UIModalGameOverWidgetContent*>(dialog.modalContent.Get())) {
+        made.emplace_back(wrapper);
+        made.emplace_back(wrapper->serialized_transition.Get());
+        made.emplace_back(wrapper->GetTransition());
+        for (const auto& copy : wrapper->Copies()) made.emplace_back(copy.Get());
+    }
+    for (const auto& option : dialog.GetModalOptions()) made.emplace_back(option.Get());
+    return made;
+}
+
+} // namespace
+
+TEST_F(GameOverTest, EverythingAGameOverMadeGoesWithItsDialog) {
+    DialogAsset().adPropability = 99;
+    for (const GameState outcome : {GameState::GameOver, GameState::Succeeded}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        EndGame(outcome, 12);
+        std::vector<Platform::Ref<Platform::Object>> made;
+        for (int step = 0; step < 8 && Dialog(); ++step) {
+            const auto shown = MadeForTheDialog(*Dialog());
+            made.insert(made.end(), shown.begin(), shown.end());
+            PressNoThanks();
+        }
+        RunSeconds(1.0);
+        ASSERT_GT(made.size(), 10u) << "the dialog, each element's wrapper, fades, copies and options";
+        for (std::size_t index = 0; index < made.size(); ++index)
+            EXPECT_FALSE(made[index]) << "made for the dialog, number " << index << " is still there";
     }
 }
 
