@@ -34,7 +34,7 @@ const char* ServiceUsage() {
 The game's web service, standalone.
 
   --listen HOST:PORT        address to serve on (default 127.0.0.1:8080; port 0 takes a free one)
-  --db SPEC                 sqlite:FILE, or a PostgreSQL connection string such as
+  --db DATABASE             sqlite:FILE, or a PostgreSQL connection string such as
                             "postgresql://user@host/dbname" or "host=/run/postgresql dbname=fernix"
                             (default sqlite:fernix-webservice.db)
   --tls-cert FILE           serve HTTPS with this PEM certificate (needs --tls-key)

@@ -105,14 +105,14 @@ public:
     PostgresCluster() {
         if (RunScript({FERNIX_POSTGRES_SCRIPT, "start", m_dir, "54330"}) == 0 &&
             std::filesystem::exists(m_dir + "/postmaster.pid"))
-            m_spec = "host=" + m_dir + " port=54330 user=fernix dbname=postgres";
+            m_database = "host=" + m_dir + " port=54330 user=fernix dbname=postgres";
     }
     ~PostgresCluster() { RunScript({FERNIX_POSTGRES_SCRIPT, "stop", m_dir}); }
-    const std::string& Spec() const { return m_spec; } // empty when PostgreSQL is not installed
+    const std::string& Database() const { return m_database; } // empty when PostgreSQL is not installed
 
 private:
     const std::string m_dir = "/tmp/fernix-bench-postgres";
-    std::string m_spec;
+    std::string m_database;
 };
 
 std::unique_ptr<Target> MakeTarget(int backend, std::string& skip) {
@@ -123,8 +123,8 @@ std::unique_ptr<Target> MakeTarget(int backend, std::string& skip) {
         return std::make_unique<ServiceTarget>("sqlite:" + sqliteFile.string());
     }
     static PostgresCluster cluster;
-    if (cluster.Spec().empty()) skip = "PostgreSQL server binaries not installed";
-    return cluster.Spec().empty() ? nullptr : std::make_unique<ServiceTarget>(cluster.Spec());
+    if (cluster.Database().empty()) skip = "PostgreSQL server binaries not installed";
+    return cluster.Database().empty() ? nullptr : std::make_unique<ServiceTarget>(cluster.Database());
 }
 
 // One client's share of a round: each mix is connect, ping, ad view on one keep-alive connection.

@@ -24,7 +24,7 @@ protected:
         std::string skip;
         m_test = TestDatabase::Create(GetParam(), skip);
         if (!m_test) GTEST_SKIP() << skip;
-        m_database = OpenDatabase(m_test->Spec());
+        m_database = OpenDatabase(m_test->Database());
     }
 
     std::vector<std::vector<SqlRow>> Together(std::initializer_list<SqlCall> calls) const {
@@ -80,7 +80,7 @@ TEST_P(SqlDatabaseTest, ConcurrentUnitsAreCommittedBeforeTheyReturnAndAFailingOn
     EXPECT_THAT(failures, ::testing::Each(kUnits / 2));
 
     // Another handle sees only what was committed.
-    const auto other = OpenDatabase(m_test->Spec());
+    const auto other = OpenDatabase(m_test->Database());
     EXPECT_THAT(other->Run(kCountGames, {}), ElementsAre(SqlRow{std::to_string(1 + kThreads * kUnits / 2)}));
     EXPECT_THAT(Find(*other, "3-4"), ElementsAre(SqlRow{"3-4"}));
     EXPECT_THAT(Find(*other, "3-5"), ElementsAre());

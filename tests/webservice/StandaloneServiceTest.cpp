@@ -76,7 +76,7 @@ TEST(StandaloneService, TwoInstancesOnOnePostgresDatabaseServeOneClientsAlternat
     std::string skipReason;
     const auto database = TestDatabase::Create(Engine::Postgres, skipReason);
     if (!database) GTEST_SKIP() << skipReason;
-    const std::vector<std::string> arguments{"--listen", "127.0.0.1:0", "--db", database->Spec(), "--game", kGameId};
+    const std::vector<std::string> arguments{"--listen", "127.0.0.1:0", "--db", database->Database(), "--game", kGameId};
     const std::vector<std::string> admin{"FERNIX_ADMIN_USER=studio", "FERNIX_ADMIN_PASSWORD=secret"};
     ServiceProcess first(arguments, admin);
     ServiceProcess second(arguments, admin);

@@ -4,15 +4,15 @@
 
 namespace Fernix::WebService {
 
-std::unique_ptr<SqlDatabase> OpenDatabase(std::string_view spec, const DatabaseOptions& options) {
+std::unique_ptr<SqlDatabase> OpenDatabase(std::string_view database, const DatabaseOptions& options) {
     constexpr std::string_view sqlitePrefix = "sqlite:";
-    if (spec.starts_with(sqlitePrefix)) {
-        const std::string_view file = spec.substr(sqlitePrefix.size());
+    if (database.starts_with(sqlitePrefix)) {
+        const std::string_view file = database.substr(sqlitePrefix.size());
         if (file.empty()) throw DatabaseError("sqlite: needs a file name, e.g. sqlite:service.db");
         return OpenSqliteDatabase(std::filesystem::path(file));
     }
-    if (spec.empty()) throw DatabaseError("No database given");
-    return OpenPostgresDatabase(std::string(spec), options.maxConnections);
+    if (database.empty()) throw DatabaseError("No database given");
+    return OpenPostgresDatabase(std::string(database), options.maxConnections);
 }
 
 } // namespace Fernix::WebService

@@ -56,6 +56,6 @@ struct DatabaseOptions {
 // "sqlite:FILE" opens (or creates) an SQLite file; anything else is a PostgreSQL connection string
 // ("postgresql://…" or "host=… dbname=…"). The schema is created or brought up to date first.
 // Raises DatabaseError with the engine's reason.
-std::unique_ptr<SqlDatabase> OpenDatabase(std::string_view spec, const DatabaseOptions& options = {});
+std::unique_ptr<SqlDatabase> OpenDatabase(std::string_view database, const DatabaseOptions& options = {});
 
 } // namespace Fernix::WebService

@@ -25,7 +25,7 @@ void ServiceTest::Start(const ServiceSettings& settings) {
     m_httpClient.reset();
     m_host.reset();
     m_service.reset();
-    auto database = OpenDatabase(m_database->Spec());
+    auto database = OpenDatabase(m_database->Database());
     m_sql = database.get();
     m_service = std::make_unique<WebService>(std::move(database), settings);
     m_host = std::make_unique<ServiceHost>(*m_service, "127.0.0.1", 0);

@@ -58,8 +58,8 @@ std::unique_ptr<TestDatabase> TestDatabase::Create(Engine engine, std::string& s
     return std::unique_ptr<TestDatabase>(new TestDatabase(kCluster + "dbname=" + name, {}, name));
 }
 
-TestDatabase::TestDatabase(std::string spec, std::filesystem::path folder, std::string postgresName)
-    : m_spec(std::move(spec)), m_folder(std::move(folder)), m_postgresName(std::move(postgresName)) {}
+TestDatabase::TestDatabase(std::string database, std::filesystem::path folder, std::string postgresName)
+    : m_database(std::move(database)), m_folder(std::move(folder)), m_postgresName(std::move(postgresName)) {}
 
 TestDatabase::~TestDatabase() {
     std::error_code error;

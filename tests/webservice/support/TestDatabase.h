@@ -24,12 +24,12 @@ public:
     TestDatabase& operator=(const TestDatabase&) = delete;
 
     // What the service's --db option takes.
-    const std::string& Spec() const { return m_spec; }
+    const std::string& Database() const { return m_database; }
 
 private:
-    TestDatabase(std::string spec, std::filesystem::path folder, std::string postgresName);
+    TestDatabase(std::string database, std::filesystem::path folder, std::string postgresName);
 
-    std::string m_spec;
+    std::string m_database;
     std::filesystem::path m_folder;
     std::string m_postgresName;
 };
