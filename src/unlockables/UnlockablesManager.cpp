@@ -105,10 +105,6 @@ std::vector<Unlockable*> UnlockablesManager::UnlockedUnlockables() {
     return owned;
 }
 
-std::span<const Ref<Unlockable>> UnlockablesManager::AllUnlockables() const {
-    return TableOfAll();
-}
-
 Unlockable* UnlockablesManager::GetUnlockableByGUID(const std::string& GUID) {
     for (const Ref<Unlockable>& entry : TableOfAll())
         if (entry && entry->GUID() == GUID) return entry.Get();

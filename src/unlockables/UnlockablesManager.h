@@ -11,7 +11,6 @@
 #include "unlockables/UnlockablesManagerUI.h"
 
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -42,8 +41,6 @@ public:
     // The items of the GUID table that are owned, in table order; empty without a live manager or
     // while nothing is listed as obtained (so also when only default items are owned).
     static std::vector<Unlockable*> UnlockedUnlockables();
-    // The GUID table of the settings (empty without them).
-    std::span<const Platform::Ref<Unlockable>> AllUnlockables() const;
     // The first item of the GUID table with exactly this GUID; none, with a warning, if there is none.
     static Unlockable* GetUnlockableByGUID(const std::string& GUID);
     // One entry per category that has an item in use (placed scenery has none), in category order:
