@@ -17,16 +17,12 @@ class Light final : public Behaviour {
     FERNIX_REFLECTED(Light)
 public:
     LightType GetLightType() const { return m_type; }
-    void SetLightType(LightType type) { m_type = type; }
     Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
     float Intensity() const { return m_intensity; }
-    void SetIntensity(float intensity) { m_intensity = intensity; }
     // Point and spot lights: how far they reach; spot lights: the cone's full angle in degrees.
     float Range() const { return m_range; }
     void SetRange(float range) { m_range = range; }
-    float SpotAngle() const { return m_spotAngle; }
-    void SetSpotAngle(float degrees) { m_spotAngle = degrees; }
     int CullingMask() const { return m_cullingMask; }
     void SetCullingMask(int mask) { m_cullingMask = mask; }
 
