@@ -20,7 +20,6 @@ public:
     float ScaleFactor() const { return m_scaleFactor; }
     void SetScaleFactor(float scale);
     float ReferencePixelsPerUnit() const { return m_referencePixelsPerUnit; }
-    void SetReferencePixelsPerUnit(float value) { m_referencePixelsPerUnit = value; }
 
     bool IsRootCanvas() const;
     Canvas* RootCanvas() const;

@@ -21,7 +21,6 @@ struct RaycastResult {
     int layer = 0; // the hit object's layer
     Vector2 screenPosition;
 
-    bool IsValid() const;
 };
 
 class UiRaycaster {
