@@ -168,8 +168,8 @@ void UnlockablesManager::RedeemCode(const std::string& code, const Callback<bool
 void UnlockablesManager::UnlockablesCheckEvents() {
     for (UnlockableCategory& category : Categories())
         for (const Ref<Unlockable>& entry : category.unlockables)
-            if (entry && (!entry->useable || !entry->onlyAvailibleWithEvents.empty()))
-                entry->notAvailibleForPurchase = true;
+            if (entry && (!entry->usable || !entry->onlyAvailableWithEvents.empty()))
+                entry->notAvailableForPurchase = true;
 }
 
 void UnlockablesManager::Check() const {

@@ -54,7 +54,7 @@ public:
     // exactly); callback hears whether the code was one of them. Raises std::invalid_argument
     // without a callback.
     static void RedeemCode(const std::string& code, const Callback<bool>& callback);
-    // Marks every item that is not useable or is reserved for events as not for sale.
+    // Marks every item that is not usable or is reserved for events as not for sale.
     static void UnlockablesCheckEvents();
     // Debug: logs the GUID in use for every category.
     void Check() const;

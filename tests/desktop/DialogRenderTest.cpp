@@ -570,7 +570,7 @@ TEST_F(UnlockablesRenderTest, TheCoinShowcaseRainsGoldAroundTheAmountBehindTheDi
     Seconds(kSettleSeconds);
     auto& coins = *Resources::Load<Fernix::Unlockables::Unlockable>("engagement/unlockables/DailyCoins");
     coins.showShowcaseOnUnlock = true;
-    Fernix::UI::UIModalWidget* showcase = Fernix::Unlockables::UnlockablesManagerUI::CreateUnlockableMondalShowcase(coins);
+    Fernix::UI::UIModalWidget* showcase = Fernix::Unlockables::UnlockablesManagerUI::CreateUnlockableModalShowcase(coins);
     coins.showShowcaseOnUnlock = false;
     ASSERT_NE(showcase, nullptr);
     Seconds(3.0);

@@ -364,7 +364,7 @@ TEST_F(UnlockablesScreenTest, ACurrencyShowcaseShowsTheAmountOverARainFilmedOffS
         auto* page = dynamic_cast<UIModalUnlockableRendererCurrencyContent*>(Unlockables::UI::PageTypeOf(item));
         ASSERT_NE(page, nullptr) << c.item << " is shown by the currency page";
         item.showShowcaseOnUnlock = true;
-        UI::UIModalWidget* showcase = Unlockables::UnlockablesManagerUI::CreateUnlockableMondalShowcase(item);
+        UI::UIModalWidget* showcase = Unlockables::UnlockablesManagerUI::CreateUnlockableModalShowcase(item);
         item.showShowcaseOnUnlock = false;
         ASSERT_NE(showcase, nullptr);
         RunSeconds(1.0);
