@@ -73,6 +73,11 @@ GameplayObject* GameManager::GetGameplayObject() {
     return instance ? instance->gameplayObject.Get() : nullptr;
 }
 
+bool GameManager::ShouldDisplayAds() {
+    const GameplayObject* gameplay = GetGameplayObject();
+    return !gameplay || gameplay->ShouldDisplayAds();
+}
+
 void GameManager::StartApplication() {
     State().instance = this;
     Platform::Time::SetTargetFrameRate(TargetFrameRate);

@@ -181,7 +181,7 @@ void Content::StopBursts() const {
 }
 
 void Content::MoveSequenceOn() {
-    if (parent) UIModalGameOverModalWidget::DialogOf(*this).Close();
+    if (parent) UIModalGameOverModalWidget::DialogOf(*this).AdvanceSequence();
 }
 
 } // namespace Fernix::ProgressiveUnlocking

@@ -154,7 +154,7 @@ UIWidget& UIModalWidget::Activate() {
     return *this;
 }
 
-void UIModalWidget::Activate(UIModalContent* content) {
+void UIModalWidget::ActivateCopyWith(UIModalContent* content) {
     UIModalWidget* copy = Asset::Copy(*this);
     copy->Activate();
     copy->AddContent(content, nullptr);
