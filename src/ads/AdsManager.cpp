@@ -81,7 +81,8 @@ void AdsManager::ShowBannerSoon() {
 
 void AdsManager::ShowBannerWhilePlaying() {
     const AdsManager* manager = Instance();
-    if (!manager || !Core::GameplayObject::IsPlaying() || !GameManager::ShouldDisplayAds() || manager->GetRemoveForcedAds())
+    if (!manager || !Core::GameplayObject::IsPlaying() || !GameManager::ShouldDisplayAds() ||
+        manager->GetRemoveForcedAds())
         return;
     Log::Info("OnPlay");
     ShowBannerAd();

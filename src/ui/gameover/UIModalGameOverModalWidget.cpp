@@ -22,12 +22,9 @@ using Platform::Ref;
 
 namespace {
 
-Core::GameplayObject* Gameplay() {
-    return Core::GameManager::GetGameplayObject();
-}
-
 void StopGame() {
-    if (Core::GameplayObject* gameplay = Gameplay()) gameplay->StopAfterGameOver();
+    if (Core::GameplayObject* gameplay = Core::GameManager::GetGameplayObject())
+        gameplay->StopAfterGameOver();
 }
 
 // The options of a game-over dialog are made for it by its contents, so they go with their clone.
@@ -178,8 +175,7 @@ void UIModalGameOverModalWidget::ActivateNewWidgets(const std::vector<Ref<UI::UI
 void UIModalGameOverModalWidget::DisplayAdOnNoThanks() {
     if (m_waitingForAd) return;
     const int draw = Platform::Random::Range(0, 100);
-    const Core::GameplayObject* gameplay = Gameplay();
-    if (!gameplay || !gameplay->ShouldDisplayAds() || !NoThanksAdPlays(adPropability, draw)) {
+    if (!Core::GameManager::ShouldDisplayAds() || !NoThanksAdPlays(adPropability, draw)) {
         AdvanceSequence();
         return;
     }
