@@ -342,7 +342,6 @@ void UIModalWidget::SetWidgetsFor(UIWidget* widget) {
 
 float UIModalWidget::CalculateHeight(Platform::VerticalLayoutGroup& layout) {
     const Platform::Transform& group = layout.GetTransform();
-    Platform::Log::Info("Height: " + std::to_string(group.ChildCount()));
     float sum = 0.0f;
     std::string previousName;
     for (Platform::Transform* child : group.Children()) {
