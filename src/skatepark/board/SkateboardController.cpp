@@ -11,7 +11,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "skatepark/board/SkateboardMovement.h"
 #include "skatepark/ui/Skateboard_UI.h"
 
 #include <algorithm>
@@ -131,18 +130,13 @@ void SkateboardController::DoSwipe(SwipeDirection swipeDirection) {
     if (skateboardUi) skateboardUi->HandleSwipe(swipeDirection, isCorrect, -1);
 }
 
-void SkateboardController::CheckCorrect() {
+bool SkateboardController::CheckCorrect() {
     if (skateboardUi) skateboardUi->FadeOut();
     const bool failed = Judge();
     currentSequence.clear();
-    auto* movement = GameObject::FindObjectOfType<SkateboardMovement>();
-    if (failed) {
-        if (movement) movement->OnFail();
-        return;
-    }
+    if (failed) return false;
     ++onJump;
-    if (movement) movement->OnSuccess();
-    GenerateTrick();
+    return true;
 }
 
 // Too few swipes fail unmarked; any wrong one within the trick's length fails and is marked again.
@@ -162,6 +156,8 @@ bool SkateboardController::Judge() {
 void SkateboardController::GenerateTrick() {
     for (int attempt = 0; attempt < kDrawAttempts; ++attempt) {
         std::vector<const Sequence*> kept;
+        // Each entry is held against a difficulty drawn for it alone, on purpose: the kept tricks mix
+        // the two lengths around the curve's value, so longer tricks come in gradually.
         for (const Sequence& sequence : sequences)
             if (static_cast<int>(sequence.swipes.size()) == CalculateDifficulty()) kept.push_back(&sequence);
         if (kept.empty()) continue;

@@ -54,8 +54,10 @@ public:
     void GenerateTrick();
     // Plays the animator state named after the current trick.
     void DoTrick();
-    // Judges the swipes of the jump that just ended and reports to the scene's board movement.
-    void CheckCorrect();
+    // Judges the jump that just ended, shown swipes against made ones: fades the arrows out, marks
+    // the wrong ones, empties the made swipes and counts a landing. True when the trick landed; the
+    // board movement applies the verdict.
+    bool CheckCorrect();
     // Puts the board back on its stand at (4, 0.7, 4), body upright, physics off.
     void ResetSkateboard();
     // Throws the board off the ramp: its body gets a rigid body, a random push and a spin.
