@@ -1,6 +1,6 @@
 #include "skatepark/board/SkateboardController.h"
 
-#include "input/SwipeClassifier.h"
+#include "input/FirstTouchSwipe.h"
 #include "platform/animation/Animator.h"
 #include "platform/context/Context.h"
 #include "platform/input/Input.h"
@@ -34,46 +34,7 @@ constexpr int kDrawAttempts = 8;
 const Vector3 kStandPosition{4.0f, 0.7f, 4.0f};
 const Vector3 kBodyRestPosition{0.0f, 0.15f, 0.0f};
 
-SwipeDirection FromInput(Fernix::Input::SwipeDirection direction) {
-    switch (direction) {
-    case Fernix::Input::SwipeDirection::up:
-        return SwipeDirection::up;
-    case Fernix::Input::SwipeDirection::down:
-        return SwipeDirection::down;
-    case Fernix::Input::SwipeDirection::left:
-        return SwipeDirection::left;
-    case Fernix::Input::SwipeDirection::right:
-        break;
-    }
-    return SwipeDirection::right;
-}
-
 } // namespace
-
-const char* SwipeDirectionName(SwipeDirection direction) {
-    const EnumValue* value = TypeOf<SwipeDirection>().FindEnum(static_cast<std::int64_t>(direction));
-    return value ? value->name.c_str() : "unknown";
-}
-
-SwipeDirection OppositeOf(SwipeDirection direction) {
-    switch (direction) {
-    case SwipeDirection::up:
-        return SwipeDirection::down;
-    case SwipeDirection::down:
-        return SwipeDirection::up;
-    case SwipeDirection::left:
-        return SwipeDirection::right;
-    case SwipeDirection::right:
-        break;
-    }
-    return SwipeDirection::left;
-}
-
-void Describe(TypeBuilder<SwipeDirection>& t) {
-    t.Name("SkateboardController+SwipeDirection");
-    t.Value("up", SwipeDirection::up).Value("down", SwipeDirection::down);
-    t.Value("left", SwipeDirection::left).Value("right", SwipeDirection::right);
-}
 
 void SkateboardController::Sequence::Describe(TypeBuilder<Sequence>& t) {
     t.Name("SkateboardController+Sequence");
@@ -101,15 +62,9 @@ void SkateboardController::Update() {
 }
 
 void SkateboardController::ReadTouch() {
-    if (Input::TouchCount() == 0) return;
-    const Touch touch = Input::GetTouch(0);
-    if (touch.phase == TouchPhase::Began) firstPressPos = touch.position;
-    if (touch.phase != TouchPhase::Ended) return;
-    secondPressPos = touch.position;
-    currentSwipe = (secondPressPos - firstPressPos).Normalized();
-    for (const Fernix::Input::SwipeDirection direction :
-         Fernix::Input::ClassifySwipe(currentSwipe, deadPoint))
-        DoSwipe(FromInput(direction));
+    for (const SwipeDirection direction :
+         Fernix::Input::ReadFirstTouchSwipe(firstPressPos, secondPressPos, currentSwipe, deadPoint))
+        DoSwipe(direction);
 }
 
 void SkateboardController::ReadKeys() {
