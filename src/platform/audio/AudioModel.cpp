@@ -39,7 +39,8 @@ void AudioModel::ForEachVoice(const std::function<void(const SourcedVoice&)>& vi
     if (state.listenerPaused) return;
     std::optional<Vector3> listener;
     if (!state.listeners.empty()) listener = state.listeners.front()->GetTransform().Position();
-    for (const AudioSource* source : state.sources) VisitVoices(*source, listener ? &*listener : nullptr, visit);
+    for (const AudioSource* source : state.sources)
+        VisitVoices(*source, listener ? &*listener : nullptr, visit);
 }
 
 void AudioModel::VisitVoices(const AudioSource& source, const Vector3* listener,

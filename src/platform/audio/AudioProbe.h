@@ -12,9 +12,9 @@
 namespace Fernix::Platform {
 
 struct HeardSound {
-    std::string clip;   // the clip's name
-    std::string group;  // the mixer group's name ("SFX", "Music"); empty straight to the listener
-    std::string source; // the name of the source's scene object
+    std::string clip;    // the clip's name
+    std::string group;   // the mixer group's name ("SFX", "Music"); empty straight to the listener
+    std::string source;  // the name of the source's scene object
     float volume = 1.0f; // the source's volume when first heard, times a one-shot's scale
     float pitch = 1.0f;
 };
