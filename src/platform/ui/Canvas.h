@@ -14,7 +14,6 @@ class Canvas : public UIBehaviour {
 public:
     int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
-    bool OverrideSorting() const { return m_overrideSorting; }
     void SetOverrideSorting(bool value) { m_overrideSorting = value; }
     // Used as it is by a root canvas without a scaler.
     float ScaleFactor() const { return m_scaleFactor; }

@@ -13,7 +13,6 @@ namespace Fernix::Platform {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     FERNIX_REFLECTED(HorizontalOrVerticalLayoutGroup)
 public:
-    float Spacing() const { return m_spacing; }
     void SetSpacing(float spacing) { Change(m_spacing, spacing); }
     void SetChildForceExpandWidth(bool expand) { Change(m_childForceExpandWidth, expand); }
     void SetChildForceExpandHeight(bool expand) { Change(m_childForceExpandHeight, expand); }

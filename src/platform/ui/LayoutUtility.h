@@ -20,9 +20,6 @@ public:
     static float GetPreferredSize(const RectTransform& rect, int axis) {
         return GetSizes(rect, axis).preferred;
     }
-    static float GetFlexibleSize(const RectTransform& rect, int axis) {
-        return GetSizes(rect, axis).flexible;
-    }
 };
 
 } // namespace Fernix::Platform

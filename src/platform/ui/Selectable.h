@@ -44,7 +44,6 @@ public:
     void SetTransition(Transition transition);
     Graphic* TargetGraphic() const;
     const ColorBlock& Colors() const { return m_colors; }
-    void SetColors(const ColorBlock& colors);
     SelectionState CurrentSelectionState() const;
 
     // Makes this the event system's selected object.
