@@ -123,7 +123,7 @@ std::vector<Unlockable*> UnlockablesManager::GetUnlockablesInUse() {
     return inUse;
 }
 
-void UnlockablesManager::UnlockUnlockable(Unlockable& unlockable, const Callback<>& onSucess,
+void UnlockablesManager::UnlockUnlockable(Unlockable& unlockable, const Callback<>& onSuccess,
                                           const Callback<>& onFail) {
     Log::Info("Unlock x called");
     UnlockablesManager* manager = Instance();
@@ -135,7 +135,7 @@ void UnlockablesManager::UnlockUnlockable(Unlockable& unlockable, const Callback
         UnlockedUnlockableEvent().Raise(&unlockable);
         manager->Data()->unlockedUnlockablesGUIDs.push_back(unlockable.GUID());
     }
-    if (onSucess) onSucess();
+    if (onSuccess) onSuccess();
 }
 
 void UnlockablesManager::SetInUse(Unlockable& unlockable) {

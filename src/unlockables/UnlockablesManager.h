@@ -70,8 +70,8 @@ protected:
 private:
     friend class Unlockable;
     // Records the item as obtained (raising UnlockedUnlockableEvent the first time), then runs
-    // onSucess; onFail when no manager is live.
-    static void UnlockUnlockable(Unlockable& unlockable, const Callback<>& onSucess,
+    // onSuccess; onFail when no manager is live.
+    static void UnlockUnlockable(Unlockable& unlockable, const Callback<>& onSuccess,
                                  const Callback<>& onFail);
     // Gives every category without an item in use its first default item, and applies each in use.
     void SetUnlockablesInUse();
