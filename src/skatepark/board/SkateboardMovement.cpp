@@ -189,6 +189,13 @@ void SkateboardMovement::ShowStreakTrail(bool shown) {
     if (streakTrail) streakTrail->SetActive(shown);
 }
 
+void SkateboardMovement::ApplyVerdict(bool landed) {
+    if (landed)
+        OnSuccess();
+    else
+        OnFail();
+}
+
 void SkateboardMovement::OnSuccess() {
     const int successes = ++amountOfSuccesses;
     const int points = successes < kStreakLength ? kPoints : kStreakPoints;
