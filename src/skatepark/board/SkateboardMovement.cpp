@@ -7,6 +7,7 @@
 #include "platform/loop/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/RequiredReferences.h"
 #include "skatepark/board/BoardSounds.h"
 #include "skatepark/board/RampPath.h"
 #include "skatepark/board/SkateboardController.h"
@@ -79,6 +80,7 @@ Tween& SkateboardMovement::SideChanger() {
 
 void SkateboardMovement::Awake() {
     if (skateBoard) skateboardController = skateBoard->GetComponent<SkateboardController>();
+    RequireReferences(*this, {{"skateBoard", skateBoard}, {"leftCast", leftCast}, {"rightCast", rightCast}});
     SetupLinerendererAndPath();
     Reset();
     if (auto* game = GameManager::GetGameplayObject())
@@ -123,7 +125,7 @@ void SkateboardMovement::PlayAudio() {
 }
 
 void SkateboardMovement::FixedUpdate() {
-    if (!m_started || !skateBoard) return;
+    if (!m_started) return;
     Move();
     MoveSkateboard();
     if (!changeSides) Move();
@@ -143,7 +145,7 @@ void SkateboardMovement::Move() {
 }
 
 float SkateboardMovement::PullFactor() const {
-    const float height = skateBoard ? skateBoard->Position().y : 0.0f;
+    const float height = skateBoard->Position().y;
     const float factor = Time::DeltaTime() * ((20.0f + speed * std::pow(2.1f, height)) / 10.0f) * 6.0f;
     return Mathf::Clamp(factor, 0.1f, 10.0f);
 }
@@ -161,7 +163,7 @@ void SkateboardMovement::MoveSkateboard() {
 // Only the roll about z of the look from one ground point to the other is kept.
 void SkateboardMovement::Allign() {
     Transform* body = Body();
-    if (!body || !leftCast || !rightCast) return;
+    if (!body) return;
     RaycastHit left;
     RaycastHit right;
     Physics::Raycast(leftCast->Position(), Vector3::down, left, kProbeLength);
