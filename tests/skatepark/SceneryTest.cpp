@@ -263,6 +263,12 @@ TEST_F(SceneryTest, TheScannerBeepsAtMostEveryThreeSecondsAndNeverWithoutASource
             EXPECT_EQ(sound.group, "SFX") << "the beep is an effect";
         }
         EXPECT_EQ(beeps, c.beepsIn7s) << c.what;
+        EXPECT_EQ(
+            run.log.Contains(LogLevel::Error,
+                             "SupermarketRandomScan on \"Till\" is switched off: it has no \"AudioSource\""),
+            !c.source)
+            << c.what << ": a missing source is reported when the scanner wakes";
+        run.log.Clear();
         Object::Destroy(till);
     }
 }

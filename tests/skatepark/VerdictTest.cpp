@@ -29,7 +29,7 @@ protected:
     void Jump(std::vector<SwipeDirection> shown, std::vector<SwipeDirection> made) {
         run.Controller().generatedSequence = {"Test Trick", std::move(shown)};
         run.Controller().currentSequence = std::move(made);
-        run.Controller().CheckCorrect();
+        run.Movement().ApplyVerdict(run.Controller().CheckCorrect());
     }
     void Successes(int count) {
         for (int i = 0; i < count; ++i)
