@@ -89,7 +89,10 @@ Tween& SkateboardMovement::SideChanger() {
 
 void SkateboardMovement::Awake() {
     if (skateBoard) skateboardController = skateBoard->GetComponent<SkateboardController>();
-    RequireReferences(*this, {{"skateBoard", skateBoard}, {"leftCast", leftCast}, {"rightCast", rightCast}});
+    RequireReferences(*this, {{"skateBoard", skateBoard},
+                              {"SkateboardController", skateboardController},
+                              {"leftCast", leftCast},
+                              {"rightCast", rightCast}});
     SetupLinerendererAndPath();
     Reset();
     if (auto* game = GameManager::GetGameplayObject())
@@ -213,7 +216,7 @@ void SkateboardMovement::OnSuccess() {
 
 // The trick being judged: the next one is drawn only after the verdict.
 std::string SkateboardMovement::CurrentTrickName() const {
-    return skateboardController ? skateboardController->generatedSequence.trickName : std::string();
+    return skateboardController->generatedSequence.trickName;
 }
 
 void SkateboardMovement::OnFail() {

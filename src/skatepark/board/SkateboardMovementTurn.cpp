@@ -63,13 +63,12 @@ void SkateboardMovement::ChangeSides() {
         .AppendCallback([this] { EndTransitionAnimation(); });                // 1.8 s
     SideChanger() = turn.SetTarget(this);
     ShowArrows();
-    if (skateboardController) skateboardController->canDoTrick = true;
+    skateboardController->canDoTrick = true;
     ChangeSidesEvent().Raise();
 }
 
 // The log names the trick and when it shows, so that a script can be written to swipe it.
 void SkateboardMovement::ShowArrows() {
-    if (!skateboardController) return;
     const SkateboardController::Sequence& trick = skateboardController->generatedSequence;
     std::string swipes;
     for (const SkateboardController::SwipeDirection swipe : trick.swipes)
@@ -86,7 +85,6 @@ void SkateboardMovement::StartTransitionAnimation() {
     BoardSounds::Stop(playingAudio);
     ShowStreakTrail(false);
     if (CameraController* camera = CameraController::Instance()) camera->StartFollowingBoard();
-    if (!skateboardController) return;
     skateboardController->canDoTrick = true;
     skateboardController->DoTrick();
 }
@@ -105,13 +103,12 @@ void SkateboardMovement::EndTransitionAnimation() {
         ShowStreakTrail(true);
         StreakEvent.Raise();
     }
-    const bool landed = skateboardController && skateboardController->CheckCorrect();
-    if (skateboardController) ApplyVerdict(landed);
+    const bool landed = skateboardController->CheckCorrect();
+    ApplyVerdict(landed);
     // A landing draws the next trick twice and keeps the second: the first draw moves the random
     // numbers on, which is part of which tricks a seeded game deals.
     if (landed) skateboardController->GenerateTrick();
     if (CameraController* camera = CameraController::Instance()) camera->EndFollowingBoard();
-    if (!skateboardController) return;
     skateboardController->GenerateTrick();
     skateboardController->canDoTrick = false;
 }

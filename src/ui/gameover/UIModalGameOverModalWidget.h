@@ -2,8 +2,8 @@
 // The game-over dialog. It shows no fixed screen: it steps through the game-over sequence of the UI
 // settings, showing the contents of each element that applies to the game's outcome and rebuilding
 // the no-thanks button from the element's flags. AdvanceSequence() moves on; after the last element
-// it stops the game and closes the dialog. Close() is the dialog's own and ends it at once without
-// stopping the game (closing every dialog, the coin bonus and the revive do that). Each game over has
+// it stops the game and closes the dialog. Close(), as on every dialog, ends it at once without
+// stopping the game (closing every dialog, the coin bonus and the revive use it). Each game over has
 // a dialog of its own: destroying it destroys the dialog, the wrappers it made and the options its
 // contents made for it.
 
