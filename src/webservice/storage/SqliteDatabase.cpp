@@ -1,6 +1,7 @@
 #include "webservice/storage/SqliteDatabase.h"
 
 #include "webservice/storage/Schema.h"
+#include "webservice/storage/WalCheckpointer.h"
 
 #include <sqlite3.h>
 
@@ -33,9 +34,11 @@ public:
         sqlite3_busy_timeout(m_db, 5000);
         Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
         Migrate();
+        m_checkpointer = std::make_unique<WalCheckpointer>(m_db, file);
     }
 
     ~SqliteDatabase() override {
+        m_checkpointer.reset();
         for (auto& [id, statement] : m_prepared) sqlite3_finalize(statement);
         sqlite3_close(m_db);
     }
@@ -228,6 +231,7 @@ private:
     std::atomic<int> m_queued = 0; // callers waiting for m_mutex
     std::shared_ptr<CommitGroup> m_group; // the open transaction, if any
     std::unordered_map<int, sqlite3_stmt*> m_prepared;
+    std::unique_ptr<WalCheckpointer> m_checkpointer;
 };
 
 } // namespace
