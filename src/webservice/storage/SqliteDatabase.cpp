@@ -6,10 +6,13 @@
 #include <sqlite3.h>
 
 #include <atomic>
-#include <exception>
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Fernix::WebService {
 
@@ -43,35 +46,39 @@ public:
         sqlite3_close(m_db);
     }
 
-    // Units that arrive while others run share one transaction (group commit): each caller returns once the
-    // commit holding its unit is done, so nothing is answered before it is in the WAL.
+    // A unit waits in a queue; whichever caller finds nobody leading runs every queued unit in one
+    // transaction (group commit), so no lock passes from caller to caller between units. Each caller returns
+    // once the commit holding its unit is done: nothing is answered before it is in the WAL.
     std::vector<std::vector<SqlRow>> RunTogether(std::span<const SqlCall> calls) override {
-        ++m_queued;
-        std::unique_lock lock(m_mutex);
-        --m_queued;
-        const std::shared_ptr<CommitGroup> group = JoinGroup();
-        std::vector<std::vector<SqlRow>> results;
-        std::exception_ptr unitFailure;
-        try {
-            results = RunUnit(calls, *group);
-        } catch (const DatabaseError&) {
-            unitFailure = std::current_exception();
+        const auto unit = std::make_shared<PendingUnit>(calls);
+        bool lead = Enqueue(unit);
+        while (!lead) {
+            unit->state.wait(UnitState::Queued);
+            if (unit->state == UnitState::Done) break;
+            lead = TakeLead(*unit);
         }
-        FinishUnit(lock, *group);
-        if (unitFailure) std::rethrow_exception(unitFailure);
-        if (!group->failure.empty()) throw DatabaseError(group->failure);
-        return results;
+        if (lead) Lead();
+        if (unit->failure) throw DatabaseError(*unit->failure);
+        return std::move(unit->results);
     }
 
 private:
-    struct CommitGroup {
-        int units = 0;
-        std::string failure; // why the group's transaction was lost, if it was; set before `finished`
-        std::atomic<bool> finished = false;
-    };
+    // Nudged: the leader stopped with this unit first in the queue; its caller leads next unless a caller
+    // that is running anyway took the lead first.
+    enum class UnitState { Queued, Nudged, Done };
 
-    // Beyond this many units a group commits even with more callers waiting, so none waits long.
-    static constexpr int kMostUnitsPerCommit = 256;
+    struct PendingUnit {
+        explicit PendingUnit(std::span<const SqlCall> unitCalls) : calls(unitCalls) {}
+        const std::span<const SqlCall> calls;
+        std::vector<std::vector<SqlRow>> results;
+        std::optional<std::string> failure;
+        std::atomic<UnitState> state = UnitState::Queued;
+    };
+    using Batch = std::vector<std::shared_ptr<PendingUnit>>;
+
+    // A leader keeps running the batches that queued meanwhile (handing on costs a wake-up) for this long at
+    // most, so its own reply does not wait long.
+    static constexpr auto kLongestLead = std::chrono::milliseconds(10);
 
     // Transaction control, prepared once like every other statement.
     static constexpr SqlStatement kBegin{-1, "BEGIN IMMEDIATE"};
@@ -80,20 +87,63 @@ private:
     static constexpr SqlStatement kRelease{-4, "RELEASE unit"};
     static constexpr SqlStatement kRollbackToSavepoint{-5, "ROLLBACK TO unit"};
 
-    void Control(const SqlStatement& statement) { Step({statement, {}}); }
-
-    std::shared_ptr<CommitGroup> JoinGroup() {
-        if (!m_group) {
-            Control(kBegin);
-            m_group = std::make_shared<CommitGroup>();
-        }
-        return m_group;
+    // True when the caller leads.
+    bool Enqueue(const std::shared_ptr<PendingUnit>& unit) {
+        const std::lock_guard lock(m_queueMutex);
+        m_queue.push_back(unit);
+        return !std::exchange(m_leading, true);
     }
 
-    // The first unit of a transaction is undone by rolling it back; a later one of several statements needs
-    // a savepoint (a single failed statement undoes only itself).
-    std::vector<std::vector<SqlRow>> RunUnit(std::span<const SqlCall> calls, const CommitGroup& group) {
-        const bool first = group.units == 0;
+    // A nudged caller leads unless another one took the lead meanwhile; it then waits for that leader.
+    bool TakeLead(PendingUnit& unit) {
+        const std::lock_guard lock(m_queueMutex);
+        if (!std::exchange(m_leading, true)) return true;
+        UnitState nudged = UnitState::Nudged;
+        unit.state.compare_exchange_strong(nudged, UnitState::Queued); // fails only when the unit is done
+        return false;
+    }
+
+    void Lead() {
+        const auto handOnAt = std::chrono::steady_clock::now() + kLongestLead;
+        for (bool first = true;; first = false) {
+            Batch batch;
+            {
+                const std::lock_guard lock(m_queueMutex);
+                if (m_queue.empty() || (!first && std::chrono::steady_clock::now() > handOnAt)) {
+                    m_leading = false;
+                    if (!m_queue.empty()) Finish(*m_queue.front(), UnitState::Nudged);
+                    return;
+                }
+                batch.swap(m_queue);
+            }
+            RunBatch(batch);
+        }
+    }
+
+    // One transaction for the batch. A failing unit is undone alone and gets its own failure; a failure that
+    // loses the whole transaction fails every unit kept in it, so none is told it was stored.
+    void RunBatch(const Batch& batch) {
+        std::vector<PendingUnit*> kept; // empty exactly when no transaction is open
+        for (const auto& unit : batch) {
+            try {
+                if (kept.empty()) Control(kBegin);
+                unit->results = RunUnit(unit->calls, kept.empty());
+                kept.push_back(unit.get());
+            } catch (const std::exception& error) {
+                unit->failure = error.what();
+                Finish(*unit, UnitState::Done);
+                if (sqlite3_get_autocommit(m_db))
+                    FinishAll(kept, std::string("Lost with another request: ") + error.what());
+                else if (kept.empty())
+                    Rollback();
+            }
+        }
+        if (!kept.empty()) Commit(kept);
+    }
+
+    // The first unit of a transaction is undone by rolling the transaction back; a later one of several
+    // statements needs a savepoint (a single failed statement undoes only itself).
+    std::vector<std::vector<SqlRow>> RunUnit(std::span<const SqlCall> calls, bool first) {
         const bool savepoint = !first && calls.size() > 1;
         if (savepoint) Control(kSavepoint);
         try {
@@ -101,45 +151,48 @@ private:
             for (const SqlCall& call : calls) results.push_back(Step(call));
             if (savepoint) Control(kRelease);
             return results;
-        } catch (const DatabaseError& error) {
-            if (sqlite3_get_autocommit(m_db)) {
-                EndGroup(std::string("Lost with another request: ") + error.what());
-            } else if (first) {
-                sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-                EndGroup(error.what());
-            } else if (savepoint) {
-                Control(kRollbackToSavepoint);
-                Control(kRelease);
-            }
+        } catch (const std::exception&) {
+            if (savepoint && !sqlite3_get_autocommit(m_db) && !(Try(kRollbackToSavepoint) && Try(kRelease)))
+                Rollback(); // what the unit left cannot be told apart: nothing of the transaction is kept
             throw;
         }
     }
 
-    void FinishUnit(std::unique_lock<std::mutex>& lock, CommitGroup& group) {
-        if (group.finished) return;
-        ++group.units;
-        if (m_queued == 0 || group.units >= kMostUnitsPerCommit) return Commit();
-        // Waiting without the lock, so the next units run meanwhile and no waiter queues for it on waking.
-        lock.unlock();
-        group.finished.wait(false);
-    }
-
-    void Commit() {
+    void Commit(std::vector<PendingUnit*>& kept) {
         try {
             Control(kCommit);
-            EndGroup({});
+            FinishAll(kept, std::nullopt);
         } catch (const DatabaseError& error) {
-            if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            EndGroup(std::string("Commit failed: ") + error.what());
+            if (!sqlite3_get_autocommit(m_db)) Rollback();
+            FinishAll(kept, std::string("Commit failed: ") + error.what());
         }
     }
 
-    void EndGroup(std::string failure) {
-        m_group->failure = std::move(failure);
-        m_group->finished = true;
-        m_group->finished.notify_all();
-        m_group.reset();
+    void FinishAll(std::vector<PendingUnit*>& units, const std::optional<std::string>& failure) {
+        for (PendingUnit* unit : units) {
+            unit->failure = failure;
+            Finish(*unit, UnitState::Done);
+        }
+        units.clear();
     }
+
+    static void Finish(PendingUnit& unit, UnitState state) {
+        unit.state = state;
+        unit.state.notify_one();
+    }
+
+    void Control(const SqlStatement& statement) { Step({statement, {}}); }
+
+    bool Try(const SqlStatement& statement) {
+        try {
+            Control(statement);
+            return true;
+        } catch (const DatabaseError&) {
+            return false;
+        }
+    }
+
+    void Rollback() const { sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr); }
 
     std::vector<SqlRow> Step(const SqlCall& call) {
         sqlite3_stmt* prepared = Prepared(call.statement);
@@ -227,9 +280,9 @@ private:
     [[noreturn]] void Fail(const char* what) const { throw DatabaseError(std::string(what) + ": " + sqlite3_errmsg(m_db)); }
 
     sqlite3* m_db = nullptr;
-    std::mutex m_mutex;
-    std::atomic<int> m_queued = 0; // callers waiting for m_mutex
-    std::shared_ptr<CommitGroup> m_group; // the open transaction, if any
+    std::mutex m_queueMutex;
+    Batch m_queue;          // units waiting for the next batch
+    bool m_leading = false; // a caller runs batches (or has been handed the lead)
     std::unordered_map<int, sqlite3_stmt*> m_prepared;
     std::unique_ptr<WalCheckpointer> m_checkpointer;
 };

@@ -10,23 +10,24 @@ namespace Fernix::WebService {
 
 namespace {
 
-// SQLite's own threshold: the log is copied back once it holds this many pages.
-constexpr int kCopyFromFrames = 1000;
+// SQLite's own threshold: the log is copied back once it holds this many pages more than at the last copy.
+constexpr int kCopyEveryFrames = 1000;
 // Under a constant stream of commits a copy running beside them never empties the log, so it would
 // grow without end; at this size the writer copies it itself, as SQLite does by default, and the
 // next transaction starts the log afresh.
-constexpr int kWriterCopiesFromFrames = 8000;
+constexpr int kWriterCopiesFromFrames = 16000;
 
 } // namespace
 
-WalCheckpointer::WalCheckpointer(sqlite3* writer, const std::filesystem::path& file) : m_writer(writer) {
+WalCheckpointer::WalCheckpointer(sqlite3* writer, const std::filesystem::path& file)
+    : m_writer(writer), m_nextCopyAt(kCopyEveryFrames) {
     if (sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const std::string reason = m_db ? sqlite3_errmsg(m_db) : "out of memory";
         sqlite3_close(m_db);
         throw DatabaseError("Cannot open the database " + file.string() + " for checkpoints: " + reason);
     }
     m_thread = std::thread([this] { Run(); });
-    sqlite3_wal_hook(m_writer, AfterCommit, this); // replaces the writer's automatic checkpoints
+    sqlite3_wal_hook(m_writer, OnCommit, this); // replaces the writer's automatic checkpoints
 }
 
 WalCheckpointer::~WalCheckpointer() {
@@ -40,13 +41,21 @@ WalCheckpointer::~WalCheckpointer() {
     sqlite3_close(m_db);
 }
 
-// Runs on the writer's thread right after each commit.
-int WalCheckpointer::AfterCommit(void* self, sqlite3* writer, const char* schema, int framesInLog) {
-    if (framesInLog >= kWriterCopiesFromFrames)
-        sqlite3_wal_checkpoint_v2(writer, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    else if (framesInLog >= kCopyFromFrames)
-        static_cast<WalCheckpointer*>(self)->Wake();
+int WalCheckpointer::OnCommit(void* self, sqlite3*, const char*, int framesInLog) {
+    static_cast<WalCheckpointer*>(self)->AfterCommit(framesInLog);
     return SQLITE_OK;
+}
+
+// Runs on the writer's thread right after each commit.
+void WalCheckpointer::AfterCommit(int framesInLog) {
+    if (framesInLog < m_nextCopyAt - kCopyEveryFrames)
+        m_nextCopyAt = kCopyEveryFrames; // the log started afresh
+    if (framesInLog >= kWriterCopiesFromFrames) {
+        sqlite3_wal_checkpoint_v2(m_writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (framesInLog >= m_nextCopyAt) {
+        m_nextCopyAt = framesInLog + kCopyEveryFrames;
+        Wake();
+    }
 }
 
 void WalCheckpointer::Wake() {

@@ -22,12 +22,14 @@ public:
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
 
 private:
-    static int AfterCommit(void* self, sqlite3* writer, const char* schema, int framesInLog);
+    static int OnCommit(void* self, sqlite3* writer, const char* schema, int framesInLog);
+    void AfterCommit(int framesInLog);
     void Wake();
     void Run();
 
     sqlite3* const m_writer;
     sqlite3* m_db = nullptr;
+    int m_nextCopyAt; // the log's size that asks for the next copy; only the writer's thread uses it
     std::atomic<bool> m_due = false;
     std::mutex m_mutex;
     std::condition_variable m_wake;
