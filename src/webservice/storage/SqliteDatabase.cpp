@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -141,21 +142,28 @@ private:
         if (!kept.empty()) Commit(kept);
     }
 
-    // The first unit of a transaction is undone by rolling the transaction back; a later one of several
-    // statements needs a savepoint (a single failed statement undoes only itself).
+    // A failed unit is undone alone: the first of a transaction by rolling it back, a single failed statement
+    // undoes itself, and a unit that writes after its first statement runs under a savepoint. A unit that
+    // fails after its write in any other way (a read failing) takes the transaction with it.
     std::vector<std::vector<SqlRow>> RunUnit(std::span<const SqlCall> calls, bool first) {
-        const bool savepoint = !first && calls.size() > 1;
+        const bool savepoint = !first && WritesAfterItsFirst(calls);
         if (savepoint) Control(kSavepoint);
+        std::vector<std::vector<SqlRow>> results;
         try {
-            std::vector<std::vector<SqlRow>> results;
             for (const SqlCall& call : calls) results.push_back(Step(call));
             if (savepoint) Control(kRelease);
             return results;
         } catch (const std::exception&) {
-            if (savepoint && !sqlite3_get_autocommit(m_db) && !(Try(kRollbackToSavepoint) && Try(kRelease)))
-                Rollback(); // what the unit left cannot be told apart: nothing of the transaction is kept
+            if (sqlite3_get_autocommit(m_db)) throw;
+            const bool undone = savepoint ? Try(kRollbackToSavepoint) && Try(kRelease) : results.empty();
+            if (!undone) Rollback();
             throw;
         }
+    }
+
+    bool WritesAfterItsFirst(std::span<const SqlCall> calls) {
+        return std::any_of(calls.begin() + 1, calls.end(),
+                           [this](const SqlCall& call) { return !sqlite3_stmt_readonly(Prepared(call.statement)); });
     }
 
     void Commit(std::vector<PendingUnit*>& kept) {
