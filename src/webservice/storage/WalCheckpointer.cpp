@@ -26,6 +26,8 @@ WalCheckpointer::WalCheckpointer(sqlite3* writer, const std::filesystem::path& f
         sqlite3_close(m_db);
         throw DatabaseError("Cannot open the database " + file.string() + " for checkpoints: " + reason);
     }
+    // A connection finds the log on its first read; until then a checkpoint on it does nothing.
+    sqlite3_exec(m_db, "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr, nullptr, nullptr);
     m_thread = std::thread([this] { Run(); });
     sqlite3_wal_hook(m_writer, OnCommit, this); // replaces the writer's automatic checkpoints
 }
