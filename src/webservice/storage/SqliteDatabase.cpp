@@ -1,15 +1,13 @@
 #include "webservice/storage/SqliteDatabase.h"
 
 #include "webservice/storage/Schema.h"
+#include "webservice/storage/UnitQueue.h"
 #include "webservice/storage/WalCheckpointer.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -47,39 +45,14 @@ public:
         sqlite3_close(m_db);
     }
 
-    // A unit waits in a queue; whichever caller finds nobody leading runs every queued unit in one
-    // transaction (group commit), so no lock passes from caller to caller between units. Each caller returns
-    // once the commit holding its unit is done: nothing is answered before it is in the WAL.
+    // Units that queue while one runs are run together in one transaction by one caller (group commit); each
+    // caller returns once the commit holding its unit is done, so nothing is answered before it is in the WAL.
     std::vector<std::vector<SqlRow>> RunTogether(std::span<const SqlCall> calls) override {
-        const auto unit = std::make_shared<PendingUnit>(calls);
-        bool lead = Enqueue(unit);
-        while (!lead) {
-            unit->state.wait(UnitState::Queued);
-            if (unit->state == UnitState::Done) break;
-            lead = TakeLead(*unit);
-        }
-        if (lead) Lead();
-        if (unit->failure) throw DatabaseError(*unit->failure);
-        return std::move(unit->results);
+        return m_units.Run(calls);
     }
 
 private:
-    // Nudged: the leader stopped with this unit first in the queue; its caller leads next unless a caller
-    // that is running anyway took the lead first.
-    enum class UnitState { Queued, Nudged, Done };
-
-    struct PendingUnit {
-        explicit PendingUnit(std::span<const SqlCall> unitCalls) : calls(unitCalls) {}
-        const std::span<const SqlCall> calls;
-        std::vector<std::vector<SqlRow>> results;
-        std::optional<std::string> failure;
-        std::atomic<UnitState> state = UnitState::Queued;
-    };
-    using Batch = std::vector<std::shared_ptr<PendingUnit>>;
-
-    // A leader keeps running the batches that queued meanwhile (handing on costs a wake-up) for this long at
-    // most, so its own reply does not wait long.
-    static constexpr auto kLongestLead = std::chrono::milliseconds(10);
+    using Unit = UnitQueue::Unit;
 
     // Transaction control, prepared once like every other statement.
     static constexpr SqlStatement kBegin{-1, "BEGIN IMMEDIATE"};
@@ -88,51 +61,17 @@ private:
     static constexpr SqlStatement kRelease{-4, "RELEASE unit"};
     static constexpr SqlStatement kRollbackToSavepoint{-5, "ROLLBACK TO unit"};
 
-    // True when the caller leads.
-    bool Enqueue(const std::shared_ptr<PendingUnit>& unit) {
-        const std::lock_guard lock(m_queueMutex);
-        m_queue.push_back(unit);
-        return !std::exchange(m_leading, true);
-    }
-
-    // A nudged caller leads unless another one took the lead meanwhile; it then waits for that leader.
-    bool TakeLead(PendingUnit& unit) {
-        const std::lock_guard lock(m_queueMutex);
-        if (!std::exchange(m_leading, true)) return true;
-        UnitState nudged = UnitState::Nudged;
-        unit.state.compare_exchange_strong(nudged, UnitState::Queued); // fails only when the unit is done
-        return false;
-    }
-
-    void Lead() {
-        const auto handOnAt = std::chrono::steady_clock::now() + kLongestLead;
-        for (bool first = true;; first = false) {
-            Batch batch;
-            {
-                const std::lock_guard lock(m_queueMutex);
-                if (m_queue.empty() || (!first && std::chrono::steady_clock::now() > handOnAt)) {
-                    m_leading = false;
-                    if (!m_queue.empty()) Finish(*m_queue.front(), UnitState::Nudged);
-                    return;
-                }
-                batch.swap(m_queue);
-            }
-            RunBatch(batch);
-        }
-    }
-
     // One transaction for the batch. A failing unit is undone alone and gets its own failure; a failure that
     // loses the whole transaction fails every unit kept in it, so none is told it was stored.
-    void RunBatch(const Batch& batch) {
-        std::vector<PendingUnit*> kept; // empty exactly when no transaction is open
+    void RunBatch(const UnitQueue::Batch& batch) {
+        std::vector<Unit*> kept; // empty exactly when no transaction is open
         for (const auto& unit : batch) {
             try {
                 if (kept.empty()) Control(kBegin);
                 unit->results = RunUnit(unit->calls, kept.empty());
                 kept.push_back(unit.get());
             } catch (const std::exception& error) {
-                unit->failure = error.what();
-                Finish(*unit, UnitState::Done);
+                UnitQueue::Finish(*unit, error.what());
                 if (sqlite3_get_autocommit(m_db))
                     FinishAll(kept, std::string("Lost with another request: ") + error.what());
                 else if (kept.empty())
@@ -166,7 +105,7 @@ private:
                            [this](const SqlCall& call) { return !sqlite3_stmt_readonly(Prepared(call.statement)); });
     }
 
-    void Commit(std::vector<PendingUnit*>& kept) {
+    void Commit(std::vector<Unit*>& kept) {
         try {
             Control(kCommit);
             FinishAll(kept, std::nullopt);
@@ -176,17 +115,9 @@ private:
         }
     }
 
-    void FinishAll(std::vector<PendingUnit*>& units, const std::optional<std::string>& failure) {
-        for (PendingUnit* unit : units) {
-            unit->failure = failure;
-            Finish(*unit, UnitState::Done);
-        }
+    static void FinishAll(std::vector<Unit*>& units, const std::optional<std::string>& failure) {
+        for (Unit* unit : units) UnitQueue::Finish(*unit, failure);
         units.clear();
-    }
-
-    static void Finish(PendingUnit& unit, UnitState state) {
-        unit.state = state;
-        unit.state.notify_one();
     }
 
     void Control(const SqlStatement& statement) { Step({statement, {}}); }
@@ -288,9 +219,7 @@ private:
     [[noreturn]] void Fail(const char* what) const { throw DatabaseError(std::string(what) + ": " + sqlite3_errmsg(m_db)); }
 
     sqlite3* m_db = nullptr;
-    std::mutex m_queueMutex;
-    Batch m_queue;          // units waiting for the next batch
-    bool m_leading = false; // a caller runs batches (or has been handed the lead)
+    UnitQueue m_units{1, [this](const UnitQueue::Batch& batch) { RunBatch(batch); }}; // one writer
     std::unordered_map<int, sqlite3_stmt*> m_prepared;
     std::unique_ptr<WalCheckpointer> m_checkpointer;
 };
