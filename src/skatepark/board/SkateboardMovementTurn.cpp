@@ -1,8 +1,8 @@
-// The turn near each lip, timed from its start: arrows shown and swipes open at once, the trick
-// animation at 0.3 s, slowing down to half speed until 0.9 s, the reversal at 1.0 s, speeding up
-// again from 0.2 until 1.8 s, where the trick is judged.
+// A jump: the turn near each lip, one timeline from the moment the board comes near the lip to the
+// landing, where the controller judges the trick and the movement applies the verdict.
 
-#include "core/timekeeping/TimeManager.h"
+#include "gameplay/modules/GameplayScoreModule.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/tween/Tweens.h"
@@ -19,47 +19,64 @@
 namespace Skatepark {
 
 using namespace Fernix::Platform;
-using Fernix::Timekeeping::TimeManager;
 
 namespace {
 
+// While it turns the board moves on from further off, so it climbs on as it slows.
 constexpr float kTurnMinDistance = 1.5f;
-constexpr float kTurnLead = 0.1f;
-constexpr float kAnimationDelay = 0.2f;
-constexpr float kSlowDownTime = 0.8f;
+constexpr float kSlowDownAt = 0.1f;
+constexpr float kAnimationAt = 0.3f;
+constexpr float kHoverAt = 0.9f;
+constexpr float kReverseAt = 1.0f;
 constexpr float kHoverSpeed = 0.5f;
-constexpr float kHoverTime = 0.1f;
+// The way back starts slower than the hover.
 constexpr float kReverseSpeed = 0.2f;
 constexpr float kSpeedUpTime = 0.8f;
 constexpr int kReverseJump = 3;
+constexpr int kPoints = 10;
+constexpr int kStreakPoints = 15;
+constexpr float kStreakVolume = 0.2f;
+// Every landing brings the board ahead a little sooner, up to a point.
+constexpr float kMinDistanceStep = 0.02f;
+constexpr float kMinDistanceGrowthLimit = 1.0f;
 
-// A timed event that does nothing once the movement is gone.
-template <class Step> void After(float delay, SkateboardMovement* movement, Step step) {
-    TimeManager::SetTimedEvent(delay, [movement = Ref<SkateboardMovement>(movement), step] {
-        if (movement) step(*movement);
-    });
+// A tween of the board's speed multiplier from what `start` reads once the turn reaches it.
+template <class Start> Tween SpeedTween(float& speedMultiplier, Start start, float end, float duration) {
+    return Tweens::To(
+        start, [&speedMultiplier](float value) { speedMultiplier = value; }, end, duration);
 }
 
 } // namespace
 
+// Near the lip the trick's arrows show and swipes count at once; on the turn's own clock the board
+// slows down to half speed from 0.1 s, the trick animation plays at 0.3 s, the board hovers from
+// 0.9 s, turns back at 1.0 s from slower than the hover up to its old speed, and lands at 1.8 s,
+// where the trick is judged.
 void SkateboardMovement::ChangeSides() {
     if (changeSides) return;
     changeSides = true;
     m_savedSpeedMultiplier = speedMultiplier;
     m_savedMinDistance = minDistance;
     minDistance = kTurnMinDistance;
-    SideChanger() =
-        Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, kTurnLead).SetTarget(this).OnComplete([this] {
-            SlowDown();
-        });
+    const Tween slowDown = SpeedTween(
+        speedMultiplier, [this] { return speedMultiplier; }, kHoverSpeed, kHoverAt - kSlowDownAt);
+    const Tween speedUp = SpeedTween(
+        speedMultiplier, [] { return kReverseSpeed; }, m_savedSpeedMultiplier, kSpeedUpTime);
+    Sequence turn = Tweens::NewSequence();
+    turn.Insert(kSlowDownAt, slowDown)                                        // 0.1 to 0.9 s
+        .InsertCallback(kAnimationAt, [this] { StartTransitionAnimation(); }) // 0.3 s
+        .InsertCallback(kHoverAt, [this] { speedMultiplier = kHoverSpeed; })  // 0.9 to 1.0 s
+        .InsertCallback(kReverseAt, [this] { Reverse(); })                    // 1.0 s
+        .Insert(kReverseAt, speedUp)                                          // 1.0 to 1.8 s
+        .AppendCallback([this] { EndTransitionAnimation(); });                // 1.8 s
+    SideChanger() = turn.SetTarget(this);
     ShowArrows();
-    if (skateboardController) skateboardController->canDoTrick = true;
+    skateboardController->canDoTrick = true;
     ChangeSidesEvent().Raise();
 }
 
 // The log names the trick and when it shows, so that a script can be written to swipe it.
 void SkateboardMovement::ShowArrows() {
-    if (!skateboardController) return;
     const SkateboardController::Sequence& trick = skateboardController->generatedSequence;
     std::string swipes;
     for (const SkateboardController::SwipeDirection swipe : trick.swipes)
@@ -72,55 +89,78 @@ void SkateboardMovement::ShowArrows() {
     arrows->Hide(false, nullptr, true);
 }
 
-void SkateboardMovement::SlowDown() {
-    After(kAnimationDelay, this, [](SkateboardMovement& movement) { movement.StartTransitionAnimation(); });
-    Tweens::To([this] { return speedMultiplier; }, [this](float value) { speedMultiplier = value; },
-               kHoverSpeed, kSlowDownTime)
-        .SetTarget(this)
-        .OnComplete([this] { Hover(); });
-}
-
-void SkateboardMovement::Hover() {
-    speedMultiplier = kHoverSpeed;
-    After(kHoverTime, this, [](SkateboardMovement& movement) { movement.Reverse(); });
+void SkateboardMovement::StartTransitionAnimation() {
+    BoardSounds::Stop(playingAudio);
+    ShowStreakTrail(false);
+    if (CameraController* camera = CameraController::Instance()) camera->StartFollowingBoard();
+    skateboardController->canDoTrick = true;
+    skateboardController->DoTrick();
 }
 
 void SkateboardMovement::Reverse() {
     forward = !forward;
     listPosition += forward ? kReverseJump : -kReverseJump;
-    Tweens::To([] { return kReverseSpeed; }, [this](float value) { speedMultiplier = value; },
-               m_savedSpeedMultiplier, kSpeedUpTime)
-        .SetTarget(this)
-        .OnComplete([this] { Land(); });
-}
-
-void SkateboardMovement::Land() {
-    changeSides = false;
-    speedMultiplier = m_savedSpeedMultiplier;
-    minDistance = m_savedMinDistance;
-    EndTransitionAnimation();
-}
-
-void SkateboardMovement::StartTransitionAnimation() {
-    BoardSounds::Stop(playingAudio);
-    ShowStreakTrail(false);
-    if (CameraController* camera = CameraController::Instance()) camera->StartFollowingBoard();
-    if (!skateboardController) return;
-    skateboardController->canDoTrick = true;
-    skateboardController->DoTrick();
 }
 
 void SkateboardMovement::EndTransitionAnimation() {
+    changeSides = false;
+    speedMultiplier = m_savedSpeedMultiplier;
+    minDistance = m_savedMinDistance;
     PlayAudio();
     if (amountOfSuccesses >= kStreakLength) {
         ShowStreakTrail(true);
         StreakEvent.Raise();
     }
-    if (skateboardController) skateboardController->CheckCorrect();
+    const bool landed = skateboardController->CheckCorrect();
+    ApplyVerdict(landed);
+    // On purpose a landing draws the next trick twice and keeps the second draw: that is the
+    // game's rule, and the tricks a seeded game deals (and its scripts swipe) follow from it.
+    if (landed) skateboardController->GenerateTrick();
     if (CameraController* camera = CameraController::Instance()) camera->EndFollowingBoard();
-    if (!skateboardController) return;
     skateboardController->GenerateTrick();
     skateboardController->canDoTrick = false;
+}
+
+void SkateboardMovement::ApplyVerdict(bool landed) {
+    if (landed)
+        OnSuccess();
+    else
+        OnFail();
+}
+
+void SkateboardMovement::OnSuccess() {
+    const int successes = ++amountOfSuccesses;
+    const int points = successes < kStreakLength ? kPoints : kStreakPoints;
+    if (successes == kStreakLength) {
+        BoardSounds::Play(gainStreak, kStreakVolume);
+        ShowStreakTrail(true);
+    }
+    Fernix::Core::GameplayModules::GameplayScoreModule::AddScore(points);
+    BoardSounds::Play(gainScoreClip);
+    if (minDistance <= kMinDistanceGrowthLimit) minDistance += kMinDistanceStep;
+    Log::Info("Trick landed: +" + std::to_string(points) + ", streak " + std::to_string(successes) +
+              ", score " + std::to_string(Fernix::Core::GameplayModules::GameplayScoreModule::Score()));
+    TrickJudgedEvent().Raise({CurrentTrickName(), true, points, successes, false});
+}
+
+// The trick being judged: the next one is drawn only after the verdict.
+std::string SkateboardMovement::CurrentTrickName() const {
+    return skateboardController ? skateboardController->generatedSequence.trickName : std::string();
+}
+
+void SkateboardMovement::OnFail() {
+    Haptics::Play(HapticPattern::Nope);
+    if (amountOfSuccesses < kStreakLength) {
+        Log::Info("Trick failed: game over");
+        TrickJudgedEvent().Raise({CurrentTrickName(), false, 0, 0, false});
+        Fail();
+        return;
+    }
+    Log::Info("Trick failed: streak of " + std::to_string(amountOfSuccesses) + " lost");
+    ShowStreakTrail(false);
+    amountOfSuccesses = 0;
+    TrickJudgedEvent().Raise({CurrentTrickName(), false, 0, 0, true});
+    BoardSounds::Play(failStreak, kStreakVolume);
 }
 
 } // namespace Skatepark
