@@ -45,7 +45,7 @@ public:
             if (PQstatus(m_conn) != CONNECTION_OK) Reconnect();
             for (const auto& unit : batch)
                 for (const SqlCall& call : unit->calls) Prepare(call.statement);
-        } catch (const DatabaseError& error) {
+        } catch (const std::exception& error) {
             for (const auto& unit : batch) UnitQueue::Finish(*unit, error.what());
             return;
         }
@@ -55,10 +55,12 @@ public:
             SendPipeline(batch);
             for (; finished < batch.size(); ++finished) ReadUnit(*batch[finished]);
             if (PQexitPipelineMode(m_conn) != 1) Abandon();
-        } catch (const DatabaseError& error) {
+        } catch (const std::exception& error) {
+            if (PQpipelineStatus(m_conn) != PQ_PIPELINE_OFF) Reset(); // results left unread
             for (; finished < batch.size(); ++finished) UnitQueue::Finish(*batch[finished], error.what());
         }
     }
+
     // Fixed scripts only (the schema): never text from outside.
     Result Execute(const char* script) {
         Result result(PQexec(m_conn, script));
@@ -172,14 +174,17 @@ private:
     // A pipeline that cannot be sent or read whole leaves the connection unusable: start it afresh.
     [[noreturn]] void Abandon() {
         const std::string reason = PQerrorMessage(m_conn);
-        PQreset(m_conn);
-        m_prepared.clear();
+        Reset();
         throw DatabaseError("PostgreSQL: " + reason);
     }
 
-    void Reconnect() {
+    void Reset() {
         PQreset(m_conn);
         m_prepared.clear();
+    }
+
+    void Reconnect() {
+        Reset();
         if (PQstatus(m_conn) != CONNECTION_OK)
             throw DatabaseError(std::string("Lost the PostgreSQL connection: ") + PQerrorMessage(m_conn));
     }
@@ -244,7 +249,7 @@ private:
         std::unique_ptr<Connection> connection;
         try {
             connection = Acquire();
-        } catch (const DatabaseError& error) {
+        } catch (const std::exception& error) {
             for (const auto& unit : batch) UnitQueue::Finish(*unit, error.what());
             return;
         }

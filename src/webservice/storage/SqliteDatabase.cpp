@@ -109,7 +109,7 @@ private:
         try {
             Control(kCommit);
             FinishAll(kept, std::nullopt);
-        } catch (const DatabaseError& error) {
+        } catch (const std::exception& error) {
             if (!sqlite3_get_autocommit(m_db)) Rollback();
             FinishAll(kept, std::string("Commit failed: ") + error.what());
         }
