@@ -39,7 +39,7 @@ protected:
 TEST_F(AudioOutputTest, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
     ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
     AudioOutput output;
-    output.Submit({});
+    output.Submit({}, 0.0);
     EXPECT_FALSE(output.IsOpen());
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);

@@ -48,6 +48,19 @@ TEST(VoiceFollower, ANewVoiceStartsWhereTheGameSaysAndThenKeepsItsOwnClock) {
     EXPECT_EQ(Mixed(follower, 3), (std::vector{103, 104, 105}));
 }
 
+// The game has already moved a voice started in its frame on by that frame; the card must still
+// play it from where it started, a seek included, and a known voice is not moved back.
+TEST(VoiceFollower, AVoiceStartedInAFrameIsHeardFromWhereItStarted) {
+    const auto ramp = Ramp(500);
+    VoiceFollower follower;
+    follower.Follow({Voice(1, ramp, 13), Voice(2, ramp, 213)}, 0.013);
+    std::vector<float> stereo(2, 0.0f);
+    follower.Mix(stereo.data(), 1, kRate);
+    EXPECT_EQ(std::lround(stereo[0] * 1000.0f), 0 + 200); // both from where they started
+    follower.Follow({Voice(1, ramp, 14), Voice(2, ramp, 214), Voice(3, ramp, 5)}, 0.013);
+    EXPECT_EQ(Mixed(follower, 1), (std::vector{1 + 201 + 0})); // a voice can't start before its clip
+}
+
 TEST(VoiceFollower, AJumpFurtherThanTheToleranceIsTheGamesSeek) {
     const auto ramp = Ramp(1000);
     VoiceFollower follower;

@@ -74,8 +74,9 @@ TEST_F(SqliteSchemaTest, AFileFromTheFirstVersionIsBroughtUpToDateKeepingItsData
 TEST_F(SqliteSchemaTest, BusyAndOverviewStatementsSearchAnIndexInsteadOfScanningATable) {
     OpenDatabase("sqlite:" + m_file.string());
     const std::pair<const char*, SqlStatement> statements[] = {
-        {"touch connection", Sql::kTouchConnection}, {"active events", Sql::kActiveEvents},
-        {"ad settings", Sql::kAdSettings},           {"connections per day", Sql::kConnectionsPerDay},
+        {"count request", Sql::kCountRequest},     {"request window", Sql::kRequestWindow},
+        {"active events", Sql::kActiveEvents},     {"ad settings", Sql::kAdSettings},
+        {"connections per day", Sql::kConnectionsPerDay},
         {"active players", Sql::kActivePlayers},     {"devices by OS", Sql::kDevicesByOs},
         {"ad views per day", Sql::kAdViewsPerDay},   {"find session", Sql::kFindSession},
     };

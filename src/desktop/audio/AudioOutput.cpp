@@ -47,10 +47,10 @@ bool AudioOutput::Open() {
     return true;
 }
 
-void AudioOutput::Submit(std::vector<Platform::AudioVoice> voices) {
+void AudioOutput::Submit(std::vector<Platform::AudioVoice> voices, double frameSeconds) {
     if (!m_device) return;
     const std::lock_guard lock(m_mutex);
-    m_voices.Follow(std::move(voices));
+    m_voices.Follow(std::move(voices), frameSeconds);
 }
 
 void AudioOutput::Callback(void* self, Uint8* stream, int bytes) {

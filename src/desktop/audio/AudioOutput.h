@@ -21,8 +21,8 @@ public:
     bool IsOpen() const { return m_device != 0; }
     int SampleRate() const { return m_sampleRate; }
 
-    // What is heard from now on (AudioModel::ActiveVoices after a frame).
-    void Submit(std::vector<Platform::AudioVoice> voices);
+    // What is heard from now on (AudioModel::ActiveVoices after a frame of `frameSeconds`).
+    void Submit(std::vector<Platform::AudioVoice> voices, double frameSeconds);
 
 private:
     static void Callback(void* self, Uint8* stream, int bytes);

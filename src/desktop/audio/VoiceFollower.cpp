@@ -29,10 +29,15 @@ bool Advance(AudioVoice& voice, int frames, int outputRate) {
 
 } // namespace
 
-void VoiceFollower::Follow(std::vector<AudioVoice> snapshot) {
+void VoiceFollower::Follow(std::vector<AudioVoice> snapshot, double advancedSeconds) {
     for (AudioVoice& voice : snapshot) {
+        if (!voice.data) continue;
         const auto known = std::ranges::find(m_voices, voice.id, &AudioVoice::id);
-        if (known == m_voices.end() || !voice.data || known->data != voice.data) continue;
+        if (known == m_voices.end() || known->data != voice.data) {
+            const double advanced = advancedSeconds * voice.pitch * voice.data->frequency;
+            voice.position = std::max(0.0, voice.position - advanced);
+            continue;
+        }
         const double tolerance = kResyncSeconds * voice.data->frequency;
         if (Apart(voice, voice.position, known->position) <= tolerance) voice.position = known->position;
     }

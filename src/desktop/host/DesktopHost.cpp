@@ -116,7 +116,8 @@ void DesktopHost::RunFrame() {
     PumpEvents();
     PlayerLoop::AdvanceRealtime(seconds);
     PlayerLoop::RunFrame(static_cast<float>(seconds));
-    if (m_devices->audio) m_devices->audio->Submit(Platform::AudioModel::ActiveVoices());
+    if (m_devices->audio)
+        m_devices->audio->Submit(Platform::AudioModel::ActiveVoices(), Platform::Time::UnscaledDeltaTime());
     Draw();
     if (m_stats) m_stats->FrameEnds();
     ++m_frames;
@@ -131,8 +132,9 @@ void DesktopHost::Draw() {
     else
         m_lastPicture.reset();
     const DesktopNotifications* notifications = Notifications();
-    m_devices->overlay.Draw(WindowConsole(), notifications ? notifications->Toasts(Platform::Time::RealtimeSinceStartup())
-                                                           : std::vector<Toast>{});
+    m_devices->overlay.Draw(WindowConsole(),
+                            notifications ? notifications->Toasts(Platform::Time::RealtimeSinceStartup())
+                                          : std::vector<Toast>{});
     m_devices->window.Present();
 }
 

@@ -132,7 +132,7 @@ void SkateboardMovement::FixedUpdate() {
     Move();
     MoveSkateboard();
     if (!changeSides) Move();
-    Allign();
+    Align();
 }
 
 void SkateboardMovement::Move() {
@@ -164,7 +164,7 @@ void SkateboardMovement::MoveSkateboard() {
 }
 
 // Only the roll about z of the look from one ground point to the other is kept.
-void SkateboardMovement::Allign() {
+void SkateboardMovement::Align() {
     Transform* body = Body();
     if (!body) return;
     RaycastHit left;

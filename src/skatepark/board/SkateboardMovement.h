@@ -116,7 +116,7 @@ private:
     void SetupLinerendererAndPath();
     void Move();
     void MoveSkateboard();
-    void Allign();
+    void Align();
     float PullFactor() const;
     // The 3 s pause of the before-game-over chain.
     void WaitBeforeGameOver(Callback<> next);

@@ -22,14 +22,14 @@ public:
     using GameoverSequenceElement = ::GameoverSequenceElement;
 
     // The no-thanks advertisement plays when a draw from 0 to 99 exceeds it (Ads allowed).
-    std::int32_t adPropability = 0;
+    std::int32_t adProbability = 0;
     // Index of the element shown among those that apply now.
     std::int32_t sequenceIndex = -1;
 
     // The game-over dialog holding content; std::logic_error when its parent is none or another dialog.
     static UIModalGameOverModalWidget& DialogOf(const Fernix::UI::UIModalContent& content);
     // Whether the no-thanks button plays an advertisement for a draw from 0 to 99.
-    static bool NoThanksAdPlays(std::int32_t adPropability, int draw);
+    static bool NoThanksAdPlays(std::int32_t adProbability, int draw);
 
     using UIModalWidget::Activate;
     // An empty sequence ends during activation: the game is stopped and the dialog gone on return.
@@ -43,7 +43,7 @@ public:
     void Back() override { AdvanceSequence(); }
     // Replaces the content with the given contents stacked, outside the sequence.
     void ActivateNewWidgets(const std::vector<Fernix::Platform::Ref<Fernix::UI::UIModalContent>>& uIWidgets);
-    // Advances now, or after a rewarded advertisement as adPropability and the game allow; a press
+    // Advances now, or after a rewarded advertisement as adProbability and the game allow; a press
     // while that advertisement plays does nothing.
     void DisplayAdOnNoThanks();
     void Destroy() override;

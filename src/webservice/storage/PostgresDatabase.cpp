@@ -1,9 +1,11 @@
 #include "webservice/storage/PostgresDatabase.h"
 
 #include "webservice/storage/Schema.h"
+#include "webservice/storage/UnitQueue.h"
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <memory>
@@ -35,22 +37,30 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // A single statement is its own transaction; several go out together as one pipeline, which the server
-    // runs as one implicit transaction: one round trip, and a failure undoes all of them.
-    std::vector<std::vector<SqlRow>> RunTogether(std::span<const SqlCall> calls) {
-        if (PQstatus(m_conn) != CONNECTION_OK) Reconnect();
-        for (const SqlCall& call : calls) Prepare(call.statement);
-        if (calls.size() == 1) return {RunOne(calls.front())};
-        if (PQenterPipelineMode(m_conn) != 1) throw DatabaseError(std::string("PostgreSQL: ") + PQerrorMessage(m_conn));
-        for (const SqlCall& call : calls) {
-            const ParameterTexts parameters(call.parameters);
-            if (PQsendQueryPrepared(m_conn, Name(call.statement).data(), parameters.Count(), parameters.Values(),
-                                    nullptr, nullptr, 0) != 1)
-                Abandon();
+    // One round trip for the batch: each unit is a segment of one pipeline, ended by a sync, which the server
+    // runs as one implicit transaction, so a failure undoes its own unit only. A lone statement needs no
+    // pipeline. Finishes every unit; a batch that cannot be sent or read whole resets the connection.
+    void RunBatch(const UnitQueue::Batch& batch) {
+        try {
+            if (PQstatus(m_conn) != CONNECTION_OK) Reconnect();
+            for (const auto& unit : batch)
+                for (const SqlCall& call : unit->calls) Prepare(call.statement);
+        } catch (const std::exception& error) {
+            for (const auto& unit : batch) UnitQueue::Finish(*unit, error.what());
+            return;
         }
-        if (PQpipelineSync(m_conn) != 1) Abandon();
-        return PipelineResults(calls.size());
+        if (batch.size() == 1 && batch.front()->calls.size() == 1) return RunAlone(*batch.front());
+        std::size_t finished = 0;
+        try {
+            SendPipeline(batch);
+            for (; finished < batch.size(); ++finished) ReadUnit(*batch[finished]);
+            if (PQexitPipelineMode(m_conn) != 1) Abandon();
+        } catch (const std::exception& error) {
+            if (PQpipelineStatus(m_conn) != PQ_PIPELINE_OFF) Reset(); // results left unread
+            for (; finished < batch.size(); ++finished) UnitQueue::Finish(*batch[finished], error.what());
+        }
     }
+
     // Fixed scripts only (the schema): never text from outside.
     Result Execute(const char* script) {
         Result result(PQexec(m_conn, script));
@@ -115,52 +125,72 @@ private:
         m_prepared.insert(statement.id);
     }
 
-    std::vector<SqlRow> RunOne(const SqlCall& call) {
+    void RunAlone(UnitQueue::Unit& unit) {
+        const SqlCall& call = unit.calls.front();
         const ParameterTexts parameters(call.parameters);
-        Result result(PQexecPrepared(m_conn, Name(call.statement).data(), parameters.Count(), parameters.Values(),
-                                     nullptr, nullptr, 0));
+        const Result result(PQexecPrepared(m_conn, Name(call.statement).data(), parameters.Count(),
+                                           parameters.Values(), nullptr, nullptr, 0));
         const ExecStatusType status = PQresultStatus(result.get());
-        if (status != PGRES_TUPLES_OK) Check(std::move(result), PGRES_COMMAND_OK);
-        return status == PGRES_TUPLES_OK ? Rows(result.get()) : std::vector<SqlRow>{};
+        if (status == PGRES_TUPLES_OK) unit.results = {Rows(result.get())};
+        else if (status == PGRES_COMMAND_OK) unit.results = std::vector<std::vector<SqlRow>>(1);
+        else return UnitQueue::Finish(unit, Failure(result.get()));
+        UnitQueue::Finish(unit, std::nullopt);
     }
 
-    // Each statement's result, then the end of the pipeline; the first failure is raised after all are read.
-    std::vector<std::vector<SqlRow>> PipelineResults(std::size_t count) {
-        std::vector<std::vector<SqlRow>> results(count);
-        std::string failure;
+    void SendPipeline(const UnitQueue::Batch& batch) {
+        if (PQenterPipelineMode(m_conn) != 1) throw DatabaseError(Failure(nullptr));
+        for (const auto& unit : batch) {
+            for (const SqlCall& call : unit->calls) {
+                const ParameterTexts parameters(call.parameters);
+                if (PQsendQueryPrepared(m_conn, Name(call.statement).data(), parameters.Count(), parameters.Values(),
+                                        nullptr, nullptr, 0) != 1)
+                    Abandon();
+            }
+            if (PQpipelineSync(m_conn) != 1) Abandon();
+        }
+    }
+
+    // A unit's statements' results, then the end of its segment; the first failure is the unit's.
+    void ReadUnit(UnitQueue::Unit& unit) {
+        std::vector<std::vector<SqlRow>> results(unit.calls.size());
+        std::optional<std::string> failure;
         for (auto& rows : results) {
             const Result result(PQgetResult(m_conn));
             const ExecStatusType status = PQresultStatus(result.get());
             if (status == PGRES_TUPLES_OK) rows = Rows(result.get());
-            else if (status != PGRES_COMMAND_OK && failure.empty())
-                failure = result ? PQresultErrorMessage(result.get()) : PQerrorMessage(m_conn);
+            else if (status != PGRES_COMMAND_OK && !failure) failure = Failure(result.get());
             while (PGresult* rest = PQgetResult(m_conn)) PQclear(rest); // the null that ends a statement's results
         }
         const Result sync(PQgetResult(m_conn));
-        if (PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC || PQexitPipelineMode(m_conn) != 1) Abandon();
-        if (!failure.empty()) throw DatabaseError("PostgreSQL: " + failure);
-        return results;
+        if (PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC) Abandon();
+        unit.results = std::move(results);
+        UnitQueue::Finish(unit, std::move(failure));
+    }
+
+    std::string Failure(const PGresult* result) const {
+        return std::string("PostgreSQL: ") + (result ? PQresultErrorMessage(result) : PQerrorMessage(m_conn));
     }
 
     // A pipeline that cannot be sent or read whole leaves the connection unusable: start it afresh.
     [[noreturn]] void Abandon() {
         const std::string reason = PQerrorMessage(m_conn);
-        PQreset(m_conn);
-        m_prepared.clear();
+        Reset();
         throw DatabaseError("PostgreSQL: " + reason);
     }
 
-    void Reconnect() {
+    void Reset() {
         PQreset(m_conn);
         m_prepared.clear();
+    }
+
+    void Reconnect() {
+        Reset();
         if (PQstatus(m_conn) != CONNECTION_OK)
             throw DatabaseError(std::string("Lost the PostgreSQL connection: ") + PQerrorMessage(m_conn));
     }
 
     void Check(Result result, ExecStatusType wanted) const {
-        if (PQresultStatus(result.get()) == wanted) return;
-        const char* reason = result ? PQresultErrorMessage(result.get()) : PQerrorMessage(m_conn);
-        throw DatabaseError(std::string("PostgreSQL: ") + reason);
+        if (PQresultStatus(result.get()) != wanted) throw DatabaseError(Failure(result.get()));
     }
 
     static std::vector<SqlRow> Rows(const PGresult* result) {
@@ -180,23 +210,18 @@ private:
 class PostgresDatabase final : public SqlDatabase {
 public:
     PostgresDatabase(std::string connectionString, int maxConnections)
-        : m_connectionString(std::move(connectionString)), m_maxConnections(maxConnections) {
+        : m_connectionString(std::move(connectionString)), m_maxConnections(maxConnections),
+          m_units(std::min(maxConnections, kMostBatchesAtOnce),
+                  [this](const UnitQueue::Batch& batch) { RunBatch(batch); }) {
         auto first = std::make_unique<Connection>(m_connectionString);
         first->Migrate(PostgresMigrations());
         m_idle.push_back(std::move(first));
         m_open = 1;
     }
 
+    // Units that queue while others run go out together, one round trip and one server wake-up for many.
     std::vector<std::vector<SqlRow>> RunTogether(std::span<const SqlCall> calls) override {
-        std::unique_ptr<Connection> connection = Acquire();
-        try {
-            auto rows = connection->RunTogether(calls);
-            Release(std::move(connection));
-            return rows;
-        } catch (...) {
-            Release(std::move(connection));
-            throw;
-        }
+        return m_units.Run(calls);
     }
 
 private:
@@ -220,11 +245,27 @@ private:
         }
     }
 
+    void RunBatch(const UnitQueue::Batch& batch) {
+        std::unique_ptr<Connection> connection;
+        try {
+            connection = Acquire();
+        } catch (const std::exception& error) {
+            for (const auto& unit : batch) UnitQueue::Finish(*unit, error.what());
+            return;
+        }
+        connection->RunBatch(batch);
+        Release(std::move(connection));
+    }
+
     void Release(std::unique_ptr<Connection> connection) {
         const std::lock_guard lock(m_mutex);
         m_idle.push_back(std::move(connection));
         m_available.notify_one();
     }
+
+    // Batches sent at once, each on a connection of its own: more run side by side on the server, fewer wait
+    // longer to be sent together.
+    static constexpr int kMostBatchesAtOnce = 8;
 
     const std::string m_connectionString;
     const int m_maxConnections;
@@ -232,6 +273,7 @@ private:
     std::condition_variable m_available;
     std::vector<std::unique_ptr<Connection>> m_idle;
     int m_open = 0;
+    UnitQueue m_units;
 };
 
 } // namespace

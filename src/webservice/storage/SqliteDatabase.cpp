@@ -1,14 +1,17 @@
 #include "webservice/storage/SqliteDatabase.h"
 
 #include "webservice/storage/Schema.h"
+#include "webservice/storage/UnitQueue.h"
+#include "webservice/storage/WalCheckpointer.h"
 
 #include <sqlite3.h>
 
-#include <atomic>
-#include <exception>
+#include <algorithm>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Fernix::WebService {
 
@@ -33,42 +36,23 @@ public:
         sqlite3_busy_timeout(m_db, 5000);
         Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
         Migrate();
+        m_checkpointer = std::make_unique<WalCheckpointer>(m_db, file);
     }
 
     ~SqliteDatabase() override {
+        m_checkpointer.reset();
         for (auto& [id, statement] : m_prepared) sqlite3_finalize(statement);
         sqlite3_close(m_db);
     }
 
-    // Units that arrive while others run share one transaction (group commit): each caller returns once the
-    // commit holding its unit is done, so nothing is answered before it is in the WAL.
+    // Units that queue while one runs are run together in one transaction by one caller (group commit); each
+    // caller returns once the commit holding its unit is done, so nothing is answered before it is in the WAL.
     std::vector<std::vector<SqlRow>> RunTogether(std::span<const SqlCall> calls) override {
-        ++m_queued;
-        std::unique_lock lock(m_mutex);
-        --m_queued;
-        const std::shared_ptr<CommitGroup> group = JoinGroup();
-        std::vector<std::vector<SqlRow>> results;
-        std::exception_ptr unitFailure;
-        try {
-            results = RunUnit(calls, *group);
-        } catch (const DatabaseError&) {
-            unitFailure = std::current_exception();
-        }
-        FinishUnit(lock, *group);
-        if (unitFailure) std::rethrow_exception(unitFailure);
-        if (!group->failure.empty()) throw DatabaseError(group->failure);
-        return results;
+        return m_units.Run(calls);
     }
 
 private:
-    struct CommitGroup {
-        int units = 0;
-        std::string failure; // why the group's transaction was lost, if it was; set before `finished`
-        std::atomic<bool> finished = false;
-    };
-
-    // Beyond this many units a group commits even with more callers waiting, so none waits long.
-    static constexpr int kMostUnitsPerCommit = 256;
+    using Unit = UnitQueue::Unit;
 
     // Transaction control, prepared once like every other statement.
     static constexpr SqlStatement kBegin{-1, "BEGIN IMMEDIATE"};
@@ -77,66 +61,77 @@ private:
     static constexpr SqlStatement kRelease{-4, "RELEASE unit"};
     static constexpr SqlStatement kRollbackToSavepoint{-5, "ROLLBACK TO unit"};
 
-    void Control(const SqlStatement& statement) { Step({statement, {}}); }
-
-    std::shared_ptr<CommitGroup> JoinGroup() {
-        if (!m_group) {
-            Control(kBegin);
-            m_group = std::make_shared<CommitGroup>();
+    // One transaction for the batch. A failing unit is undone alone and gets its own failure; a failure that
+    // loses the whole transaction fails every unit kept in it, so none is told it was stored.
+    void RunBatch(const UnitQueue::Batch& batch) {
+        std::vector<Unit*> kept; // empty exactly when no transaction is open
+        for (const auto& unit : batch) {
+            try {
+                if (kept.empty()) Control(kBegin);
+                unit->results = RunUnit(unit->calls, kept.empty());
+                kept.push_back(unit.get());
+            } catch (const std::exception& error) {
+                UnitQueue::Finish(*unit, error.what());
+                if (sqlite3_get_autocommit(m_db))
+                    FinishAll(kept, std::string("Lost with another request: ") + error.what());
+                else if (kept.empty())
+                    Rollback();
+            }
         }
-        return m_group;
+        if (!kept.empty()) Commit(kept);
     }
 
-    // The first unit of a transaction is undone by rolling it back; a later one of several statements needs
-    // a savepoint (a single failed statement undoes only itself).
-    std::vector<std::vector<SqlRow>> RunUnit(std::span<const SqlCall> calls, const CommitGroup& group) {
-        const bool first = group.units == 0;
-        const bool savepoint = !first && calls.size() > 1;
+    // A failed unit is undone alone: the first of a transaction by rolling it back, a single failed statement
+    // undoes itself, and a unit that writes after its first statement runs under a savepoint. A unit that
+    // fails after its write in any other way (a read failing) takes the transaction with it.
+    std::vector<std::vector<SqlRow>> RunUnit(std::span<const SqlCall> calls, bool first) {
+        const bool savepoint = !first && WritesAfterItsFirst(calls);
         if (savepoint) Control(kSavepoint);
+        std::vector<std::vector<SqlRow>> results;
         try {
-            std::vector<std::vector<SqlRow>> results;
             for (const SqlCall& call : calls) results.push_back(Step(call));
             if (savepoint) Control(kRelease);
             return results;
-        } catch (const DatabaseError& error) {
-            if (sqlite3_get_autocommit(m_db)) {
-                EndGroup(std::string("Lost with another request: ") + error.what());
-            } else if (first) {
-                sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-                EndGroup(error.what());
-            } else if (savepoint) {
-                Control(kRollbackToSavepoint);
-                Control(kRelease);
-            }
+        } catch (const std::exception&) {
+            if (sqlite3_get_autocommit(m_db)) throw;
+            const bool undone = savepoint ? Try(kRollbackToSavepoint) && Try(kRelease) : results.empty();
+            if (!undone) Rollback();
             throw;
         }
     }
 
-    void FinishUnit(std::unique_lock<std::mutex>& lock, CommitGroup& group) {
-        if (group.finished) return;
-        ++group.units;
-        if (m_queued == 0 || group.units >= kMostUnitsPerCommit) return Commit();
-        // Waiting without the lock, so the next units run meanwhile and no waiter queues for it on waking.
-        lock.unlock();
-        group.finished.wait(false);
+    bool WritesAfterItsFirst(std::span<const SqlCall> calls) {
+        return std::any_of(calls.begin() + 1, calls.end(),
+                           [this](const SqlCall& call) { return !sqlite3_stmt_readonly(Prepared(call.statement)); });
     }
 
-    void Commit() {
+    void Commit(std::vector<Unit*>& kept) {
         try {
             Control(kCommit);
-            EndGroup({});
-        } catch (const DatabaseError& error) {
-            if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            EndGroup(std::string("Commit failed: ") + error.what());
+            FinishAll(kept, std::nullopt);
+        } catch (const std::exception& error) {
+            if (!sqlite3_get_autocommit(m_db)) Rollback();
+            FinishAll(kept, std::string("Commit failed: ") + error.what());
         }
     }
 
-    void EndGroup(std::string failure) {
-        m_group->failure = std::move(failure);
-        m_group->finished = true;
-        m_group->finished.notify_all();
-        m_group.reset();
+    static void FinishAll(std::vector<Unit*>& units, const std::optional<std::string>& failure) {
+        for (Unit* unit : units) UnitQueue::Finish(*unit, failure);
+        units.clear();
     }
+
+    void Control(const SqlStatement& statement) { Step({statement, {}}); }
+
+    bool Try(const SqlStatement& statement) {
+        try {
+            Control(statement);
+            return true;
+        } catch (const DatabaseError&) {
+            return false;
+        }
+    }
+
+    void Rollback() const { sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr); }
 
     std::vector<SqlRow> Step(const SqlCall& call) {
         sqlite3_stmt* prepared = Prepared(call.statement);
@@ -224,10 +219,9 @@ private:
     [[noreturn]] void Fail(const char* what) const { throw DatabaseError(std::string(what) + ": " + sqlite3_errmsg(m_db)); }
 
     sqlite3* m_db = nullptr;
-    std::mutex m_mutex;
-    std::atomic<int> m_queued = 0; // callers waiting for m_mutex
-    std::shared_ptr<CommitGroup> m_group; // the open transaction, if any
+    UnitQueue m_units{1, [this](const UnitQueue::Batch& batch) { RunBatch(batch); }}; // one writer
     std::unordered_map<int, sqlite3_stmt*> m_prepared;
+    std::unique_ptr<WalCheckpointer> m_checkpointer;
 };
 
 } // namespace

@@ -17,15 +17,19 @@ inline constexpr SqlStatement kInsertConnection{
     10, "INSERT INTO connections (connection_id, game_id, client_address, created_at, last_seen_at, window_start, "
         "window_requests) SELECT $1, game_id, $3, CAST($4 AS BIGINT), CAST($4 AS BIGINT), CAST($5 AS BIGINT), 1 "
         "FROM games WHERE game_id = $2 RETURNING connection_id"};
-// Counts the request in the connection's current rate window and proves the connection exists.
-inline constexpr SqlStatement kTouchConnection{
+// Counts the request in the connection's current rate window. Read back with kRequestWindow in the same unit
+// rather than through RETURNING, which SQLite buffers in a temporary table of its own for every call.
+inline constexpr SqlStatement kCountRequest{
     11, "UPDATE connections SET window_requests = CASE WHEN window_start = $2 THEN window_requests + 1 ELSE 1 END, "
-        "window_start = $2, last_seen_at = $3 WHERE connection_id = $1 RETURNING window_requests, game_id"};
+        "window_start = $2, last_seen_at = $3 WHERE connection_id = $1"};
+// The requests counted in the window and the game; no row proves the connection unknown.
+inline constexpr SqlStatement kRequestWindow{
+    13, "SELECT window_requests, game_id FROM connections WHERE connection_id = $1"};
 inline constexpr SqlStatement kSetDevice{
     12, "UPDATE connections SET operating_system = $2, memory = $3, unique_id = $4 WHERE connection_id = $1"};
 inline constexpr SqlStatement kInsertAdView{
     14, "INSERT INTO ad_views (connection_id, game_id, ad_id, ad_identifier, viewed_at) VALUES ($1, $2, $3, $4, $5)"};
-// After kTouchConnection in one unit: each changes only a known connection still within its rate.
+// After kCountRequest in one unit: each changes only a known connection still within its rate.
 inline constexpr SqlStatement kSetDeviceWithinRate{
     16, "UPDATE connections SET operating_system = $2, memory = $3, unique_id = $4 "
         "WHERE connection_id = $1 AND window_requests <= $5"};

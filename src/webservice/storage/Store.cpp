@@ -16,7 +16,7 @@ std::optional<UnixSeconds> OptionalNumber(const std::optional<std::string>& text
 
 std::int64_t Number(const std::optional<std::string>& text) { return text ? std::stoll(*text) : 0; }
 
-// The rows of kTouchConnection.
+// The rows of kRequestWindow.
 std::optional<ConnectionTouch> ReadTouch(const std::vector<SqlRow>& rows) {
     if (rows.empty()) return std::nullopt;
     return ConnectionTouch{rows[0][1].value_or(""), std::stoi(rows[0][0].value_or("0"))};
@@ -53,14 +53,16 @@ std::optional<GameDataRecord> Store::CreateConnection(const std::string& connect
 
 std::optional<ConnectionTouch> Store::TouchConnection(const std::string& connectionId, UnixSeconds window,
                                                       UnixSeconds now) const {
-    return ReadTouch(Run(Sql::kTouchConnection, {connectionId, window, now}));
+    return TouchThen(connectionId, window, now, {});
 }
 
 std::optional<ConnectionTouch> Store::TouchThen(const std::string& connectionId, UnixSeconds window,
-                                                UnixSeconds now, const SqlCall& then) const {
-    const SqlValue touch[]{connectionId, window, now};
-    const SqlCall calls[]{{Sql::kTouchConnection, touch}, then};
-    return ReadTouch(m_db.RunTogether(calls)[0]);
+                                                UnixSeconds now, std::span<const SqlCall> then) const {
+    const SqlValue count[]{connectionId, window, now};
+    const SqlValue id[]{connectionId};
+    std::vector<SqlCall> calls{{Sql::kCountRequest, count}, {Sql::kRequestWindow, id}};
+    for (const SqlCall& call : then) calls.push_back(call);
+    return ReadTouch(m_db.RunTogether(calls)[1]);
 }
 
 std::optional<ConnectionTouch> Store::TouchConnectionAndSetDevice(const std::string& connectionId,
@@ -68,14 +70,16 @@ std::optional<ConnectionTouch> Store::TouchConnectionAndSetDevice(const std::str
                                                                   UnixSeconds now, int mostRequests) const {
     const SqlValue set[]{connectionId, device.operatingSystem, device.memory, device.uniqueId,
                          std::int64_t{mostRequests}};
-    return TouchThen(connectionId, window, now, {Sql::kSetDeviceWithinRate, set});
+    const SqlCall then{Sql::kSetDeviceWithinRate, set};
+    return TouchThen(connectionId, window, now, std::span(&then, 1));
 }
 
 std::optional<ConnectionTouch> Store::TouchConnectionAndSetUser(const std::string& connectionId,
                                                                 const std::string& userId, UnixSeconds window,
                                                                 UnixSeconds now, int mostRequests) const {
     const SqlValue set[]{connectionId, userId, std::int64_t{mostRequests}};
-    return TouchThen(connectionId, window, now, {Sql::kSetUserWithinRate, set});
+    const SqlCall then{Sql::kSetUserWithinRate, set};
+    return TouchThen(connectionId, window, now, std::span(&then, 1));
 }
 
 std::optional<ConnectionTouch> Store::TouchConnectionAndAddAdView(const std::string& connectionId,
@@ -83,7 +87,8 @@ std::optional<ConnectionTouch> Store::TouchConnectionAndAddAdView(const std::str
                                                                   const std::string& adIdentifier, UnixSeconds window,
                                                                   UnixSeconds now, int mostRequests) const {
     const SqlValue view[]{connectionId, adId, adIdentifier, now, std::int64_t{mostRequests}};
-    return TouchThen(connectionId, window, now, {Sql::kInsertAdViewWithinRate, view});
+    const SqlCall then{Sql::kInsertAdViewWithinRate, view};
+    return TouchThen(connectionId, window, now, std::span(&then, 1));
 }
 
 void Store::SetDevice(const std::string& connectionId, const DeviceRecord& device) const {

@@ -114,8 +114,9 @@ private:
         return m_db.Run(statement, std::span<const SqlValue>(parameters.begin(), parameters.size()));
     }
 
+    // Counts the request, then runs `then` in the same unit.
     std::optional<ConnectionTouch> TouchThen(const std::string& connectionId, UnixSeconds window, UnixSeconds now,
-                                             const SqlCall& then) const;
+                                             std::span<const SqlCall> then) const;
 
     SqlDatabase& m_db;
 };
