@@ -1,5 +1,7 @@
 #include "DesktopMain.h"
 
+#include "LocalizedText.h"
+
 #include "desktop/host/DesktopHost.h"
 #include "desktop/window/DesktopError.h"
 #include "platform/log/Log.h"
@@ -39,6 +41,7 @@ int RunDesktop(const Fernix::Platform::HostOptions& options, const DesktopArgume
     Fernix::Desktop::DesktopOptions desktopOptions;
     desktopOptions.host = options;
     desktopOptions.screenshot = desktop.screenshot;
+    desktopOptions.adTexts = LocalizedText;
     if (desktop.screenshot) {
         if (!DisplayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 1); // a picture needs no screen
         desktopOptions.clock = Fernix::Desktop::DesktopClock::Fixed;

@@ -6,6 +6,8 @@
 #include "ads/AdsManager.h"
 #include "desktop/ads/AdLayout.h"
 #include "desktop/ads/AdOverlayRenderer.h"
+#include "desktop/ads/AdTexts.h"
+#include "localization/LocalizationManager.h"
 
 using namespace Fernix::Desktop;
 using namespace Fernix::Platform;
@@ -59,3 +61,36 @@ TEST_F(GameAdsTest, AnInterstitialPlaysOverTheGameAndEndsByItself) {
 }
 
 } // namespace
+
+TEST_F(GameAdsTest, TheAdCardsSpeakThePlayersLanguageWithTheSecondsInPlace) {
+    struct Case {
+        SystemLanguage language;
+        const char* badge;
+        const char* title;
+        const char* rewardIn;
+        const char* endsIn;
+    };
+    const Case cases[] = {
+        {SystemLanguage::English, "AD", "Test ad", "Reward in 3 s", "Ad ends in 12 s"},
+        {SystemLanguage::German, "ANZEIGE", "Testanzeige", "Belohnung in 3 s", "Anzeige endet in 12 s"},
+        {SystemLanguage::French, "PUB", "Publicité test", "Récompense dans 3 s", "Fin de la pub dans 12 s"},
+    };
+    const AdTexts english;
+    for (const Case& c : cases) {
+        Fernix::Localization::LocalizationManager::SetCurrentLang(c.language);
+        const AdTexts texts(Skatepark::LocalizedText);
+        const std::string name = SystemLanguageName(c.language);
+        EXPECT_EQ(texts.Badge(false), c.badge) << name;
+        EXPECT_EQ(texts.Title(), c.title) << name;
+        EXPECT_EQ(texts.Countdown(true, 3), c.rewardIn) << name;
+        EXPECT_EQ(texts.Countdown(false, 12), c.endsIn) << name;
+        for (const bool rewarded : {false, true})
+            EXPECT_EQ(texts.Detail(rewarded) == english.Detail(rewarded), c.language == SystemLanguage::English)
+                << name;
+        EXPECT_EQ(texts.BannerDetail() == english.BannerDetail(), c.language == SystemLanguage::English) << name;
+        EXPECT_EQ(texts.Badge(true) == english.Badge(true), c.language == SystemLanguage::English) << name;
+    }
+    // Without the game's texts, and for a key it lacks, the words are English.
+    EXPECT_EQ(english.Countdown(true, 3), "Reward in 3 s");
+    EXPECT_EQ(AdTexts([](const std::string&) { return std::nullopt; }).Title(), "Test ad");
+}

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <string>
 
 namespace Fernix::Desktop {
@@ -20,23 +19,22 @@ int CountdownSeconds(double seconds) {
     return static_cast<int>(std::ceil(seconds - 1e-9));
 }
 
-const char* BadgeText(bool testMode) {
-    return testMode ? "TEST AD" : "AD";
+// The look made smaller where the text would be wider than its place (a longer translation).
+TextLook Fitting(const std::string& text, TextLook look, float width) {
+    const float needed = FlatPainter::TextWidth(text, look);
+    if (needed > width) look.size *= width / needed;
+    return look;
 }
 
 // A pill as wide as its text, from the left of its place.
-Rect BadgeFitting(const Rect& place, bool testMode, const TextLook& look) {
-    const float width = FlatPainter::TextWidth(BadgeText(testMode), look) + place.height;
+Rect BadgeFitting(const Rect& place, const std::string& text, const TextLook& look) {
+    const float width = FlatPainter::TextWidth(text, look) + place.height;
     return {place.x, place.y, std::min(width, place.width), place.height};
 }
 
-std::string StatusText(const ShownAd& ad) {
-    const int left = CountdownSeconds(ad.RemainingSeconds());
-    return ad.kind == AdKind::Rewarded ? fmt::format("Reward in {} s", left)
-                                       : fmt::format("Ad ends in {} s", left);
-}
-
 } // namespace
+
+AdOverlayRenderer::AdOverlayRenderer(AdTexts texts) : m_texts(std::move(texts)) {}
 
 void AdOverlayRenderer::Render(const EmulatedAdNetwork& network, const Viewport& picture, PixelSize game) {
     if (!network.Banner() && !network.Showing()) return;
@@ -67,27 +65,36 @@ void AdOverlayRenderer::Paint(const EmulatedAdNetwork& network, const AdLayout& 
 
 void AdOverlayRenderer::PaintBanner(const ShownBanner& banner, bool testMode, const AdLayout& layout) {
     const float u = layout.Unit();
-    const TextLook badgeLook{11.0f * u, true, AdColours::kText};
-    const Rect badge = BadgeFitting(layout.BannerBadge(banner.position), testMode, badgeLook);
+    const std::string badgeText = m_texts.Badge(testMode);
+    const Rect badgePlace = layout.BannerBadge(banner.position);
+    const TextLook badgeLook =
+        Fitting(badgeText, {11.0f * u, true, AdColours::kText}, badgePlace.width - badgePlace.height);
+    const Rect badge = BadgeFitting(badgePlace, badgeText, badgeLook);
     m_painter.Fill(layout.Banner(banner.position), AdColours::kBackdrop);
     m_painter.RoundedFill(badge, badge.height / 2.0f, AdColours::kAccent);
-    m_painter.Text(BadgeText(testMode), badge, badgeLook);
+    m_painter.Text(badgeText, badge, badgeLook);
     const Rect text = layout.BannerText(banner.position, badge);
     const Rect upper(text.x, text.Center().y - 1.0f * u, text.width, text.height / 2.0f);
     const Rect lower(text.x, text.y + 3.0f * u, text.width, text.height / 2.0f);
-    m_painter.Text("Test ad", upper, {14.0f * u, true, AdColours::kText, TextAlignment::Left});
-    m_painter.Text("A banner shows here in the released game", lower,
-                   {12.0f * u, false, AdColours::kQuietText, TextAlignment::Left});
+    const std::string title = m_texts.Title();
+    const std::string detail = m_texts.BannerDetail();
+    m_painter.Text(title, upper,
+                   Fitting(title, {14.0f * u, true, AdColours::kText, TextAlignment::Left}, upper.width));
+    m_painter.Text(detail, lower,
+                   Fitting(detail, {12.0f * u, false, AdColours::kQuietText, TextAlignment::Left}, lower.width));
 }
 
 void AdOverlayRenderer::PaintFullScreen(const ShownAd& ad, bool testMode, const AdLayout& layout) {
     const float u = layout.Unit();
     m_painter.Fill(layout.Screen(), AdColours::kBackdrop);
 
-    const TextLook badgeLook{13.0f * u, true, AdColours::kText};
-    const Rect badge = BadgeFitting(layout.Badge(), testMode, badgeLook);
+    const std::string badgeText = m_texts.Badge(testMode);
+    const Rect badgePlace = layout.Badge();
+    const TextLook badgeLook =
+        Fitting(badgeText, {13.0f * u, true, AdColours::kText}, badgePlace.width - badgePlace.height);
+    const Rect badge = BadgeFitting(badgePlace, badgeText, badgeLook);
     m_painter.RoundedFill(badge, badge.height / 2.0f, AdColours::kAccent);
-    m_painter.Text(BadgeText(testMode), badge, badgeLook);
+    m_painter.Text(badgeText, badge, badgeLook);
     PaintCloseButton(ad, layout);
 
     // The video: a play sign on the buttons' blue.
@@ -101,10 +108,14 @@ void AdOverlayRenderer::PaintFullScreen(const ShownAd& ad, bool testMode, const 
 
     // What the player sees of an ad in the released game, never the placement's internal id.
     const bool rewarded = ad.kind == AdKind::Rewarded;
-    m_painter.Text("Test ad", layout.Title(), {26.0f * u, true, AdColours::kText});
-    m_painter.Text(rewarded ? "Watch to the end for your reward" : "The game goes on when it ends",
-                   layout.Detail(), {15.0f * u, false, AdColours::kQuietText});
-    m_painter.Text(StatusText(ad), layout.Status(), {20.0f * u, true, AdColours::kText});
+    const std::string title = m_texts.Title();
+    const std::string detail = m_texts.Detail(rewarded);
+    const std::string countdown = m_texts.Countdown(rewarded, CountdownSeconds(ad.RemainingSeconds()));
+    m_painter.Text(title, layout.Title(), Fitting(title, {26.0f * u, true, AdColours::kText}, layout.Title().width));
+    m_painter.Text(detail, layout.Detail(),
+                   Fitting(detail, {15.0f * u, false, AdColours::kQuietText}, layout.Detail().width));
+    m_painter.Text(countdown, layout.Status(),
+                   Fitting(countdown, {20.0f * u, true, AdColours::kText}, layout.Status().width));
 
     const Rect track = layout.Progress();
     const float watched =

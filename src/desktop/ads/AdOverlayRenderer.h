@@ -1,8 +1,9 @@
 #pragma once
 // Draws what the emulated ad network has on screen over the game and its UI, in the game's own
-// colours: the banner strip, and the full-screen ad above everything, with its "TEST AD" (or "AD")
-// badge, its countdown, a progress bar and the ✕ once it may be closed.
+// colours and the player's language: the banner strip, and the full-screen ad above everything, with
+// its "TEST AD" (or "AD") badge, its countdown, a progress bar and the ✕ once it may be closed.
 
+#include "desktop/ads/AdTexts.h"
 #include "desktop/ads/EmulatedAdNetwork.h"
 #include "desktop/render/FlatBatch.h"
 #include "desktop/render/FlatPainter.h"
@@ -24,6 +25,8 @@ inline constexpr Platform::Color kTrack{1.0f, 1.0f, 1.0f, 0.16f};
 
 class AdOverlayRenderer {
 public:
+    explicit AdOverlayRenderer(AdTexts texts = AdTexts());
+
     // Into the game picture of the bound window, which shows a game of `game` pixels.
     void Render(const EmulatedAdNetwork& network, const Viewport& picture, PixelSize game);
 
@@ -33,6 +36,7 @@ private:
     void PaintFullScreen(const ShownAd& ad, bool testMode, const AdLayout& layout);
     void PaintCloseButton(const ShownAd& ad, const AdLayout& layout);
 
+    AdTexts m_texts;
     FlatBatch m_batch;
     TextureCache m_textures;
     FlatPainter m_painter;

@@ -49,7 +49,8 @@ DesktopNotifications* Notifications() {
 // GL objects goes before the window's context.
 struct DesktopHost::Devices {
     explicit Devices(const DesktopOptions& options)
-        : window(options.window), letterbox(window.CurrentLetterbox()), input(letterbox) {
+        : window(options.window), letterbox(window.CurrentLetterbox()), input(letterbox),
+          ads(AdTexts(options.adTexts)) {
         if (options.sound) audio = std::make_unique<AudioOutput>();
     }
 

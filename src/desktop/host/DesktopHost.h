@@ -5,6 +5,7 @@
 // host: start-up hooks first, and every way out (closing the window, Escape, a limit, the game
 // asking) goes through the quit notification, so the save is written.
 
+#include "desktop/ads/AdTexts.h"
 #include "desktop/ads/EmulatedAdNetwork.h"
 #include "desktop/capture/Screenshot.h"
 #include "desktop/window/GameWindow.h"
@@ -32,6 +33,8 @@ struct DesktopOptions {
     // The ads the game asks for are played on screen by an emulated network with these times;
     // none keeps the context's network (the scriptable headless one, unless a test set another).
     std::optional<AdTimings> emulatedAds = AdTimings{};
+    // The emulated ads' words in the player's language; none leaves them English.
+    AdTextLookup adTexts;
     // Reads every frame's picture back for LastFrame (tests). Otherwise only the final frame of a
     // run with a screenshot is read: a read-back stalls the frame.
     bool keepPictures = false;

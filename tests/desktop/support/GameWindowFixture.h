@@ -8,6 +8,7 @@
 #include "../DesktopFixture.h"
 
 #include "GameSetup.h"
+#include "LocalizedText.h"
 #include "core/application/GameManager.h"
 #include "core/gameplay/GameplayObject.h"
 #include "platform/device/Device.h"
@@ -36,6 +37,7 @@ protected:
         Fernix::Desktop::DesktopOptions options = DesktopFixture::Options();
         options.host.contentDir = FERNIX_CONTENT_DIR;
         options.host.seed = 7;
+        options.adTexts = Skatepark::LocalizedText;
         options.window.game = kShipped;
         options.window.size = kShipped;
         options.keepPictures = false; // a read-back at this size costs more than the frame
