@@ -10,6 +10,7 @@
 
 namespace Fernix::Ads {
 
+using Core::GameManager;
 using Platform::Log;
 
 namespace {
@@ -80,15 +81,11 @@ void AdsManager::ShowBannerSoon() {
 
 void AdsManager::ShowBannerWhilePlaying() {
     const AdsManager* manager = Instance();
-    if (!manager || !Core::GameplayObject::IsPlaying() || !AdsAllowed() || manager->GetRemoveForcedAds())
+    if (!manager || !Core::GameplayObject::IsPlaying() || !GameManager::ShouldDisplayAds() ||
+        manager->GetRemoveForcedAds())
         return;
     Log::Info("OnPlay");
     ShowBannerAd();
-}
-
-bool AdsManager::AdsAllowed() {
-    const Core::GameplayObject* gameplay = Core::GameManager::GetGameplayObject();
-    return gameplay ? gameplay->ShouldDisplayAds() : Core::GameManager::ShouldDisplayAds();
 }
 
 std::shared_ptr<BannerAd> AdsManager::GetBannerAd() const {
@@ -105,7 +102,7 @@ std::shared_ptr<RewardedAd> AdsManager::GetRewardedAd() const {
 
 void AdsManager::ShowRewardAd(const Callback<>& onSucess, const Callback<>& onClose,
                               const Callback<>& onFailure) {
-    if (!AdsAllowed()) {
+    if (!GameManager::ShouldDisplayAds()) {
         Invoke(onSucess);
         return;
     }
@@ -124,7 +121,7 @@ void AdsManager::ShowRewardAd(const Callback<>& onSucess, const Callback<>& onCl
 void AdsManager::ShowInterstitialAd() {
     const AdsManager* manager = Instance();
     const std::shared_ptr<InterstitialAd> ad = manager ? manager->GetInterstitialAd() : nullptr;
-    if (ad && AdsAllowed()) ad->Display();
+    if (ad && GameManager::ShouldDisplayAds()) ad->Display();
 }
 
 void AdsManager::ShowPopupAd() {
@@ -135,7 +132,7 @@ void AdsManager::ShowBannerAd() {
     AdsManager* manager = Instance();
     if (!manager) return;
     manager->activeBannerAd = manager->GetBannerAd();
-    if (manager->activeBannerAd && AdsAllowed() && !manager->GetRemoveForcedAds())
+    if (manager->activeBannerAd && GameManager::ShouldDisplayAds() && !manager->GetRemoveForcedAds())
         manager->activeBannerAd->Display();
 }
 

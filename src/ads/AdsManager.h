@@ -72,7 +72,6 @@ private:
     void SetupBannerAd();
     static void ShowBannerSoon();
     static void ShowBannerWhilePlaying();
-    static bool AdsAllowed();
 };
 
 } // namespace Fernix::Ads

@@ -1,9 +1,8 @@
 #include "input/InputManager.h"
 
 #include "core/application/GameManager.h"
-#include "input/SwipeClassifier.h"
+#include "input/FirstTouchSwipe.h"
 #include "platform/context/Context.h"
-#include "platform/input/Input.h"
 
 namespace Fernix::Input {
 
@@ -35,16 +34,9 @@ void InputManager::DestroyNow() {
     Component::DestroyNow();
 }
 
-// Only the first touch counts; a cancelled touch raises nothing.
 void InputManager::CheckForSwipe() {
-    using Platform::TouchPhase;
-    if (Platform::Input::TouchCount() == 0) return;
-    const Platform::Touch touch = Platform::Input::GetTouch(0);
-    if (touch.phase == TouchPhase::Began) firstPressPos = touch.position;
-    if (touch.phase != TouchPhase::Ended) return;
-    secondPressPos = touch.position;
-    currentSwipe = (secondPressPos - firstPressPos).Normalized();
-    for (const SwipeDirection direction : ClassifySwipe(currentSwipe, deadPoint))
+    for (const SwipeDirection direction :
+         ReadFirstTouchSwipe(firstPressPos, secondPressPos, currentSwipe, deadPoint))
         OnSwipe().Raise(direction);
 }
 

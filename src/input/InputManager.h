@@ -1,9 +1,10 @@
 #pragma once
-// The framework's touch-gesture component. From its Ready on it looks at the first touch every frame
-// (on the game manager's per-frame event) and, when that touch ends, classifies the movement from
-// where it began (see SwipeClassifier) and raises OnSwipe with each direction it counts as. The
-// length of the movement plays no part. The start of a touch is remembered across touches, so a
-// touch whose start was not seen is measured from the previous start, or from (0, 0).
+// The framework's touch-gesture component, for games built on the framework. From its Ready on it
+// reads the first touch every frame (on the game manager's per-frame event; see FirstTouchSwipe)
+// and, when that touch ends, raises OnSwipe with each direction its movement counts as. The length
+// of the movement plays no part. The start of a touch is remembered across touches, so a touch
+// whose start was not seen is measured from the previous start, or from (0, 0). The skateboarding
+// game reads its swipes itself (SkateboardController).
 
 #include "core/components/Component.h"
 #include "input/SwipeEvent.h"

@@ -33,7 +33,6 @@ void RegisterSkateparkTypes() {
     using Fernix::Platform::TypeOf;
     TypeOf<SkateboardController>();
     TypeOf<SkateboardController::Sequence>();
-    TypeOf<SkateboardController::SwipeDirection>();
     TypeOf<SkateboardMovement>();
     TypeOf<SkateboardAnimator>();
     TypeOf<AnimatorData>();

@@ -71,3 +71,33 @@ TEST_F(AdsTest, TheLastDisplaysCallbacksReplaceTheEarlierOnes) {
     EXPECT_EQ(first.successes, 0);
     EXPECT_EQ(second.successes, 2) << "both finishes reach the callbacks stored last";
 }
+
+// Whether ads may show is the gameplay object's answer; an application without one shows them.
+TEST_F(AdsTest, ARewardedAdPlaysWhenAdsMayShowAndIsGrantedAtOnceWhenTheyMayNot) {
+    struct Case {
+        const char* name;
+        bool withGameplay;
+        bool displayAds;
+        bool mayShow;
+    };
+    const Case cases[] = {
+        {"the game allows ads", true, true, true},
+        {"the game forbids ads", true, false, false},
+        {"no gameplay object", false, false, true},
+    };
+    Core::GameplayObject* game = &Gameplay();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->displayAds = c.displayAds;
+        Core::GameManager::Instance()->gameplayObject = c.withGameplay ? game : nullptr;
+        EXPECT_EQ(Core::GameManager::ShouldDisplayAds(), c.mayShow);
+        const std::size_t shown = Network().ShownAds().size();
+        RewardOutcome outcome;
+        AdsManager::ShowRewardAd(outcome.OnSuccess(), outcome.OnClose(), outcome.OnFail());
+        EXPECT_EQ(outcome.successes, c.mayShow ? 0 : 1) << "without ads the reward comes at once";
+        RunASecond();
+        EXPECT_EQ(outcome.successes, 1);
+        EXPECT_EQ(Network().ShownAds().size(), shown + (c.mayShow ? 1 : 0));
+    }
+    Core::GameManager::Instance()->gameplayObject = game;
+}

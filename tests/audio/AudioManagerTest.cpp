@@ -47,11 +47,11 @@ TEST_F(AudioManagerTest, SetVolumeEasesEachGroupFromMinusTwentyToPlusOneDecibels
 }
 
 TEST_F(AudioManagerTest, TheBackgroundMusicLoopsOnTheMusicGroupPastTheSceneLoad) {
-    EXPECT_TRUE(run->log.Contains("New audioSource | Background"));
+    ASSERT_NE(Heard("Background"), nullptr);
+    EXPECT_EQ(Heard("Background")->group, "Music");
     Platform::GameObject* music = SourceObject("Background");
     ASSERT_NE(music, nullptr) << "the gameplay scene's load must not end the music";
     const auto* source = music->GetComponent<Platform::AudioSource>();
-    EXPECT_EQ(source->OutputAudioMixerGroup()->Name(), "Music");
     const float length = source->Clip()->Length();
     ASSERT_GT(length, 0.0f);
 
@@ -59,6 +59,7 @@ TEST_F(AudioManagerTest, TheBackgroundMusicLoopsOnTheMusicGroupPastTheSceneLoad)
     ASSERT_EQ(SourceObject("Background"), music);
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_LT(source->Time(), 1.0f) << "it started over";
+    EXPECT_EQ(TimesHeard("Background"), 2);
 }
 
 TEST_F(AudioManagerTest, AStartAppliesTheStoredVolumesToTheMixer) {

@@ -4,7 +4,6 @@
 
 #include "audio/AudioClipExtensions.h"
 #include "audio/AudioPlayer.h"
-#include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/tween/Tweens.h"
 
@@ -27,20 +26,21 @@ constexpr double pass = 0.25;
 
 TEST_F(AudioPlayerTest, AOneShotCompletesThenStopsOnceAndItsObjectGoes) {
     AudioClipExtensions::Play(Clip("Hit", pass)).OnComplete(Note("complete")).OnStop(Note("stop"));
-    EXPECT_TRUE(run->log.Contains(Platform::LogLevel::Info, "New audioSource | Hit"));
     Platform::GameObject* object = SourceObject("Hit");
     ASSERT_NE(object, nullptr);
     const auto* source = object->GetComponent<Platform::AudioSource>();
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_FALSE(source->Loop()) << "looping is the check's work";
     EXPECT_EQ(source->SpatialBlend(), 0.0f);
-    EXPECT_EQ(source->OutputAudioMixerGroup()->Name(), "SFX");
 
     RunSeconds(pass);
     EXPECT_TRUE(journal.empty()) << "the clip has only just reached its end";
+    ASSERT_NE(Heard("Hit"), nullptr);
+    EXPECT_EQ(Heard("Hit")->group, "SFX");
     RunSeconds(1.0);
     EXPECT_THAT(journal, ElementsAre("complete", "stop"));
     EXPECT_EQ(SourceObject("Hit"), nullptr);
+    EXPECT_EQ(TimesHeard("Hit"), 1);
 }
 
 TEST_F(AudioPlayerTest, StopOnAFinishedPlayerOnlyCallsOnStopAgain) {
@@ -62,10 +62,11 @@ TEST_F(AudioPlayerTest, StopOnAFinishedPlayerOnlyCallsOnStopAgain) {
 TEST_F(AudioPlayerTest, ALoopingPlayerCompletesEveryPassAndStopsOnlyWhenAsked) {
     AudioPlayer player = AudioClipExtensions::Play(Clip("Loop", pass), SoundType::Music).Loop(true);
     player.OnComplete(Note("complete")).OnStop(Note("stop"));
-    EXPECT_EQ(player.Source()->OutputAudioMixerGroup()->Name(), "Music");
 
     RunSeconds(4 * pass + 0.1);
     EXPECT_THAT(journal, ElementsAre("complete", "complete", "complete", "complete"));
+    EXPECT_EQ(TimesHeard("Loop"), 5) << "every pass starts the clip again";
+    EXPECT_EQ(Heard("Loop")->group, "Music");
     ASSERT_NE(player.Source(), nullptr);
     EXPECT_TRUE(player.Source()->IsPlaying());
     EXPECT_LT(player.Source()->Time(), pass);
@@ -104,6 +105,10 @@ TEST_F(AudioPlayerTest, SettersReachTheSourceAndChain) {
     EXPECT_EQ(player.Source()->Pitch(), 1.5f);
     EXPECT_TRUE(player.Looping());
     EXPECT_EQ(player.GetSoundType(), SoundType::SFX);
+    run->host->RunFrame();
+    ASSERT_NE(Heard("Tune"), nullptr);
+    EXPECT_EQ(Heard("Tune")->volume, 0.25f) << "chained after the start, heard from the start";
+    EXPECT_EQ(Heard("Tune")->pitch, 1.5f);
     EXPECT_THROW(player.Volume(std::nanf("")), std::invalid_argument);
 }
 
@@ -128,11 +133,10 @@ TEST_F(AudioPlayerTest, ATweenerPlaysItsClipWhenTheSequenceReachesIt) {
     Platform::Tweens::NewSequence().AppendInterval(0.5f).Append(
         AudioClipExtensions::GetTweener(Clip("Cue", pass)));
     RunSeconds(0.4);
-    EXPECT_EQ(SourceObject("Cue"), nullptr);
+    EXPECT_EQ(TimesHeard("Cue"), 0);
     RunSeconds(0.2);
-    ASSERT_NE(SourceObject("Cue"), nullptr);
-    EXPECT_EQ(SourceObject("Cue")->GetComponent<Platform::AudioSource>()->OutputAudioMixerGroup()->Name(),
-              "SFX");
+    ASSERT_EQ(TimesHeard("Cue"), 1);
+    EXPECT_EQ(Heard("Cue")->group, "SFX");
 }
 
 TEST_F(AudioPlayerTest, ANoneHandleOrClipIsRefusedClearly) {

@@ -124,6 +124,17 @@ TEST_F(ComponentTest, AComponentBeforeTheSaveDataComponentFailsToReadItsRecordIn
     EXPECT_THAT(StepsOf("E"), ElementsAre("E.Create", "E.Init", "E.Update", "E.Ready"));
 }
 
+TEST_F(ComponentTest, AFailedReadyIsReportedOnceAndTheNextComponentIsStillReadied) {
+    StartHost("derived").RunFrames(1); // D fails its Ready
+    int reports = 0;
+    for (const Platform::LogLine& line : log.Lines())
+        reports += line.text.find("ready failed") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Readying of D failed: "));
+    EXPECT_TRUE((*GameManager::ActiveComponents())[0]->IsReady());
+    EXPECT_THAT(StepsOf("B"), ::testing::Contains("B.Ready"));
+}
+
 TEST_F(ComponentTest, OnlyComponentsThatDeclareUpdateAreUpdated) {
     StartHost("app");
     auto* quiet = Platform::Asset::Create<Quiet>();

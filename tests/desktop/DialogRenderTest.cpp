@@ -11,9 +11,11 @@
 #include "desktop/ads/EmulatedAdNetwork.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/content/Resources.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
+#include "progression/unlocking/ProgressiveUnlockingComponent.h"
 #include "ui/gameover/UIModalGameOverModalWidget.h"
 #include "ui/modal/ModalOption.h"
 #include "ui/settings/UISettingsContent.h"
@@ -31,6 +33,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -325,6 +328,73 @@ TEST_F(DialogRenderTest, TheCoinsCountUpBesideTheCoinAboveTheBonusOption) {
     EXPECT_LT(amount.XMin() - coin.XMax(), 20.0f) << "beside the coin";
     EXPECT_TRUE(TextDrawn(picture, PartRect(coins, "label"), ink)) << "the label";
     ExpectAdOption(picture, Offered());
+}
+
+namespace {
+
+// Where the burst's particles are now, on the screen.
+std::vector<Vector2> ScreenPointsOf(const ParticleSystem& burst) {
+    std::vector<Vector2> points;
+    for (const Particle& particle : burst.Particles()) {
+        const Vector3 at = burst.GetTransform().TransformPoint(particle.position);
+        points.emplace_back(at.x, at.y);
+    }
+    return points;
+}
+
+// The share of the points inside the panel that show the colour.
+float ShareShowing(const Picture& picture, const Rect& panel, const std::vector<Vector2>& points, Color32 colour) {
+    int inside = 0, showing = 0;
+    for (const Vector2 point : points) {
+        if (!panel.Contains(point)) continue;
+        ++inside;
+        showing += static_cast<bool>(Near(PixelAt(picture, point), colour, 30));
+    }
+    return inside > 0 ? static_cast<float>(showing) / static_cast<float>(inside) : 0.0f;
+}
+
+} // namespace
+
+// A full bar bursts gold over the bar once it has filled and again round the item once its cover has
+// drained; each burst is gone within its particles' lifetime.
+TEST_F(DialogRenderTest, AFullBarBurstsGoldOverTheBarAndThenRoundTheUncoveredItem) {
+    Fernix::ProgressiveUnlocking::ProgressiveUnlockingComponent::Instance()->Data()->progressPercentage = 0.99f;
+    ASSERT_NO_FATAL_FAILURE(PlayUntilGameOver(1));
+    ASSERT_NO_FATAL_FAILURE(WaitForGameOverDialog());
+    ASSERT_NO_FATAL_FAILURE(NoThanksUntil("GameOverTimer"));
+    ASSERT_NO_FATAL_FAILURE(NoThanksUntil("GameOverProgress"));
+    const GameObject& progress = *Shown("GameOverProgress");
+    const Color32 gold(PartOf<ParticleSystem>(progress, "barBurst")->main.startColor);
+    const Slider& bar = *PartOf<Slider>(progress, "progress");
+    const Image& cover = *PartOf<Image>(progress, "cover");
+    const std::pair<const char*, std::function<bool()>> bursts[] = {
+        {"barBurst", [&] { return bar.Value() == 1.0f; }},
+        {"revealBurst", [&] { return cover.FillAmount() == 0.0f; }},
+    };
+    for (const auto& [name, due] : bursts) {
+        SCOPED_TRACE(name);
+        const ParticleSystem& burst = *PartOf<ParticleSystem>(progress, name);
+        const Picture before = Capture();
+        ASSERT_TRUE(RunUntil([&] { return burst.ParticleCount() > 0; }, 5.0)) << "no burst";
+        EXPECT_TRUE(due()) << "bursts once the bar is full, and once the cover has drained";
+        EXPECT_EQ(burst.ParticleCount(), 60);
+        const Rect reach = RectOf(burst.GetTransform());
+        const Rect around(reach.Center().x - 120, reach.Center().y - 120, 240, 240);
+        EXPECT_LT(PixelsNear(before, around, gold, 30), 20) << "no gold there before";
+        Seconds(0.3);
+        const Picture picture = Capture();
+        EXPECT_GT(ShareShowing(picture, OnlyRectOf("Panel"), ScreenPointsOf(burst), gold), 0.8f)
+            << "a gold dot at every particle";
+        // The full-strength middle of a 14-pixel soft dot, less where dots overlap.
+        const int goldPixels = PixelsNear(picture, around, gold, 30);
+        EXPECT_GT(goldPixels, 60 * 30) << "dots of their size";
+        EXPECT_LT(goldPixels, 60 * 100) << "no larger";
+        if (const char* out = std::getenv("FERNIX_LOOK"))
+            picture.WritePng(std::string(out) + "-" + name + ".png");
+        Seconds(0.6);
+        EXPECT_EQ(burst.ParticleCount(), 0) << "0.8 s of life";
+        EXPECT_LT(PixelsNear(Capture(), around, gold, 30), 20) << "and gone from the picture";
+    }
 }
 
 class SettingsRenderTest : public DialogRenderTest {

@@ -5,6 +5,7 @@
 #include "support/ScenarioTest.h"
 
 #include "gameplay/modules/GameplayScoreModule.h"
+#include "platform/audio/AudioProbe.h"
 #include "platform/loop/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/TrailRenderer.h"
@@ -96,7 +97,7 @@ TEST_F(GameScenarioTest, TheTenthLandingInARowScoresFifteenWithTheStreakSoundAnd
     EXPECT_FALSE(Movement().streakTrail->ActiveSelf());
     LandTricks(1);
     EXPECT_EQ(GameplayScoreModule::Score(), 105);
-    EXPECT_TRUE(run.log.Contains("New audioSource | StreakGained"));
+    EXPECT_EQ(AudioProbe::TimesHeard("StreakGained"), 1);
     EXPECT_TRUE(Movement().streakTrail->ActiveSelf());
     run.Seconds(0.5);
     EXPECT_GT(Movement().streakTrail->GetComponent<TrailRenderer>()->PositionCount(), 2)
@@ -109,7 +110,7 @@ TEST_F(GameScenarioTest, AMissInsideAStreakOnlyLosesTheStreak) {
     MissTrick();
     EXPECT_EQ(Movement().amountOfSuccesses, 0);
     EXPECT_EQ(GameplayScoreModule::Score(), score);
-    EXPECT_TRUE(run.log.Contains("New audioSource | StreakLost"));
+    EXPECT_EQ(AudioProbe::TimesHeard("StreakLost"), 1);
     EXPECT_EQ(run.Game().GetGameState(), GameplayObject::GameState::Playing);
     LandTricks(1);
     EXPECT_EQ(GameplayScoreModule::Score(), score + 10);

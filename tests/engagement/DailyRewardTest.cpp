@@ -7,6 +7,7 @@
 #include "economy/CurrencyManager.h"
 #include "engagement/dailies/DailyInteractionSubManager.h"
 #include "engagement/dailies/DailyInteractionsModalContent.h"
+#include "platform/audio/AudioProbe.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -15,8 +16,6 @@
 #include "unlockables/UnlockablesManager.h"
 
 #include <gmock/gmock.h>
-
-#include <algorithm>
 
 using namespace Engagement::Testing;
 using Fernix::PlayerInteraction::Dailies::DailyInteractionSubManager;
@@ -106,10 +105,7 @@ TEST_F(DailyRewardTest, ClaimShrinksTheOtherEntriesLastFirstThenSlidesTodaysToTh
     EXPECT_GT(others[0]->LocalScale().x, 0.9f);
     run().Seconds(0.6);
     for (const auto& entry : others) EXPECT_EQ(entry->LocalScale().x, 0.0f);
-    EXPECT_EQ(std::count_if(run().log.Lines().begin(), run().log.Lines().end(),
-                            [](const auto& line) { return line.text == "New audioSource | Shrink"; }),
-              3)
-        << "one shrink sound per entry";
+    EXPECT_EQ(Fernix::Platform::AudioProbe::TimesHeard("Shrink"), 3) << "one shrink sound per entry";
     EXPECT_EQ(Coins(), 0) << "granted before the animation ended";
     run().Seconds(0.58);
     ASSERT_TRUE(grid) << "the dialog went before the slide ended";

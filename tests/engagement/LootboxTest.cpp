@@ -6,6 +6,7 @@
 #include "core/settings/ApplicationData.h"
 #include "engagement/lootboxes/LootboxModalContent.h"
 #include "engagement/lootboxes/LootboxSubManager.h"
+#include "platform/audio/AudioProbe.h"
 #include "platform/debugconsole/DebugConsole.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -23,7 +24,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <set>
 
 using namespace Engagement::Testing;
@@ -87,11 +87,8 @@ protected:
         ASSERT_TRUE(run().RunUntil([] { return !Wheel().Spinning(); }, kSpinSeconds)) << "the wheel did not stop";
         run().Seconds(0.5);
     }
-    // Ticker sounds played so far.
-    long Ticks() {
-        return std::count_if(run().log.Lines().begin(), run().log.Lines().end(),
-                             [](const auto& line) { return line.text == "New audioSource | Ticker"; });
-    }
+    // Ticker sounds heard so far.
+    static int Ticks() { return Fernix::Platform::AudioProbe::TimesHeard("Ticker"); }
     static std::set<std::string> WheelItems() {
         std::set<std::string> names;
         for (const auto& item : Wheel().unlockables) names.insert(item->AssetName());
@@ -229,7 +226,7 @@ TEST_F(LootboxTest, EveryChangeOfTheTopIconRenamesOnceAndAFullTurnOfTwoIconsGive
     Wheel().rotateSpeed = 90.0f; // a quarter turn a second
     const auto* name = Wheel().unlockableName.Reflect(*Wheel().instance);
     std::string last = name->Text();
-    const long ticksBefore = Ticks();
+    const int ticksBefore = Ticks();
     int changes = 0;
     for (int frame = 0; frame < 4 * 80; ++frame) {
         run().Frames(1);
@@ -238,6 +235,7 @@ TEST_F(LootboxTest, EveryChangeOfTheTopIconRenamesOnceAndAFullTurnOfTwoIconsGive
     }
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(Ticks() - ticksBefore, 2) << "one ticker sound per change";
+    EXPECT_EQ(Fernix::Platform::AudioProbe::LastHeard("Ticker")->volume, 0.5f);
 }
 
 TEST(LootboxWheelTest, TheStartAngleWrapsBelowZeroTo365AndAbove360ToZero) {

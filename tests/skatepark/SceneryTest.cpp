@@ -6,6 +6,7 @@
 #include "support/SkateparkRun.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioProbe.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Resources.h"
 #include "platform/math/Mathf.h"
@@ -252,14 +253,22 @@ TEST_F(SceneryTest, TheScannerBeepsAtMostEveryThreeSecondsAndNeverWithoutASource
         auto* scan = till->AddComponent<SupermarketRandomScan>();
         scan->randomMin = 1;
         scan->randomMax = c.randomMax;
+        const std::size_t heardBefore = AudioProbe::Heard().size();
+        run.Seconds(7.0);
         int beeps = 0;
-        float last = scan->timer;
-        for (int frame = 0; frame < 7 * 80; ++frame) {
-            run.Frames(1);
-            beeps += scan->timer > last;
-            last = scan->timer;
+        for (std::size_t i = heardBefore; i < AudioProbe::Heard().size(); ++i) {
+            const HeardSound& sound = AudioProbe::Heard()[i];
+            if (sound.source != "Till") continue;
+            ++beeps;
+            EXPECT_EQ(sound.group, "SFX") << "the beep is an effect";
         }
         EXPECT_EQ(beeps, c.beepsIn7s) << c.what;
+        EXPECT_EQ(
+            run.log.Contains(LogLevel::Error,
+                             "SupermarketRandomScan on \"Till\" is switched off: it has no \"AudioSource\""),
+            !c.source)
+            << c.what << ": a missing source is reported when the scanner wakes";
+        run.log.Clear();
         Object::Destroy(till);
     }
 }

@@ -4,6 +4,7 @@
 #include "support/SkateparkRun.h"
 
 #include "gameplay/modules/GameplayScoreModule.h"
+#include "platform/audio/AudioProbe.h"
 #include "platform/haptics/Haptics.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 using namespace Skatepark;
 using Fernix::Core::GameplayObject;
 using Fernix::Core::GameplayModules::GameplayScoreModule;
+using Fernix::Platform::AudioProbe;
 using SwipeDirection = SkateboardController::SwipeDirection;
 
 namespace {
@@ -27,12 +29,14 @@ protected:
     void Jump(std::vector<SwipeDirection> shown, std::vector<SwipeDirection> made) {
         run.Controller().generatedSequence = {"Test Trick", std::move(shown)};
         run.Controller().currentSequence = std::move(made);
-        run.Controller().CheckCorrect();
+        run.Movement().ApplyVerdict(run.Controller().CheckCorrect());
     }
     void Successes(int count) {
         for (int i = 0; i < count; ++i)
             Jump({U}, {U});
     }
+    // A verdict's sounds are heard when the frame it came in ends.
+    void EndFrame() { run.Frames(1); }
 
     Testing::SkateparkRun run;
 };
@@ -69,11 +73,15 @@ TEST_F(VerdictTest, TheTenthSuccessInARowStartsTheStreakAndScoresFifteen) {
     Successes(9);
     EXPECT_EQ(GameplayScoreModule::Score(), 90);
     EXPECT_FALSE(run.Movement().streakTrail->ActiveSelf());
-    EXPECT_FALSE(run.log.Contains("New audioSource | StreakGained"));
+    EndFrame();
+    EXPECT_EQ(AudioProbe::TimesHeard("StreakGained"), 0);
     Successes(1);
     EXPECT_EQ(GameplayScoreModule::Score(), 105);
     EXPECT_TRUE(run.Movement().streakTrail->ActiveSelf());
-    EXPECT_TRUE(run.log.Contains("New audioSource | StreakGained"));
+    EndFrame();
+    ASSERT_EQ(AudioProbe::TimesHeard("StreakGained"), 1);
+    EXPECT_EQ(AudioProbe::LastHeard("StreakGained")->volume, 0.2f);
+    EXPECT_EQ(AudioProbe::LastHeard("StreakGained")->group, "SFX");
     Successes(1);
     EXPECT_EQ(GameplayScoreModule::Score(), 120);
 }
@@ -88,8 +96,10 @@ TEST_F(VerdictTest, AFailureInsideAStreakOnlyLosesTheStreak) {
     EXPECT_TRUE(run.Movement().Started());
     EXPECT_FALSE(run.Movement().streakTrail->ActiveSelf());
     EXPECT_EQ(run.Game().GetGameState(), GameplayObject::GameState::Playing);
-    EXPECT_TRUE(run.log.Contains("New audioSource | StreakLost"));
     EXPECT_EQ(haptics->Played(), std::vector{Fernix::Platform::HapticPattern::Nope});
+    EndFrame();
+    ASSERT_EQ(AudioProbe::TimesHeard("StreakLost"), 1);
+    EXPECT_EQ(AudioProbe::LastHeard("StreakLost")->volume, 0.2f);
     Successes(1);
     EXPECT_EQ(GameplayScoreModule::Score(), 9 * 10 + 3 * 15 + 10) << "back to 10 points";
 }
@@ -99,7 +109,8 @@ TEST_F(VerdictTest, AFailureAtNineSuccessesEndsTheGame) {
     Jump({U}, {D});
     EXPECT_FALSE(run.Movement().Started());
     EXPECT_EQ(run.Game().GetGameState(), GameplayObject::GameState::GameOver);
-    EXPECT_TRUE(run.log.Contains("New audioSource | Crash"));
+    EndFrame();
+    EXPECT_EQ(AudioProbe::TimesHeard("Crash"), 1);
 }
 
 TEST_F(VerdictTest, EverySuccessBringsTheBoardAheadSoonerUntilTheThirtyFirst) {

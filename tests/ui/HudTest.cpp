@@ -155,11 +155,11 @@ TEST_F(HudTest, TheColumnGoesWhenAGameStartsAndComesBackOnlyOnceItHasStopped) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(column->IsHidden) << "the game-over dialog keeps it hidden";
         if (revive) {
-            dialog->UIModalWidget::Close();
+            dialog->Close();
             game->CallRetry(GameState::Playing, 0.0f);
         } else {
             for (int step = 0; step < 5 && gameOverDialog(); ++step) {
-                dialog->Close();
+                dialog->AdvanceSequence();
                 RunSeconds(1.5);
             }
         }

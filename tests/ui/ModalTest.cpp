@@ -195,6 +195,27 @@ TEST_F(ModalTest, ContentsEnterOnlyThroughTheirDialog) {
     }
 }
 
+TEST_F(ModalTest, ActivatingACopyWithAContentLeavesTheAssetAloneAndConfirmsWithItsCallback) {
+    UIModalWidget* asset = UIModalWidget::New();
+    int confirmed = 0;
+    asset->confirmCallback = [&] { ++confirmed; };
+    asset->ActivateCopyWith(UIModalTextContent::New("Body"));
+    RunSeconds(0.5);
+    EXPECT_EQ(asset->instance.Get(), nullptr);
+    ASSERT_EQ(UIModalWidget::GetActiveModals().size(), 1u);
+    UIModalWidget& copy = *UIModalWidget::GetActiveModals().front();
+    EXPECT_NE(&copy, asset);
+    EXPECT_TRUE(Shown(copy));
+    ASSERT_NE(copy.modalContent.Get(), nullptr);
+    EXPECT_EQ(copy.modalContent->instance->GetComponentInChildren<Platform::StyledText>(true)->Text(),
+              "Body");
+    ASSERT_EQ(copy.GetModalOptions().size(), 1u);
+    copy.GetModalOptions().front()->GetButton()->Press();
+    EXPECT_EQ(confirmed, 1);
+    RunSeconds(0.5);
+    EXPECT_TRUE(UIModalWidget::GetActiveModals().empty());
+}
+
 TEST_F(ModalTest, TheTitleShowsOnlyWhenThereIsOne) {
     UIModalWidget& untitled = Opened(UIModalWidget::New());
     EXPECT_FALSE(Part<Platform::StyledText>(untitled, "title")->GetGameObject()->ActiveSelf());

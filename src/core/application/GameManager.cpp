@@ -73,6 +73,11 @@ GameplayObject* GameManager::GetGameplayObject() {
     return instance ? instance->gameplayObject.Get() : nullptr;
 }
 
+bool GameManager::ShouldDisplayAds() {
+    const GameplayObject* gameplay = GetGameplayObject();
+    return !gameplay || gameplay->ShouldDisplayAds();
+}
+
 void GameManager::StartApplication() {
     State().instance = this;
     Platform::Time::SetTargetFrameRate(TargetFrameRate);
@@ -95,7 +100,8 @@ void GameManager::CheckComponents() {
 }
 
 // Each component is copied, created and initialised before the next is copied, so an Init reaches
-// only the components before it in the list.
+// only the components before it in the list. A failed Create is logged here; Init and Ready log their
+// own failures inside CallInit and CallReady, so one component's error never stops the others.
 void GameManager::InitComponents() {
     std::vector<Ref<Core::Component<>>>& active = State().activeComponents.emplace();
     for (Ref<Core::Component<>>& entry : components) {
@@ -110,11 +116,7 @@ void GameManager::InitComponents() {
         } catch (...) {
             Log::Error("Error creating " + name + ": " + CurrentErrorMessage());
         }
-        try {
-            copy->CallInit();
-        } catch (...) {
-            Log::Error("Error initializing " + name + ": " + CurrentErrorMessage());
-        }
+        copy->CallInit();
     }
 }
 
@@ -135,14 +137,8 @@ Platform::Routine GameManager::StartLoadingGame() {
 
 void GameManager::ReadyComponents() {
     const std::vector<Ref<Core::Component<>>> list = components;
-    for (const Ref<Core::Component<>>& entry : list) {
-        if (!entry) continue;
-        try {
-            entry->CallReady();
-        } catch (...) {
-            Log::Error("Error readying " + entry->Name() + ": " + CurrentErrorMessage());
-        }
-    }
+    for (const Ref<Core::Component<>>& entry : list)
+        if (entry) entry->CallReady();
 }
 
 void GameManager::InitGameplayObject() {

@@ -31,7 +31,8 @@ public:
     static bool GameAlive();
     static const std::vector<Platform::Ref<Core::Component<>>>* ActiveComponents();
     static GameplayObject* GetGameplayObject();
-    static bool ShouldDisplayAds() { return true; }
+    // The one rule for whether ads may show: the gameplay object's answer, and yes without one.
+    static bool ShouldDisplayAds();
     // Applies the debug flag to the in-game debug console.
     static void SetupDebug();
     // The importance of the method's MethodIndex attribute; 50 whenever there is none.

@@ -7,13 +7,13 @@
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleLook.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Fernix::Desktop {
 
@@ -21,22 +21,8 @@ namespace {
 
 using namespace Platform;
 
-constexpr int kDiscSize = 64;
 const Color kSkyHorizon{0.80f, 0.88f, 0.96f};
 const Color kSkyTop{0.33f, 0.56f, 0.86f};
-
-// A round dot with a soft edge: what a particle without a texture of its own looks like.
-std::vector<std::uint8_t> SoftDiscPixels() {
-    std::vector<std::uint8_t> pixels;
-    for (int y = 0; y < kDiscSize; ++y)
-        for (int x = 0; x < kDiscSize; ++x) {
-            const float dx = (x + 0.5f) / kDiscSize * 2 - 1, dy = (y + 0.5f) / kDiscSize * 2 - 1;
-            const float edge = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) / 0.45f, 0.0f, 1.0f);
-            const auto alpha = static_cast<std::uint8_t>(std::lround(255 * edge * edge * (3 - 2 * edge)));
-            pixels.insert(pixels.end(), {255, 255, 255, alpha});
-        }
-    return pixels;
-}
 
 bool Sees(const Camera& camera, const Renderer& renderer) {
     return renderer.IsVisible() && (camera.CullingMask() >> renderer.GetGameObject()->Layer() & 1) != 0;
@@ -49,12 +35,6 @@ Lighting SceneLighting(int cullingMask) {
             lighting.lights.push_back(
                 {light->GetTransform().Forward(), light->GetColor() * light->Intensity()});
     return lighting;
-}
-
-// Particles come in softly and fade out towards the end of their lives.
-float Fade(const Particle& particle) {
-    const float age = particle.Age01();
-    return std::min(1.0f, age / 0.1f) * std::clamp((1.0f - age) / 0.35f, 0.0f, 1.0f);
 }
 
 void OpaqueState() {
@@ -76,7 +56,7 @@ void SeeThroughBlending() {
 
 SceneRenderer::SceneRenderer(FlatBatch& batch, TextureCache& textures)
     : m_batch(batch), m_textures(textures), m_meshes(batch.White()),
-      m_softDisc({kDiscSize, kDiscSize}, TextureFormat::Rgba8, SoftDiscPixels(), TextureSampling::Mipmapped) {
+      m_softDisc({kSoftDiscSize, kSoftDiscSize}, TextureFormat::Rgba8, SoftDiscPixels(), TextureSampling::Mipmapped) {
 }
 
 void SceneRenderer::Clear(const Camera& camera, const Viewport& viewport) {
@@ -218,7 +198,7 @@ void SceneRenderer::DrawParticles(const View& view, const ParticleSystemRenderer
         const Vector3 centre = local ? toWorld.MultiplyPoint3x4(particle.position) : particle.position;
         const Vector3 r = right * (particle.size / 2), u = up * (particle.size / 2);
         Color color = particle.color * look.color;
-        color.a *= Fade(particle);
+        color.a *= FadeOf(particle);
         m_batch.AddQuad(look.texture ? look.texture : &m_softDisc,
                         {centre - r - u, centre - r + u, centre + r + u, centre + r - u}, Rect(0, 0, 1, 1),
                         color);

@@ -29,23 +29,33 @@ void AudioModel::Advance(double seconds) {
 }
 
 std::vector<AudioVoice> AudioModel::ActiveVoices() {
-    const AudioState& state = TheAudioState();
     std::vector<AudioVoice> voices;
-    if (state.listenerPaused) return voices;
-    std::optional<Vector3> listener;
-    if (!state.listeners.empty()) listener = state.listeners.front()->GetTransform().Position();
-    for (const AudioSource* source : state.sources) AddVoices(*source, listener ? &*listener : nullptr, voices);
+    ForEachVoice([&voices](const SourcedVoice& sourced) { voices.push_back(sourced.voice); });
     return voices;
 }
 
-void AudioModel::AddVoices(const AudioSource& source, const Vector3* listener, std::vector<AudioVoice>& voices) {
+void AudioModel::ForEachVoice(const std::function<void(const SourcedVoice&)>& visit) {
+    const AudioState& state = TheAudioState();
+    if (state.listenerPaused) return;
+    std::optional<Vector3> listener;
+    if (!state.listeners.empty()) listener = state.listeners.front()->GetTransform().Position();
+    for (const AudioSource* source : state.sources)
+        VisitVoices(*source, listener ? &*listener : nullptr, visit);
+}
+
+void AudioModel::VisitVoices(const AudioSource& source, const Vector3* listener,
+                             const std::function<void(const SourcedVoice&)>& visit) {
     if (source.m_paused) return;
     const float gain = Gain(source, listener);
     const float pitch = source.Pitch();
-    if (source.ClipPlaying())
-        voices.push_back({source.m_voiceId, source.Clip()->Data(), source.m_position, gain, pitch, source.Loop()});
+    if (source.ClipPlaying()) {
+        const AudioClip& clip = *source.Clip();
+        visit({source, clip.Name(), source.Volume(),
+               {source.m_voiceId, clip.Data(), source.m_position, gain, pitch, source.Loop()}});
+    }
     for (const AudioSource::OneShot& shot : source.m_oneShots)
-        voices.push_back({shot.voiceId, shot.data, shot.position, gain * shot.volumeScale, pitch, false});
+        visit({source, shot.clip, source.Volume() * shot.volumeScale,
+               {shot.voiceId, shot.data, shot.position, gain * shot.volumeScale, pitch, false}});
 }
 
 float AudioModel::Gain(const AudioSource& source, const Vector3* listener) {

@@ -118,7 +118,8 @@ void AudioSource::StopClip() {
 void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
     const float scale = Finite(volumeScale, "one-shot volume scale");
     if (!CanPlay("PlayOneShot", clip)) return;
-    m_oneShots.push_back({TheAudioState().nextVoiceId++, clip->Data(), 0.0, std::max(0.0f, scale)});
+    m_oneShots.push_back(
+        {TheAudioState().nextVoiceId++, clip->Name(), clip->Data(), 0.0, std::max(0.0f, scale)});
 }
 
 std::string AudioSource::Label() const {

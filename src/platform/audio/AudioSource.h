@@ -85,6 +85,7 @@ private:
     enum class PlayState { Stopped, Playing, Finished };
     struct OneShot {
         std::uint64_t voiceId;
+        std::string clip; // its name: the clip may go while the shot still sounds
         std::shared_ptr<const AudioSampleData> data;
         double position;
         float volumeScale;

@@ -1,5 +1,6 @@
 #include "platform/host/HeadlessHost.h"
 
+#include "platform/audio/AudioProbe.h"
 #include "platform/content/Resources.h"
 #include "platform/device/Device.h"
 #include "platform/host/Application.h"
@@ -35,6 +36,7 @@ void HeadlessHost::RunFrame() {
     if (m_stats) m_stats->FrameBegins();
     PlayerLoop::AdvanceRealtime(m_options.frameSeconds);
     PlayerLoop::RunFrame(m_options.frameSeconds);
+    AudioProbe::Listen(); // where a desktop host hands the voices to its sound card
     if (m_stats) m_stats->FrameEnds();
     ++m_frames;
 }

@@ -2,7 +2,8 @@
 // Runs the player loop on a deterministic clock, as fast as the machine allows: every frame
 // takes `frameSeconds` of game and real time, so a run repeats exactly and a minute of play
 // takes well under a second. Only a frame during a web exchange waits, up to its frame time, for
-// the exchange: the clock never runs ahead of what the network really takes.
+// the exchange: the clock never runs ahead of what the network really takes. What the frames
+// sound like goes to the audio probe (AudioProbe), not to a sound card.
 
 #include "platform/host/FrameStats.h"
 

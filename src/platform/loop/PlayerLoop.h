@@ -8,7 +8,7 @@
 namespace Fernix::Platform {
 
 enum class LoopPhase {
-    FrameStart,      // after pending scene loads complete: input, the main-thread queue
+    FrameStart,      // after pending scene loads complete: input, the host's own devices
     AfterFixedStep,  // after each fixed step's behaviours: physics
     AfterUpdate,     // after update and routines: tweens
     AfterLateUpdate, // cameras, rendering

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasParticles.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/EventSystem.h"
@@ -37,6 +38,7 @@ void RegisterUiTypes() {
     TypeOf<CanvasGroup>();
     TypeOf<Image>();
     TypeOf<RawImage>();
+    TypeOf<CanvasParticles>();
     TypeOf<StyledText>();
     TypeOf<Mask>();
     TypeOf<RectMask2D>();

@@ -1,7 +1,6 @@
 #include "progression/unlocking/UIProgressiveUnlockDisplayGameoverModalContent.h"
 
 #include "platform/curves/Ease.h"
-#include "platform/log/Log.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -151,7 +150,6 @@ ModalOption* Content::ItemOnOffer() {
 }
 
 void Content::SetProgressBarProgress(float f) {
-    Platform::Log::Info(fmt::format("{}", f));
     if (!instance) return;
     if (Platform::Slider* slider = progressBar.Reflect(*instance)) slider->SetValue(f);
     if (UI::UIText* text = progressBarText.Reflect(*instance))
@@ -181,7 +179,7 @@ void Content::StopBursts() const {
 }
 
 void Content::MoveSequenceOn() {
-    if (parent) UIModalGameOverModalWidget::DialogOf(*this).Close();
+    if (parent) UIModalGameOverModalWidget::DialogOf(*this).AdvanceSequence();
 }
 
 } // namespace Fernix::ProgressiveUnlocking

@@ -4,6 +4,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/render/Material.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RequiredReferences.h"
 
 namespace Skatepark {
 
@@ -24,14 +25,14 @@ void SkateboardAnimator::Describe(TypeBuilder<SkateboardAnimator>& t) {
 
 void SkateboardAnimator::Awake() {
     renderer = GetComponent<MeshRenderer>();
+    RequireReferences(*this, {{"MeshRenderer", renderer}});
 }
 
 // f itself is not clamped: it overshoots by one frame before turning.
 void SkateboardAnimator::Update() {
     if (!shouldAnimate) return;
     const Color color = data.emissionColors.Evaluate(Mathf::Clamp01(f));
-    if (Material* material = renderer ? renderer->GetMaterial() : nullptr)
-        material->SetColor(Material::kEmissionColor, color);
+    if (Material* material = renderer->GetMaterial()) material->SetColor(Material::kEmissionColor, color);
     f += (up ? 1.0f : -1.0f) * Time::DeltaTime() * data.fadeSpeed;
     if (f > 1.0f || f < 0.0f) up = !up;
 }

@@ -1,6 +1,6 @@
 #include "skatepark/board/SkateboardController.h"
 
-#include "input/SwipeClassifier.h"
+#include "input/FirstTouchSwipe.h"
 #include "platform/animation/Animator.h"
 #include "platform/context/Context.h"
 #include "platform/input/Input.h"
@@ -11,7 +11,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "skatepark/board/SkateboardMovement.h"
 #include "skatepark/ui/Skateboard_UI.h"
 
 #include <algorithm>
@@ -35,46 +34,7 @@ constexpr int kDrawAttempts = 8;
 const Vector3 kStandPosition{4.0f, 0.7f, 4.0f};
 const Vector3 kBodyRestPosition{0.0f, 0.15f, 0.0f};
 
-SwipeDirection FromInput(Fernix::Input::SwipeDirection direction) {
-    switch (direction) {
-    case Fernix::Input::SwipeDirection::up:
-        return SwipeDirection::up;
-    case Fernix::Input::SwipeDirection::down:
-        return SwipeDirection::down;
-    case Fernix::Input::SwipeDirection::left:
-        return SwipeDirection::left;
-    case Fernix::Input::SwipeDirection::right:
-        break;
-    }
-    return SwipeDirection::right;
-}
-
 } // namespace
-
-const char* SwipeDirectionName(SwipeDirection direction) {
-    const EnumValue* value = TypeOf<SwipeDirection>().FindEnum(static_cast<std::int64_t>(direction));
-    return value ? value->name.c_str() : "unknown";
-}
-
-SwipeDirection OppositeOf(SwipeDirection direction) {
-    switch (direction) {
-    case SwipeDirection::up:
-        return SwipeDirection::down;
-    case SwipeDirection::down:
-        return SwipeDirection::up;
-    case SwipeDirection::left:
-        return SwipeDirection::right;
-    case SwipeDirection::right:
-        break;
-    }
-    return SwipeDirection::left;
-}
-
-void Describe(TypeBuilder<SwipeDirection>& t) {
-    t.Name("SkateboardController+SwipeDirection");
-    t.Value("up", SwipeDirection::up).Value("down", SwipeDirection::down);
-    t.Value("left", SwipeDirection::left).Value("right", SwipeDirection::right);
-}
 
 void SkateboardController::Sequence::Describe(TypeBuilder<Sequence>& t) {
     t.Name("SkateboardController+Sequence");
@@ -102,15 +62,9 @@ void SkateboardController::Update() {
 }
 
 void SkateboardController::ReadTouch() {
-    if (Input::TouchCount() == 0) return;
-    const Touch touch = Input::GetTouch(0);
-    if (touch.phase == TouchPhase::Began) firstPressPos = touch.position;
-    if (touch.phase != TouchPhase::Ended) return;
-    secondPressPos = touch.position;
-    currentSwipe = (secondPressPos - firstPressPos).Normalized();
-    for (const Fernix::Input::SwipeDirection direction :
-         Fernix::Input::ClassifySwipe(currentSwipe, deadPoint))
-        DoSwipe(FromInput(direction));
+    for (const SwipeDirection direction :
+         Fernix::Input::ReadFirstTouchSwipe(firstPressPos, secondPressPos, currentSwipe, deadPoint))
+        DoSwipe(direction);
 }
 
 void SkateboardController::ReadKeys() {
@@ -131,18 +85,13 @@ void SkateboardController::DoSwipe(SwipeDirection swipeDirection) {
     if (skateboardUi) skateboardUi->HandleSwipe(swipeDirection, isCorrect, -1);
 }
 
-void SkateboardController::CheckCorrect() {
+bool SkateboardController::CheckCorrect() {
     if (skateboardUi) skateboardUi->FadeOut();
     const bool failed = Judge();
     currentSequence.clear();
-    auto* movement = GameObject::FindObjectOfType<SkateboardMovement>();
-    if (failed) {
-        if (movement) movement->OnFail();
-        return;
-    }
+    if (failed) return false;
     ++onJump;
-    if (movement) movement->OnSuccess();
-    GenerateTrick();
+    return true;
 }
 
 // Too few swipes fail unmarked; any wrong one within the trick's length fails and is marked again.
@@ -162,6 +111,8 @@ bool SkateboardController::Judge() {
 void SkateboardController::GenerateTrick() {
     for (int attempt = 0; attempt < kDrawAttempts; ++attempt) {
         std::vector<const Sequence*> kept;
+        // Each entry is held against a difficulty drawn for it alone, on purpose: the kept tricks mix
+        // the two lengths around the curve's value, so longer tricks come in gradually.
         for (const Sequence& sequence : sequences)
             if (static_cast<int>(sequence.swipes.size()) == CalculateDifficulty()) kept.push_back(&sequence);
         if (kept.empty()) continue;

@@ -6,6 +6,7 @@
 // the object's first child is the board's body (collider, rigid body once thrown), whose first child
 // is the board mesh.
 
+#include "input/SwipeDirection.h"
 #include "platform/curves/AnimationCurve.h"
 #include "platform/events/Event.h"
 #include "platform/math/Vector2.h"
@@ -22,8 +23,8 @@ class Skateboard_UI;
 class SkateboardController : public Fernix::Platform::Behaviour {
     FERNIX_REFLECTED(SkateboardController)
 public:
-    // The game's own directions (not the input manager's numbering).
-    enum class SwipeDirection : std::int32_t { up = 0, down = 1, left = 2, right = 3 };
+    // A trick's swipes are the framework's swipe directions.
+    using SwipeDirection = Fernix::Input::SwipeDirection;
 
     // One trick: its name is also the animator state that plays it; its swipes, in order, make its
     // difficulty.
@@ -54,8 +55,10 @@ public:
     void GenerateTrick();
     // Plays the animator state named after the current trick.
     void DoTrick();
-    // Judges the swipes of the jump that just ended and reports to the scene's board movement.
-    void CheckCorrect();
+    // Judges the jump that just ended, shown swipes against made ones: fades the arrows out, marks
+    // the wrong ones, empties the made swipes and counts a landing. True when the trick landed; the
+    // board movement applies the verdict.
+    bool CheckCorrect();
     // Puts the board back on its stand at (4, 0.7, 4), body upright, physics off.
     void ResetSkateboard();
     // Throws the board off the ramp: its body gets a rigid body, a random push and a spin.
@@ -73,6 +76,10 @@ protected:
     void Update() override;
 
 private:
+    // The board reads its swipes itself rather than listening to the input manager: only while a
+    // jump is open (so a touch that began before counts from the last start seen then), the arrow
+    // keys too, each straight into the trick in the order made. A touch counts as it counts for the
+    // input manager (FirstTouchSwipe).
     void ReadTouch();
     void ReadKeys();
     void DoSwipe(SwipeDirection swipeDirection);
@@ -80,10 +87,5 @@ private:
     bool Judge();
     Fernix::Platform::Transform* Body() const;
 };
-
-const char* SwipeDirectionName(SkateboardController::SwipeDirection direction);
-// The swipe the other way: up for down, left for right.
-SkateboardController::SwipeDirection OppositeOf(SkateboardController::SwipeDirection direction);
-void Describe(Fernix::Platform::TypeBuilder<SkateboardController::SwipeDirection>& t);
 
 } // namespace Skatepark

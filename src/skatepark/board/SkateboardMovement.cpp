@@ -10,6 +10,7 @@
 #include "platform/loop/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/RequiredReferences.h"
 #include "skatepark/board/BoardSounds.h"
 #include "skatepark/board/RampPath.h"
 #include "skatepark/board/SkateboardController.h"
@@ -88,6 +89,7 @@ Tween& SkateboardMovement::SideChanger() {
 
 void SkateboardMovement::Awake() {
     if (skateBoard) skateboardController = skateBoard->GetComponent<SkateboardController>();
+    RequireReferences(*this, {{"skateBoard", skateBoard}, {"leftCast", leftCast}, {"rightCast", rightCast}});
     SetupLinerendererAndPath();
     Reset();
     if (auto* game = GameManager::GetGameplayObject())
@@ -132,7 +134,7 @@ void SkateboardMovement::PlayAudio() {
 }
 
 void SkateboardMovement::FixedUpdate() {
-    if (!m_started || !skateBoard) return;
+    if (!m_started) return;
     Move();
     MoveSkateboard();
     if (!changeSides) Move();
@@ -152,7 +154,7 @@ void SkateboardMovement::Move() {
 }
 
 float SkateboardMovement::PullFactor() const {
-    const float height = skateBoard ? skateBoard->Position().y : 0.0f;
+    const float height = skateBoard->Position().y;
     const float factor = Time::DeltaTime() * ((20.0f + speed * std::pow(2.1f, height)) / 10.0f) * 6.0f;
     return Mathf::Clamp(factor, 0.1f, 10.0f);
 }
@@ -170,7 +172,7 @@ void SkateboardMovement::MoveSkateboard() {
 // Only the roll about z of the look from one ground point to the other is kept.
 void SkateboardMovement::Allign() {
     Transform* body = Body();
-    if (!body || !leftCast || !rightCast) return;
+    if (!body) return;
     RaycastHit left;
     RaycastHit right;
     Physics::Raycast(leftCast->Position(), Vector3::down, left, kProbeLength);
@@ -185,6 +187,13 @@ Transform* SkateboardMovement::Body() const {
 
 void SkateboardMovement::ShowStreakTrail(bool shown) {
     if (streakTrail) streakTrail->SetActive(shown);
+}
+
+void SkateboardMovement::ApplyVerdict(bool landed) {
+    if (landed)
+        OnSuccess();
+    else
+        OnFail();
 }
 
 void SkateboardMovement::OnSuccess() {

@@ -2,11 +2,12 @@
 // Moves the board back and forth over the half-pipe. At start-up it builds the ramp path (RampPath)
 // in this object's local coordinates; every fixed step it pulls the board towards the current path
 // point, slower the higher it is, and rolls the board's body to the ground under its two probes.
-// Near each lip it runs the turn: the trick's arrows show, the board slows, the trick animation
-// plays, the direction reverses at the top, the board speeds up again, and after 1.8 s the trick is
-// judged. It scores successes, keeps the streak, plays the board's sounds, and on a failed trick
-// outside a streak throws the board off and declares the game over; the game-over work then waits
-// 3 s while the board tumbles.
+// Near each lip it runs the turn, one timeline (SkateboardMovementTurn.cpp): the trick's arrows show,
+// the board slows, the trick animation plays, the direction reverses at the top, the board speeds up
+// again, and after 1.8 s the controller judges the trick and the movement applies the verdict: it
+// scores successes, keeps the streak, plays the board's sounds, and on a failed trick outside a
+// streak throws the board off and declares the game over; the game-over work then waits 3 s while
+// the board tumbles.
 
 #include "audio/AudioPlayer.h"
 #include "core/events/Callback.h"
@@ -78,7 +79,7 @@ public:
     // Consecutive successful tricks; 10 or more is a streak.
     std::int32_t amountOfSuccesses = 0;
 
-    // Class-wide: the game is lost; a turn begins; the first tween of the latest turn.
+    // Class-wide: the game is lost; a turn begins; the latest turn's timeline.
     static Fernix::Platform::Event<>& FailEvent();
     static Fernix::Platform::Event<>& ChangeSidesEvent();
     static Fernix::Platform::Tween& SideChanger();
@@ -91,9 +92,8 @@ public:
 
     // Ready for a new game: first trick, first target point, no streak, board on its stand.
     void Reset();
-    // The verdict of a jump (from the controller's CheckCorrect).
-    void OnSuccess();
-    void OnFail();
+    // Applies the controller's verdict on a jump: scores a landing, or costs the streak or the game.
+    void ApplyVerdict(bool landed);
     // Loses the game: the board is thrown off and the game declared over.
     void Fail();
     void SetSpeedMultiplier(float value) { speedMultiplier = value; }
@@ -122,14 +122,14 @@ private:
     void WaitBeforeGameOver(Callback<> next);
     std::string CurrentTrickName() const;
 
-    // The turn sequence, step by step (SkateboardMovementTurn.cpp).
+    void OnSuccess();
+    void OnFail();
+
+    // The turn and the steps on its timeline (SkateboardMovementTurn.cpp).
     void ChangeSides();
     void ShowArrows();
-    void SlowDown();
-    void Hover();
-    void Reverse();
-    void Land();
     void StartTransitionAnimation();
+    void Reverse();
     void EndTransitionAnimation();
     void ShowStreakTrail(bool shown);
     Fernix::Platform::Transform* Body() const;

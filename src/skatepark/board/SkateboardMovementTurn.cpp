@@ -1,8 +1,6 @@
-// The turn near each lip, timed from its start: arrows shown and swipes open at once, the trick
-// animation at 0.3 s, slowing down to half speed until 0.9 s, the reversal at 1.0 s, speeding up
-// again from 0.2 until 1.8 s, where the trick is judged.
+// The turn near each lip: one timeline from the moment the board comes near the lip to the landing,
+// where the controller judges the trick and the movement applies the verdict.
 
-#include "core/timekeeping/TimeManager.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/tween/Tweens.h"
@@ -19,39 +17,51 @@
 namespace Skatepark {
 
 using namespace Fernix::Platform;
-using Fernix::Timekeeping::TimeManager;
 
 namespace {
 
+// While it turns the board moves on from further off, so it climbs on as it slows.
 constexpr float kTurnMinDistance = 1.5f;
-constexpr float kTurnLead = 0.1f;
-constexpr float kAnimationDelay = 0.2f;
-constexpr float kSlowDownTime = 0.8f;
+constexpr float kSlowDownAt = 0.1f;
+constexpr float kAnimationAt = 0.3f;
+constexpr float kHoverAt = 0.9f;
+constexpr float kReverseAt = 1.0f;
 constexpr float kHoverSpeed = 0.5f;
-constexpr float kHoverTime = 0.1f;
+// The way back starts slower than the hover.
 constexpr float kReverseSpeed = 0.2f;
 constexpr float kSpeedUpTime = 0.8f;
 constexpr int kReverseJump = 3;
 
-// A timed event that does nothing once the movement is gone.
-template <class Step> void After(float delay, SkateboardMovement* movement, Step step) {
-    TimeManager::SetTimedEvent(delay, [movement = Ref<SkateboardMovement>(movement), step] {
-        if (movement) step(*movement);
-    });
+// A tween of the board's speed multiplier from what `start` reads once the turn reaches it.
+template <class Start> Tween SpeedTween(float& speedMultiplier, Start start, float end, float duration) {
+    return Tweens::To(
+        start, [&speedMultiplier](float value) { speedMultiplier = value; }, end, duration);
 }
 
 } // namespace
 
+// Near the lip the trick's arrows show and swipes count at once; on the turn's own clock the board
+// slows down to half speed from 0.1 s, the trick animation plays at 0.3 s, the board hovers from
+// 0.9 s, turns back at 1.0 s from slower than the hover up to its old speed, and lands at 1.8 s,
+// where the trick is judged.
 void SkateboardMovement::ChangeSides() {
     if (changeSides) return;
     changeSides = true;
     m_savedSpeedMultiplier = speedMultiplier;
     m_savedMinDistance = minDistance;
     minDistance = kTurnMinDistance;
-    SideChanger() =
-        Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, kTurnLead).SetTarget(this).OnComplete([this] {
-            SlowDown();
-        });
+    const Tween slowDown = SpeedTween(
+        speedMultiplier, [this] { return speedMultiplier; }, kHoverSpeed, kHoverAt - kSlowDownAt);
+    const Tween speedUp = SpeedTween(
+        speedMultiplier, [] { return kReverseSpeed; }, m_savedSpeedMultiplier, kSpeedUpTime);
+    Sequence turn = Tweens::NewSequence();
+    turn.Insert(kSlowDownAt, slowDown)                                        // 0.1 to 0.9 s
+        .InsertCallback(kAnimationAt, [this] { StartTransitionAnimation(); }) // 0.3 s
+        .InsertCallback(kHoverAt, [this] { speedMultiplier = kHoverSpeed; })  // 0.9 to 1.0 s
+        .InsertCallback(kReverseAt, [this] { Reverse(); })                    // 1.0 s
+        .Insert(kReverseAt, speedUp)                                          // 1.0 to 1.8 s
+        .AppendCallback([this] { EndTransitionAnimation(); });                // 1.8 s
+    SideChanger() = turn.SetTarget(this);
     ShowArrows();
     if (skateboardController) skateboardController->canDoTrick = true;
     ChangeSidesEvent().Raise();
@@ -72,35 +82,6 @@ void SkateboardMovement::ShowArrows() {
     arrows->Hide(false, nullptr, true);
 }
 
-void SkateboardMovement::SlowDown() {
-    After(kAnimationDelay, this, [](SkateboardMovement& movement) { movement.StartTransitionAnimation(); });
-    Tweens::To([this] { return speedMultiplier; }, [this](float value) { speedMultiplier = value; },
-               kHoverSpeed, kSlowDownTime)
-        .SetTarget(this)
-        .OnComplete([this] { Hover(); });
-}
-
-void SkateboardMovement::Hover() {
-    speedMultiplier = kHoverSpeed;
-    After(kHoverTime, this, [](SkateboardMovement& movement) { movement.Reverse(); });
-}
-
-void SkateboardMovement::Reverse() {
-    forward = !forward;
-    listPosition += forward ? kReverseJump : -kReverseJump;
-    Tweens::To([] { return kReverseSpeed; }, [this](float value) { speedMultiplier = value; },
-               m_savedSpeedMultiplier, kSpeedUpTime)
-        .SetTarget(this)
-        .OnComplete([this] { Land(); });
-}
-
-void SkateboardMovement::Land() {
-    changeSides = false;
-    speedMultiplier = m_savedSpeedMultiplier;
-    minDistance = m_savedMinDistance;
-    EndTransitionAnimation();
-}
-
 void SkateboardMovement::StartTransitionAnimation() {
     BoardSounds::Stop(playingAudio);
     ShowStreakTrail(false);
@@ -110,13 +91,25 @@ void SkateboardMovement::StartTransitionAnimation() {
     skateboardController->DoTrick();
 }
 
+void SkateboardMovement::Reverse() {
+    forward = !forward;
+    listPosition += forward ? kReverseJump : -kReverseJump;
+}
+
 void SkateboardMovement::EndTransitionAnimation() {
+    changeSides = false;
+    speedMultiplier = m_savedSpeedMultiplier;
+    minDistance = m_savedMinDistance;
     PlayAudio();
     if (amountOfSuccesses >= kStreakLength) {
         ShowStreakTrail(true);
         StreakEvent.Raise();
     }
-    if (skateboardController) skateboardController->CheckCorrect();
+    const bool landed = skateboardController && skateboardController->CheckCorrect();
+    if (skateboardController) ApplyVerdict(landed);
+    // A landing draws the next trick twice and keeps the second: the first draw moves the random
+    // numbers on, which is part of which tricks a seeded game deals.
+    if (landed) skateboardController->GenerateTrick();
     if (CameraController* camera = CameraController::Instance()) camera->EndFollowingBoard();
     if (!skateboardController) return;
     skateboardController->GenerateTrick();

@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/RequiredReferences.h"
 #include "platform/scene/Transform.h"
 
 namespace Skatepark {
@@ -16,6 +17,7 @@ void Finger::Describe(TypeBuilder<Finger>& t) {
 
 void Finger::Awake() {
     rb = GetComponent<Rigidbody2D>();
+    RequireReferences(*this, {{"Rigidbody2D", rb}});
 }
 
 void Finger::Update() {
@@ -45,7 +47,7 @@ void Finger::StopFinger() {
 // The finger's point on the camera's near plane, when something in the scene lies under it.
 void Finger::UpdateFinger() {
     Camera* camera = Camera::Main();
-    if (Input::TouchCount() == 0 || !camera || !rb) return;
+    if (Input::TouchCount() == 0 || !camera) return;
     const Vector2 position = Input::GetTouch(0).position;
     const Ray ray = camera->ScreenPointToRay({position.x, position.y, 0.0f});
     if (Physics::Raycast(ray.origin, ray.direction)) rb->GetTransform().SetPosition(ray.origin);

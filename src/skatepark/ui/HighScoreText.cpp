@@ -1,6 +1,7 @@
 #include "skatepark/ui/HighScoreText.h"
 
 #include "gameplay/modules/GameplayScoreModule.h"
+#include "platform/scene/RequiredReferences.h"
 #include "skatepark/ui/PlayTexts.h"
 
 namespace Skatepark {
@@ -14,11 +15,11 @@ void HighScoreText::Describe(TypeBuilder<HighScoreText>& t) {
 
 void HighScoreText::Awake() {
     m_text = GetComponent<StyledText>();
+    RequireReferences(*this, {{"StyledText", m_text}});
 }
 
 // Read every frame: the record changes at each game over and with the language.
 void HighScoreText::Update() {
-    if (!m_text) return;
     const int best = GameplayScoreModule::GetHighScore();
     m_text->SetText(best > 0 ? PlayTexts::WithNumber(kTextKey, best) : std::string());
 }

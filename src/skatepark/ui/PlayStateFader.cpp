@@ -33,7 +33,6 @@ bool PlayStateFader::Wanted() const {
 
 // Unscaled, so a paused game still shows its menu.
 void PlayStateFader::Update() {
-    if (!m_group) return;
     const float step = fadeTime > 0.0f ? Time::UnscaledDeltaTime() / fadeTime : 1.0f;
     m_group->SetAlpha(Mathf::MoveTowards(m_group->Alpha(), Wanted() ? 1.0f : 0.0f, step));
 }

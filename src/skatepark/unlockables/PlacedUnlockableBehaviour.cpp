@@ -1,6 +1,5 @@
 #include "skatepark/unlockables/PlacedUnlockableBehaviour.h"
 
-#include "platform/log/Log.h"
 #include "ui/internal/LiveHandler.h"
 
 namespace Skatepark {
@@ -26,7 +25,6 @@ void PlacedUnlockableBehaviour::Start() {
 void PlacedUnlockableBehaviour::Setup() {
     const bool unlocked = placedUnlockable->Unlocked();
     if (!unlocked) placedUnlockable->OnUnlocked.Add(LiveHandler<&PlacedUnlockableBehaviour::Setup>(this));
-    Log::Info(unlocked ? "True" : "False");
     if (notUnlockedDisplay) notUnlockedDisplay->SetActive(hasNotUnlockedDisplay && !unlocked);
     if (unlockedDisplay) unlockedDisplay->SetActive(unlocked);
 }

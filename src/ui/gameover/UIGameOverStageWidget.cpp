@@ -70,7 +70,7 @@ void UIGameOverStageWidget::PlayAnimation() {
     });
     sequence.AppendInterval(kAdvanceSeconds);
     sequence.AppendCallback([live] {
-        if (live) UIModalGameOverModalWidget::DialogOf(*live).Close();
+        if (live) UIModalGameOverModalWidget::DialogOf(*live).AdvanceSequence();
     });
 }
 

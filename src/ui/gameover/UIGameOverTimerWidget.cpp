@@ -122,7 +122,7 @@ void UIGameOverTimerWidget::StartPulse() {
 }
 
 void UIGameOverTimerWidget::OnComplete() {
-    UIModalGameOverModalWidget::DialogOf(*this).Close();
+    UIModalGameOverModalWidget::DialogOf(*this).AdvanceSequence();
 }
 
 void UIGameOverTimerWidget::Skip() {

@@ -22,12 +22,9 @@ using Platform::Ref;
 
 namespace {
 
-Core::GameplayObject* Gameplay() {
-    return Core::GameManager::GetGameplayObject();
-}
-
 void StopGame() {
-    if (Core::GameplayObject* gameplay = Gameplay()) gameplay->StopAfterGameOver();
+    if (Core::GameplayObject* gameplay = Core::GameManager::GetGameplayObject())
+        gameplay->StopAfterGameOver();
 }
 
 // The options of a game-over dialog are made for it by its contents, so they go with their clone.
@@ -68,11 +65,11 @@ UI::UIWidget& UIModalGameOverModalWidget::Activate() {
 UI::UIWidget& UIModalGameOverModalWidget::InstantiateWidget(Platform::Transform* parent) {
     title.clear();
     UIModalWidget::InstantiateWidget(parent);
-    Close();
+    AdvanceSequence();
     return *this;
 }
 
-void UIModalGameOverModalWidget::Close() {
+void UIModalGameOverModalWidget::AdvanceSequence() {
     if (m_replacing) {
         m_advanceWhenInPlace = true;
         return;
@@ -110,7 +107,7 @@ void UIModalGameOverModalWidget::PlaceContent(const std::vector<Ref<UI::UIModalC
 
 void UIModalGameOverModalWidget::OnContentInPlace() {
     m_replacing = false;
-    if (std::exchange(m_advanceWhenInPlace, false)) Close();
+    if (std::exchange(m_advanceWhenInPlace, false)) AdvanceSequence();
 }
 
 // The first element is placed while the dialog is still inactive, where layout does not run: the
@@ -132,7 +129,8 @@ void UIModalGameOverModalWidget::SetNoThanksButton(const GameoverSequenceElement
         NoThanksButtonClicked.Add(
             UI::Internal::LiveHandler<&UIModalGameOverModalWidget::DisplayAdOnNoThanks>(this));
     else
-        NoThanksButtonClicked.Add(UI::Internal::LiveHandler<&UIModalGameOverModalWidget::Close>(this));
+        NoThanksButtonClicked.Add(
+            UI::Internal::LiveHandler<&UIModalGameOverModalWidget::AdvanceSequence>(this));
     if (element.endOnNoThanksButton) NoThanksButtonClicked.Add(&StopGame);
 }
 
@@ -161,12 +159,12 @@ void UIModalGameOverModalWidget::EndSequence() {
     if (m_activating)
         m_endedWhileActivating = true;
     else
-        UIModalWidget::Close();
+        Close();
 }
 
 // The dialog was never on screen, so its hide completes at once and it is destroyed on return.
 void UIModalGameOverModalWidget::CloseWithoutShowing() {
-    UIModalWidget::Close();
+    Close();
     if (UI::Internal::UITransition* hiding = GetTransition()) hiding->Stop();
 }
 
@@ -177,9 +175,8 @@ void UIModalGameOverModalWidget::ActivateNewWidgets(const std::vector<Ref<UI::UI
 void UIModalGameOverModalWidget::DisplayAdOnNoThanks() {
     if (m_waitingForAd) return;
     const int draw = Platform::Random::Range(0, 100);
-    const Core::GameplayObject* gameplay = Gameplay();
-    if (!gameplay || !gameplay->ShouldDisplayAds() || !NoThanksAdPlays(adPropability, draw)) {
-        Close();
+    if (!Core::GameManager::ShouldDisplayAds() || !NoThanksAdPlays(adPropability, draw)) {
+        AdvanceSequence();
         return;
     }
     m_waitingForAd = true;
@@ -189,5 +186,5 @@ void UIModalGameOverModalWidget::DisplayAdOnNoThanks() {
 
 // Whichever of the advertisement's callbacks comes first advances, once.
 void UIModalGameOverModalWidget::AdvanceAfterAd() {
-    if (std::exchange(m_waitingForAd, false)) Close();
+    if (std::exchange(m_waitingForAd, false)) AdvanceSequence();
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The game-over dialog. It shows no fixed screen: it steps through the game-over sequence of the UI
 // settings, showing the contents of each element that applies to the game's outcome and rebuilding
-// the no-thanks button from the element's flags. Its own Close() advances; after the last element it
-// stops the game and really closes. The dialog's base Close() (UIModalWidget::Close, reached through
-// a UIModalWidget, as CloseAllModals, the coin bonus and the revive do) ends it at once without
-// stopping the game. Each game over has a dialog of its own: destroying it destroys the dialog, the
-// wrappers it made and the options its contents made for it.
+// the no-thanks button from the element's flags. AdvanceSequence() moves on; after the last element
+// it stops the game and closes the dialog. Close() is the dialog's own and ends it at once without
+// stopping the game (closing every dialog, the coin bonus and the revive do that). Each game over has
+// a dialog of its own: destroying it destroys the dialog, the wrappers it made and the options its
+// contents made for it.
 
 #include "ui/modal/GameoverSequenceElement.h"
 #include "ui/modal/UIModalWidget.h"
@@ -38,9 +38,9 @@ public:
     UIWidget& InstantiateWidget(Fernix::Platform::Transform* parent) override;
     // Shows the next element that applies; after the last one stops the game and closes the dialog.
     // While the next element comes in, the advance waits for it.
-    void Close();
+    void AdvanceSequence();
     // Back steps on as the no-thanks button does.
-    void Back() override { Close(); }
+    void Back() override { AdvanceSequence(); }
     // Replaces the content with the given contents stacked, outside the sequence.
     void ActivateNewWidgets(const std::vector<Fernix::Platform::Ref<Fernix::UI::UIModalContent>>& uIWidgets);
     // Advances now, or after a rewarded advertisement as adPropability and the game allow; a press

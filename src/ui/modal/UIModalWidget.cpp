@@ -154,7 +154,7 @@ UIWidget& UIModalWidget::Activate() {
     return *this;
 }
 
-void UIModalWidget::Activate(UIModalContent* content) {
+void UIModalWidget::ActivateCopyWith(UIModalContent* content) {
     UIModalWidget* copy = Asset::Copy(*this);
     copy->Activate();
     copy->AddContent(content, nullptr);
@@ -342,7 +342,6 @@ void UIModalWidget::SetWidgetsFor(UIWidget* widget) {
 
 float UIModalWidget::CalculateHeight(Platform::VerticalLayoutGroup& layout) {
     const Platform::Transform& group = layout.GetTransform();
-    Platform::Log::Info("Height: " + std::to_string(group.ChildCount()));
     float sum = 0.0f;
     std::string previousName;
     for (Platform::Transform* child : group.Children()) {

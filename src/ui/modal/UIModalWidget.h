@@ -65,8 +65,9 @@ public:
     using UIWidget::Activate;
     // Activates the dialog hidden, hides the widgets it keeps hidden, and lists it as open.
     UIWidget& Activate() override;
-    // On a dialog asset: shows a copy holding content and one confirm option.
-    void Activate(UIModalContent* content);
+    // On a dialog asset: activates and shows a copy holding content and one confirm option; the
+    // asset itself stays as it was.
+    void ActivateCopyWith(UIModalContent* content);
     UIWidget& InstantiateWidget(Platform::Transform* parent) override;
     // Places the content, or replaces the current one (onAddedCallback runs once a replacement is
     // in place). Before the dialog has a clone, the content waits for it.
@@ -77,8 +78,8 @@ public:
     UIModalWidget& SetTitle(const std::string& newTitle);
     UIModalWidget& EnableNoThanksButton();
     UIModalWidget& DisableNoThanksButton();
-    // Raises ModalClosed, hides the dialog and destroys it.
-    void Close();
+    // Ends the dialog, whatever its kind: raises ModalClosed, hides the dialog and destroys it.
+    virtual void Close();
     // What the player's back does to the dialog: it closes.
     virtual void Back() { Close(); }
     // The player's back on the newest dialog that is not already closing; false when there is none.

@@ -1,6 +1,6 @@
 #pragma once
 // The game started over its own content (with its audio component and mixer), a journal for callbacks,
-// and silent clips of a chosen length made in code.
+// silent clips of a chosen length made in code, and what the run heard.
 
 #include "../../localization/support/GameRun.h"
 #include "../../platform/files/TempFolder.h"
@@ -8,6 +8,7 @@
 #include "audio/AudioManager.h"
 #include "core/events/Callback.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioProbe.h"
 #include "platform/scene/GameObject.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,10 @@ protected:
     static Platform::GameObject* SourceObject(const std::string& clipName) {
         return Platform::GameObject::Find("AudioSource | " + clipName);
     }
+    static const Platform::HeardSound* Heard(const std::string& clipName) {
+        return Platform::AudioProbe::LastHeard(clipName);
+    }
+    static int TimesHeard(const std::string& clipName) { return Platform::AudioProbe::TimesHeard(clipName); }
     static Platform::AudioMixer& Mixer() { return *Audio::AudioManager::Mixer(); }
     static float Parameter(const char* name) {
         float value = 0.0f;

@@ -27,6 +27,7 @@ void RecorderData::Describe(Platform::TypeBuilder<RecorderData>& t) {
 void Recorder::Describe(Platform::TypeBuilder<Recorder>& t) {
     t.Name("CoreTest.Recorder").Base<Core::Component<RecorderData, Recorder>>();
     t.Field("failCreate", &Recorder::failCreate);
+    t.Field("failReady", &Recorder::failReady);
     t.Field("readRecordInInit", &Recorder::readRecordInInit);
     t.Field("quitValue", &Recorder::quitValue);
     Core::Methods::Declare(t, "Update", &Recorder::Update);
@@ -48,6 +49,7 @@ void Recorder::Init() {
 
 void Recorder::Ready() {
     Note("Ready");
+    if (failReady) throw std::runtime_error("ready failed");
 }
 
 void Recorder::Update() {

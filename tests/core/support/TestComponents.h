@@ -26,6 +26,7 @@ class Recorder : public Core::Component<RecorderData, Recorder> {
     FERNIX_REFLECTED(Recorder)
 public:
     bool failCreate = false;
+    bool failReady = false;
     bool readRecordInInit = false;
     int quitValue = 0; // written into the record at Quit when not 0
 

@@ -106,7 +106,7 @@ protected:
         if (!land) swipes = {OppositeOf(swipes.front())};
         std::string script;
         for (const SwipeDirection swipe : swipes)
-            script += std::string("swipe ") + Skatepark::SwipeDirectionName(swipe) + "\nwait 0.05\n";
+            script += std::string("swipe ") + Fernix::Input::SwipeDirectionName(swipe) + "\nwait 0.05\n";
         Play(script);
         ASSERT_TRUE(RunUntil([] { return !Controller().canDoTrick; }, 3.0)) << "the jump never ended";
     }

@@ -18,6 +18,8 @@
 #include "ui/widgets/ApplicationUIData.h"
 #include "ui/widgets/UIManager.h"
 
+#include <functional>
+
 using namespace Fernix;
 using Currency::CurrencyManager;
 using Currency::CurrencyType;
@@ -194,4 +196,25 @@ TEST_F(GameOverTest, ASecondNoThanksWhileTheNextElementComesInMovesOnOnceItIsInP
     EXPECT_EQ(Game().GetGameState(), GameState::GameOver)
         << "a skipped countdown must not move the sequence on";
     EXPECT_EQ(Shown(), kProgress);
+}
+
+// Close ends the dialog at once, without stopping the game, however the caller holds it; moving the
+// sequence on is AdvanceSequence, which the player's back reaches too.
+TEST_F(GameOverTest, CloseEndsTheDialogWhicheverPointerCallsItAndBackAdvancesTheSequence) {
+    DialogAsset().adPropability = 99;
+    const std::function<void(UIModalGameOverModalWidget&)> closes[] = {
+        [](UIModalGameOverModalWidget& dialog) { dialog.Close(); },
+        [](UIModalGameOverModalWidget& dialog) { static_cast<UI::UIModalWidget&>(dialog).Close(); },
+    };
+    for (const auto& close : closes) {
+        EndGame(GameState::GameOver, 5);
+        ASSERT_TRUE(UI::UIModalWidget::BackOnTopModal());
+        RunUntilChanged();
+        ASSERT_EQ(Shown(), kRevive);
+        close(*Dialog());
+        RunSeconds(1.0);
+        EXPECT_EQ(Dialog(), nullptr);
+        EXPECT_EQ(Game().GetGameState(), GameState::GameOver) << "closing must not stop the game";
+        Game().StopAfterGameOver();
+    }
 }

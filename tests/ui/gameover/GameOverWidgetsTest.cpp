@@ -5,6 +5,7 @@
 
 #include "core/utilities/PrefabComponent.h"
 #include "economy/CurrencyManager.h"
+#include "platform/audio/AudioProbe.h"
 #include "platform/content/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "ui/modal/options/UIModalPremiumOption.h"
 #include "ui/widgets/ApplicationUIData.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,7 @@ TEST_F(GameOverTest, TheCoinCounterRunsThroughAtMostTheLastTwentySixValuesUpToTh
         fromFifteen.push_back(coins);
     for (const Case& c : {Case{3, {0, 1, 2, 3}}, Case{40, fromFifteen}, Case{0, {0}}}) {
         SCOPED_TRACE(c.gained);
+        const int coinSoundsBefore = Platform::AudioProbe::TimesHeard("Coin");
         EndGame(GameState::Succeeded, c.gained);
         PressNoThanks(); // past the progress bar
         Tap(ScreenCentre(*Dialog()->noThanksButton));
@@ -139,6 +142,13 @@ TEST_F(GameOverTest, TheCoinCounterRunsThroughAtMostTheLastTwentySixValuesUpToTh
         }
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(TextOf("GameOverCoins", "coins"), "+" + std::to_string(c.gained) + " Coins");
+        const auto oddCounts = std::ranges::count_if(c.shown, [](int value) { return value % 2 == 1; });
+        EXPECT_EQ(Platform::AudioProbe::TimesHeard("Coin") - coinSoundsBefore, oddCounts)
+            << "a coin on every odd count";
+        if (oddCounts > 0) {
+            EXPECT_EQ(Platform::AudioProbe::LastHeard("Coin")->volume, 0.4f);
+            EXPECT_EQ(Platform::AudioProbe::LastHeard("Coin")->group, "SFX");
+        }
         PressNoThanks();
         RunSeconds(1.0);
         ASSERT_EQ(Dialog(), nullptr);

@@ -2,7 +2,6 @@
 
 #include "ads/AdsManager.h"
 #include "core/application/GameManager.h"
-#include "core/gameplay/GameplayObject.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -13,15 +12,6 @@
 #include "ui/widgets/UIManager.h"
 
 namespace Fernix::UI {
-
-namespace {
-
-bool ShouldDisplayAds() {
-    const Core::GameplayObject* gameplay = Core::GameManager::GetGameplayObject();
-    return gameplay ? gameplay->ShouldDisplayAds() : Core::GameManager::ShouldDisplayAds();
-}
-
-} // namespace
 
 void UIModalAdOption::Describe(Platform::TypeBuilder<UIModalAdOption>& t) {
     t.Name("Fernix.UI.UIModalAdOption").Base<ModalOption>();
@@ -59,12 +49,12 @@ UIWidget& UIModalAdOption::InstantiateWidget(Platform::Transform* parent) {
     iconImage->GetTransform().SetAsFirstSibling();
     iconImage->SetEnabled(true);
     if (defaults) iconImage->SetSprite(defaults->adIcon.Get());
-    iconImage->GetGameObject()->SetActive(ShouldDisplayAds());
+    iconImage->GetGameObject()->SetActive(Core::GameManager::ShouldDisplayAds());
     return *this;
 }
 
 bool UIModalAdOption::UseOption() {
-    if (!ShouldDisplayAds()) {
+    if (!Core::GameManager::ShouldDisplayAds()) {
         Internal::RunSuccessSteps(*this);
     } else if (isRewardedAd) {
         Ads::AdsManager::ShowRewardAd(Internal::LaterSuccessSteps(this), nullptr, nullptr);
