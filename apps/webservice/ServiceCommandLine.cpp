@@ -3,7 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
-namespace FernixWebServiceApp {
+namespace Fernix::WebService {
 
 namespace {
 
@@ -77,4 +77,4 @@ ServiceCommandLine ParseServiceCommandLine(const std::vector<std::string>& argum
     return line;
 }
 
-} // namespace FernixWebServiceApp
+} // namespace Fernix::WebService

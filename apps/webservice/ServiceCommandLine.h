@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace FernixWebServiceApp {
+namespace Fernix::WebService {
 
 struct ServiceCommandLine {
     bool help = false;
@@ -25,4 +25,4 @@ struct ServiceCommandLine {
 ServiceCommandLine ParseServiceCommandLine(const std::vector<std::string>& arguments);
 const char* ServiceUsage();
 
-} // namespace FernixWebServiceApp
+} // namespace Fernix::WebService

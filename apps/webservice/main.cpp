@@ -18,7 +18,6 @@
 namespace {
 
 using namespace Fernix::WebService;
-using FernixWebServiceApp::ServiceCommandLine;
 
 std::optional<AdminCredentials> AdminFrom(const ServiceCommandLine& line) {
     if (line.adminCredentialsFile) return ReadAdminCredentialsFile(*line.adminCredentialsFile);
@@ -81,13 +80,13 @@ int Serve(const ServiceCommandLine& line) {
 int main(int argc, char** argv) {
     ServiceCommandLine line;
     try {
-        line = FernixWebServiceApp::ParseServiceCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        line = ParseServiceCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::invalid_argument& e) {
         std::cerr << "fernix-webservice: " << e.what() << " (see --help)\n";
         return 2;
     }
     if (line.help) {
-        std::cout << FernixWebServiceApp::ServiceUsage();
+        std::cout << ServiceUsage();
         return 0;
     }
     try {

@@ -100,10 +100,10 @@ std::shared_ptr<RewardedAd> AdsManager::GetRewardedAd() const {
     return ReadyOrNone<RewardedAd>(rewardedUnityAd, true);
 }
 
-void AdsManager::ShowRewardAd(const Callback<>& onSucess, const Callback<>& onClose,
+void AdsManager::ShowRewardAd(const Callback<>& onSuccess, const Callback<>& onClose,
                               const Callback<>& onFailure) {
     if (!GameManager::ShouldDisplayAds()) {
-        Invoke(onSucess);
+        Invoke(onSuccess);
         return;
     }
     AdsManager* manager = Instance();
@@ -112,7 +112,7 @@ void AdsManager::ShowRewardAd(const Callback<>& onSucess, const Callback<>& onCl
         Invoke(onFailure);
         return;
     }
-    ad->Display(onSucess, onClose, onFailure);
+    ad->Display(onSuccess, onClose, onFailure);
     ad->Unload();
     manager->PopulateRewardedAds();
 }

@@ -36,7 +36,7 @@ public:
 
     // The reward is granted at once when ads are not allowed; onFailure runs when no ad is ready.
     // Otherwise the network's result picks the callback. Each callback may be none.
-    static void ShowRewardAd(const Callback<>& onSucess, const Callback<>& onClose,
+    static void ShowRewardAd(const Callback<>& onSuccess, const Callback<>& onClose,
                              const Callback<>& onFailure);
     static void ShowInterstitialAd();
     static void ShowPopupAd();

@@ -10,7 +10,8 @@ void PlayerInteractionApplicationSettings::Describe(Platform::TypeBuilder<Player
         .Base<GameSettings::ApplicationDataHolder<PlayerInteractionApplicationSettings>>();
     t.Field("rewardReadyNotificationKeys", &S::rewardReadyNotificationKeys);
     t.Field("remindNotificationKeys", &S::remindNotificationKeys);
-    t.Field("dailiesCalander", &S::dailiesCalander);
+    // Content and saves keep the field names as first authored, misspellings included.
+    t.Field("dailiesCalander", &S::dailiesCalendar);
     t.Field("lootboxContents", &S::lootboxContents);
     t.Field("enableDailyRewards", &S::enableDailyRewards);
     t.Field("enableLootboxes", &S::enableLootboxes);

@@ -21,7 +21,7 @@ public:
     std::vector<Localization::LocalizationKey> rewardReadyNotificationKeys;
     std::vector<Localization::LocalizationKey> remindNotificationKeys;
     // Carried for the content; the daily items are the manager's dailyUnlockablesList.
-    std::vector<Platform::Ref<Unlockables::Unlockable>> dailiesCalander;
+    std::vector<Platform::Ref<Unlockables::Unlockable>> dailiesCalendar;
     std::vector<Platform::Ref<Unlockables::Unlockable>> lootboxContents;
     bool enableDailyRewards = false;
     bool enableLootboxes = false;

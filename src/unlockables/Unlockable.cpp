@@ -13,18 +13,19 @@ namespace Fernix::Unlockables {
 
 void Unlockable::Describe(Platform::TypeBuilder<Unlockable>& t) {
     t.Name("Fernix.Unlockables.Unlockable").Base<Asset>();
+    // Content and saves keep the field names as first authored, misspellings included.
     t.Field("OnUnlocked", &Unlockable::OnUnlocked);
     t.Field("name", &Unlockable::name);
     t.Field("rarity", &Unlockable::rarity);
-    t.Field("useable", &Unlockable::useable);
+    t.Field("useable", &Unlockable::usable);
     t.Field("unlockedByDefault", &Unlockable::unlockedByDefault);
     t.Field("uiImage", &Unlockable::uiImage);
     t.Field("rotationAngle", &Unlockable::rotationAngle);
     t.Field("showShowcaseOnUnlock", &Unlockable::showShowcaseOnUnlock);
     t.Field("unlockableRenderer", &Unlockable::unlockableRenderer);
-    t.Field("notAvailibleForPurchase", &Unlockable::notAvailibleForPurchase);
-    t.Field("unlockCirteria", &Unlockable::unlockCirteria);
-    t.Field("onlyAvailibleWithEvents", &Unlockable::onlyAvailibleWithEvents);
+    t.Field("notAvailibleForPurchase", &Unlockable::notAvailableForPurchase);
+    t.Field("unlockCirteria", &Unlockable::unlockCriteria);
+    t.Field("onlyAvailibleWithEvents", &Unlockable::onlyAvailableWithEvents);
     t.Field("m_GUID", &Unlockable::m_GUID);
 }
 
@@ -42,7 +43,7 @@ bool Unlockable::InUse() const {
 }
 
 bool Unlockable::CanUnlock() const {
-    return Currency::CriteriaExtensions::CanFulfillCriteria(unlockCirteria);
+    return Currency::CriteriaExtensions::CanFulfillCriteria(unlockCriteria);
 }
 
 std::string Unlockable::GetName() const {

@@ -36,7 +36,7 @@ public:
     Localization::LocalizationKey name;
     UnlockableRarity rarity = UnlockableRarity::Normal;
     // False makes the item unavailable for purchase.
-    bool useable = true;
+    bool usable = true;
     // Owned from the first launch.
     bool unlockedByDefault = false;
     // Shown in lists, pages and the showcase.
@@ -47,11 +47,11 @@ public:
     // The list-panel renderer of an item outside every category (the unlockables screens).
     Platform::Ref<UI::UIModalUnlockableRendererContent> unlockableRenderer;
     // Hides the item from the shop pages unless owned; set by the manager at start-up.
-    bool notAvailibleForPurchase = false;
+    bool notAvailableForPurchase = false;
     // The price.
-    std::vector<Currency::Criteria> unlockCirteria;
+    std::vector<Currency::Criteria> unlockCriteria;
     // Names of events the item is reserved for: any entry keeps it from being bought.
-    std::vector<std::string> onlyAvailibleWithEvents;
+    std::vector<std::string> onlyAvailableWithEvents;
 
     // The identity: the authored GUID, or, when that is missing, invalid or all zeros, a new random
     // one that replaces it (so an item without a valid authored GUID is a new item every launch).

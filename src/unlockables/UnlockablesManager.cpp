@@ -105,10 +105,6 @@ std::vector<Unlockable*> UnlockablesManager::UnlockedUnlockables() {
     return owned;
 }
 
-std::span<const Ref<Unlockable>> UnlockablesManager::AllUnlockables() const {
-    return TableOfAll();
-}
-
 Unlockable* UnlockablesManager::GetUnlockableByGUID(const std::string& GUID) {
     for (const Ref<Unlockable>& entry : TableOfAll())
         if (entry && entry->GUID() == GUID) return entry.Get();
@@ -127,7 +123,7 @@ std::vector<Unlockable*> UnlockablesManager::GetUnlockablesInUse() {
     return inUse;
 }
 
-void UnlockablesManager::UnlockUnlockable(Unlockable& unlockable, const Callback<>& onSucess,
+void UnlockablesManager::UnlockUnlockable(Unlockable& unlockable, const Callback<>& onSuccess,
                                           const Callback<>& onFail) {
     Log::Info("Unlock x called");
     UnlockablesManager* manager = Instance();
@@ -139,7 +135,7 @@ void UnlockablesManager::UnlockUnlockable(Unlockable& unlockable, const Callback
         UnlockedUnlockableEvent().Raise(&unlockable);
         manager->Data()->unlockedUnlockablesGUIDs.push_back(unlockable.GUID());
     }
-    if (onSucess) onSucess();
+    if (onSuccess) onSuccess();
 }
 
 void UnlockablesManager::SetInUse(Unlockable& unlockable) {
@@ -172,8 +168,8 @@ void UnlockablesManager::RedeemCode(const std::string& code, const Callback<bool
 void UnlockablesManager::UnlockablesCheckEvents() {
     for (UnlockableCategory& category : Categories())
         for (const Ref<Unlockable>& entry : category.unlockables)
-            if (entry && (!entry->useable || !entry->onlyAvailibleWithEvents.empty()))
-                entry->notAvailibleForPurchase = true;
+            if (entry && (!entry->usable || !entry->onlyAvailableWithEvents.empty()))
+                entry->notAvailableForPurchase = true;
 }
 
 void UnlockablesManager::Check() const {

@@ -11,7 +11,6 @@
 #include "unlockables/UnlockablesManagerUI.h"
 
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -42,8 +41,6 @@ public:
     // The items of the GUID table that are owned, in table order; empty without a live manager or
     // while nothing is listed as obtained (so also when only default items are owned).
     static std::vector<Unlockable*> UnlockedUnlockables();
-    // The GUID table of the settings (empty without them).
-    std::span<const Platform::Ref<Unlockable>> AllUnlockables() const;
     // The first item of the GUID table with exactly this GUID; none, with a warning, if there is none.
     static Unlockable* GetUnlockableByGUID(const std::string& GUID);
     // One entry per category that has an item in use (placed scenery has none), in category order:
@@ -57,7 +54,7 @@ public:
     // exactly); callback hears whether the code was one of them. Raises std::invalid_argument
     // without a callback.
     static void RedeemCode(const std::string& code, const Callback<bool>& callback);
-    // Marks every item that is not useable or is reserved for events as not for sale.
+    // Marks every item that is not usable or is reserved for events as not for sale.
     static void UnlockablesCheckEvents();
     // Debug: logs the GUID in use for every category.
     void Check() const;
@@ -73,8 +70,8 @@ protected:
 private:
     friend class Unlockable;
     // Records the item as obtained (raising UnlockedUnlockableEvent the first time), then runs
-    // onSucess; onFail when no manager is live.
-    static void UnlockUnlockable(Unlockable& unlockable, const Callback<>& onSucess,
+    // onSuccess; onFail when no manager is live.
+    static void UnlockUnlockable(Unlockable& unlockable, const Callback<>& onSuccess,
                                  const Callback<>& onFail);
     // Gives every category without an item in use its first default item, and applies each in use.
     void SetUnlockablesInUse();

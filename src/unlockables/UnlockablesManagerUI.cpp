@@ -87,10 +87,10 @@ void UnlockablesManagerUI::DisplayUnlockableShowcase(Unlockable* unlockable) {
     const UnlockableCategory* category = UnlockableExtensions::GetCategory(*unlockable);
     const bool show =
         category ? category->displayUnlockEffect : static_cast<bool>(unlockable->unlockableRenderer);
-    if (show) CreateUnlockableMondalShowcase(*unlockable);
+    if (show) CreateUnlockableModalShowcase(*unlockable);
 }
 
-UIModalWidget* UnlockablesManagerUI::CreateUnlockableMondalShowcase(Unlockable& unlockable) {
+UIModalWidget* UnlockablesManagerUI::CreateUnlockableModalShowcase(Unlockable& unlockable) {
     if (!unlockable.showShowcaseOnUnlock) return nullptr;
     Platform::Log::Info("Showcase of " + unlockable.GetName());
     const ApplicationUnlockablesData* settings = ApplicationUnlockablesData::Data();
@@ -98,7 +98,7 @@ UIModalWidget* UnlockablesManagerUI::CreateUnlockableMondalShowcase(Unlockable& 
     UIModalWidget* showcase = Platform::Asset::Copy(*settings->unlockableShowcaseModal);
     showcase->Activate();
     showcase->AddContent(UI::UnlockableShowcaseContent::New(unlockable), nullptr);
-    if (unlockable.useable && unlockable.CanBeInUse()) {
+    if (unlockable.usable && unlockable.CanBeInUse()) {
         const Fernix::UI::ApplicationUIData* ui = Fernix::UI::UIManager::Defaults();
         const Ref<Unlockable> live(&unlockable);
         showcase->AddOption(ModalOption::New(Localized("use_button_text"), [live] {

@@ -33,7 +33,7 @@ public:
     void DisplayUnlockableShowcase(Unlockable* unlockable);
     // The showcase dialog of the item (none when the item turns it off or there is no showcase
     // dialog): the item, "Use" when it can be used (puts it in use and closes every dialog) and "Back".
-    static Fernix::UI::UIModalWidget* CreateUnlockableMondalShowcase(Unlockable& unlockable);
+    static Fernix::UI::UIModalWidget* CreateUnlockableModalShowcase(Unlockable& unlockable);
 
 private:
     void AddButton(Fernix::UI::UIBottomRightButtonsWidget* column);

@@ -26,6 +26,7 @@ constexpr double pass = 0.25;
 
 TEST_F(AudioPlayerTest, AOneShotCompletesThenStopsOnceAndItsObjectGoes) {
     AudioClipExtensions::Play(Clip("Hit", pass)).OnComplete(Note("complete")).OnStop(Note("stop"));
+    EXPECT_TRUE(run->log.Contains(Platform::LogLevel::Info, "New audioSource | Hit")) << "each player says so";
     Platform::GameObject* object = SourceObject("Hit");
     ASSERT_NE(object, nullptr);
     const auto* source = object->GetComponent<Platform::AudioSource>();

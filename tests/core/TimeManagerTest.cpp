@@ -170,8 +170,8 @@ TEST_P(NetworkDateTest, TheDateHeaderIsTakenInEveryHttpDateFormAndNothingElseIs)
     EXPECT_EQ(TimeManager::ValidTime(), GetParam().valid);
     EXPECT_FALSE(log.Contains("Timemanager Error"));
     if (GetParam().valid) {
-        EXPECT_EQ(TimeManager::RecievedDate(), Sent);
-        EXPECT_EQ(TimeManager::RecievedDate().Kind(), Platform::DateTimeKind::Local);
+        EXPECT_EQ(TimeManager::ReceivedDate(), Sent);
+        EXPECT_EQ(TimeManager::ReceivedDate().Kind(), Platform::DateTimeKind::Local);
         EXPECT_THAT(Startups(), ElementsAre(Sent));
     } else {
         EXPECT_TRUE(Startups().empty());
@@ -229,5 +229,5 @@ TEST_F(NetworkDateTest, TheGamesOwnServiceOnThisMachineGivesTheDateWithoutIntern
     RunUntilAnswered();
     EXPECT_EQ(requests.load(), 1);
     EXPECT_TRUE(TimeManager::ValidTime());
-    EXPECT_EQ(TimeManager::RecievedDate(), Sent);
+    EXPECT_EQ(TimeManager::ReceivedDate(), Sent);
 }

@@ -561,7 +561,7 @@ TEST_F(UnlockablesRenderTest, TheShowcaseDrawsItsRaysTheBoardItsNameAndUseAndBac
     const Rect above(board.x, board.YMax() + 20, board.width, 60);
     EXPECT_GT(PixelsNear(picture, above, Color32(Color(0.42f, 0.37f, 0.22f)), 60), 0) << "the rays behind";
     for (const auto& option : showcase.GetModalOptions())
-        EXPECT_TRUE(TextDrawn(picture, PartRect(*option->instance, "label"), kWhite)) << option->discription;
+        EXPECT_TRUE(TextDrawn(picture, PartRect(*option->instance, "label"), kWhite)) << option->description;
 }
 
 TEST_F(UnlockablesRenderTest, TheCoinShowcaseRainsGoldAroundTheAmountBehindTheDialogsContent) {
@@ -570,7 +570,8 @@ TEST_F(UnlockablesRenderTest, TheCoinShowcaseRainsGoldAroundTheAmountBehindTheDi
     Seconds(kSettleSeconds);
     auto& coins = *Resources::Load<Fernix::Unlockables::Unlockable>("engagement/unlockables/DailyCoins");
     coins.showShowcaseOnUnlock = true;
-    Fernix::UI::UIModalWidget* showcase = Fernix::Unlockables::UnlockablesManagerUI::CreateUnlockableMondalShowcase(coins);
+    Fernix::UI::UIModalWidget* showcase =
+        Fernix::Unlockables::UnlockablesManagerUI::CreateUnlockableModalShowcase(coins);
     coins.showShowcaseOnUnlock = false;
     ASSERT_NE(showcase, nullptr);
     Seconds(3.0);

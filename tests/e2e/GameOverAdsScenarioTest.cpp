@@ -94,7 +94,7 @@ class PremiumReviveScenarioTest : public AdScenarioTest,
 
 struct NoThanksAdCase {
     const char* name;
-    int adPropability;
+    int adProbability;
     AdSetup ads;
     bool adPlays;
 };
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(, PremiumReviveScenarioTest,
 
 TEST_P(NoThanksAdScenarioTest, NoThanksOnTheReviveMayPlayAnAdAndTheSequenceGoesOnWhateverItsOutcome) {
     const NoThanksAdCase& c = GetParam();
-    DialogAsset().adPropability = c.adPropability;
+    DialogAsset().adProbability = c.adProbability;
     SetUpAds(c.ads);
     PlayToGameOver(2);
     OnToTheRevive();
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<NoThanksAdCase>);
 
 TEST_P(CoinBonusScenarioTest, TheCoinBonusEndsTheGameAndPaysTheScoreTimesTheCoinMultiplierOnce) {
-    DialogAsset().adPropability = 99;
+    DialogAsset().adProbability = 99;
     SetUpAds({.adsAllowed = GetParam().adsAllowed});
     PlayToGameOver(2);
     TapNoThanks();
@@ -205,7 +205,7 @@ TEST_P(CoinBonusScenarioTest, TheCoinBonusEndsTheGameAndPaysTheScoreTimesTheCoin
     ASSERT_NE(bonus, nullptr);
     EXPECT_FALSE(bonus->isRewardedAd);
     const int multiplier = Fernix::GameSettings::ApplicationData::Data()->coinMultiplier;
-    EXPECT_EQ(bonus->discription, fmt::format("{}x {}", multiplier, Localized("currency_coins")));
+    EXPECT_EQ(bonus->description, fmt::format("{}x {}", multiplier, Localized("currency_coins")));
     TapOption(*bonus);
     const std::string interstitial =
         Placement(Fernix::Ads::ApplicationAdsData::Data()->unityads_interstitialId);

@@ -87,7 +87,7 @@ TEST_P(GameOverLoopScenarioTest,
     const Ref<UIModalAdOption> revive(Offered<UIModalAdOption>());
     ASSERT_NE(revive, nullptr);
     EXPECT_TRUE(revive->isRewardedAd);
-    EXPECT_EQ(revive->discription, Localized("revive_button"));
+    EXPECT_EQ(revive->description, Localized("revive_button"));
     if (GetParam() == LeaveRevive::NoThanks)
         TapNoThanks();
     else
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(, GameOverLoopScenarioTest,
                          [](const auto& info) { return NameOf(info.param); });
 
 TEST_F(GameOverScenarioTest, APlayerWhoTapsNoThanksAsSoonAsTheNextContentShowsSeesEveryElement) {
-    DialogAsset().adPropability = 99;
+    DialogAsset().adProbability = 99;
     PlayToGameOver(2);
     std::vector<std::string> seen{"GameOverTitle"};
     for (const std::string next : {"GameOverTimer", "GameOverProgress", "GameOverCoins"}) {
@@ -137,7 +137,7 @@ TEST_F(GameOverScenarioTest, APlayerWhoTapsNoThanksAsSoonAsTheNextContentShowsSe
 }
 
 TEST_F(GameOverScenarioTest, ARestartOverTheSameDataKeepsTheCoinsAndTheHighScoreOfTheEndedGame) {
-    DialogAsset().adPropability = 99;
+    DialogAsset().adProbability = 99;
     PlayToGameOver(3);
     TapNoThanks();
     TapNoThanks();

@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(ProgressionScenarioTest, GamesInARowFillTheBarByTheirScoresBetweenTheReviveAndTheCoins) {
-    DialogAsset().adPropability = 99;
+    DialogAsset().adProbability = 99;
     int points = 0;
     for (int landed : {1, 2, 3}) {
         SCOPED_TRACE(landed);
@@ -59,7 +59,7 @@ TEST_F(ProgressionScenarioTest, GamesInARowFillTheBarByTheirScoresBetweenTheRevi
             << "the percentage rounds up";
         const auto* next = Offered<ModalOption>();
         ASSERT_NE(next, nullptr);
-        EXPECT_EQ(next->discription, "Continue");
+        EXPECT_EQ(next->description, "Continue");
         TapOption(*next);
         ASSERT_TRUE(run.RunUntil([] { return Shown("GameOverCoins") != nullptr; }, 3.0))
             << "Continue goes on to the coins";
@@ -72,7 +72,7 @@ TEST_F(ProgressionScenarioTest, GamesInARowFillTheBarByTheirScoresBetweenTheRevi
 }
 
 TEST_F(ProgressionScenarioTest, AFullBarsGetItUnlocksItsItemWhichARestartStillFindsOwned) {
-    DialogAsset().adPropability = 99;
+    DialogAsset().adProbability = 99;
     Bar().progressPercentage = 0.99f;
     PlayToGameOver(1);
     ASSERT_NO_FATAL_FAILURE(OnToTheBar());
@@ -82,7 +82,7 @@ TEST_F(ProgressionScenarioTest, AFullBarsGetItUnlocksItsItemWhichARestartStillFi
     EXPECT_FALSE(item->Unlocked());
     auto* getIt = Offered<Fernix::UI::UIModalAdOption>();
     ASSERT_NE(getIt, nullptr);
-    EXPECT_EQ(getIt->discription, "Get it");
+    EXPECT_EQ(getIt->description, "Get it");
     EXPECT_FALSE(getIt->isRewardedAd);
     TapOption(*getIt);
     EXPECT_EQ(ShownCount(Placement(Fernix::Ads::ApplicationAdsData::Data()->unityads_interstitialId)), 1);
@@ -93,7 +93,7 @@ TEST_F(ProgressionScenarioTest, AFullBarsGetItUnlocksItsItemWhichARestartStillFi
     const auto& open = Fernix::UI::UIModalWidget::GetActiveModals();
     ASSERT_GE(open.size(), 2u) << "the showcase of the item opens over the game-over dialog";
     const ModalOption* back = open.back()->GetModalOptions().back().Get();
-    ASSERT_EQ(back->discription, "Back");
+    ASSERT_EQ(back->description, "Back");
     TapOption(*back);
     run.Seconds(kDialogSettleSeconds);
     ASSERT_TRUE(run.RunUntil([] { return Shown("GameOverCoins") != nullptr; }, 3.0));
@@ -114,7 +114,7 @@ TEST_F(ProgressionScenarioTest, AFullBarsGetItUnlocksItsItemWhichARestartStillFi
 // "Use" in the showcase closes the dialogs over the game over, not the game-over dialog itself: that
 // one ends through its own steps, or the game would stay in its game over.
 TEST_F(ProgressionScenarioTest, UsingTheItemFromItsShowcaseLetsTheGameOverFinish) {
-    DialogAsset().adPropability = 99;
+    DialogAsset().adProbability = 99;
     Bar().progressPercentage = 0.99f;
     PlayToGameOver(1);
     ASSERT_NO_FATAL_FAILURE(OnToTheBar());
@@ -127,7 +127,7 @@ TEST_F(ProgressionScenarioTest, UsingTheItemFromItsShowcaseLetsTheGameOverFinish
     const auto& open = Fernix::UI::UIModalWidget::GetActiveModals();
     ASSERT_GE(open.size(), 2u);
     const ModalOption* use = open.back()->GetModalOptions().front().Get();
-    ASSERT_NE(use->discription, "Back");
+    ASSERT_NE(use->description, "Back");
     TapOption(*use);
     run.Seconds(kDialogSettleSeconds);
     EXPECT_TRUE(item->InUse());

@@ -23,7 +23,7 @@ class QuitScenarioTest : public GameOverScenarioTest, public ::testing::WithPara
 } // namespace
 
 TEST_P(QuitScenarioTest, AQuitAfterAFallPaysTheCoinsAndRecordsTheHighScore) {
-    DialogAsset().adPropability = 99;
+    DialogAsset().adProbability = 99;
     TapToPlay();
     LandTricks(2);
     MissTrick();

@@ -95,7 +95,7 @@ protected:
     }
     static const ModalOption* OptionOfTop(const std::string& label) {
         for (const auto& option : UIModalWidget::GetActiveModals().back()->GetModalOptions())
-            if (option->discription == label) return option.Get();
+            if (option->description == label) return option.Get();
         return nullptr;
     }
     // A finger drag over the page list, right to left: the next page.
@@ -178,7 +178,7 @@ TEST_F(UnlockablesScenarioTest, CoinsBuyTheFoodTruckOnTheSceneryTabOnceAndItStan
     OpenSceneryTab();
     ASSERT_NE(Page(), nullptr);
     ASSERT_EQ(Page()->ItemOnPage(Page()->CurrentPage()), &FoodTruck()) << "the truck's page comes first";
-    ASSERT_EQ(Page()->activeButton->discription, "Unlock");
+    ASSERT_EQ(Page()->activeButton->description, "Unlock");
     TapOption(*Page()->activeButton);
     run.Seconds(kDialogSettleSeconds);
     const ModalOption* unlock = OptionOfTop("Unlock");
@@ -193,7 +193,7 @@ TEST_F(UnlockablesScenarioTest, CoinsBuyTheFoodTruckOnTheSceneryTabOnceAndItStan
     UIModalWidget::GetActiveModals().back()->Close();
     run.Seconds(1.5);
     ASSERT_NE(Page(), nullptr) << "back on the scenery page";
-    EXPECT_EQ(Page()->activeButton->discription, "Unlocked");
+    EXPECT_EQ(Page()->activeButton->description, "Unlocked");
     EXPECT_FALSE(FoodTruck().InUse());
     for (const Fernix::Unlockables::Unlockable* inUse : UnlockablesManager::GetUnlockablesInUse())
         EXPECT_NE(inUse, nullptr) << "the board and the park stay in use";

@@ -76,7 +76,7 @@ TEST_F(DailyRewardTest, TheFirstDayOffersTheListsFirstFourAndClaimingGrantsTheFi
     EXPECT_TRUE(run().log.Contains("New streak"));
     EXPECT_EQ(Daily()->modalWidget->title, Localized("dailies_title"));
     EXPECT_EQ(Entries(), ListFrom(0));
-    EXPECT_EQ(ClaimOption().discription, Localized("dailies_claim"));
+    EXPECT_EQ(ClaimOption().description, Localized("dailies_claim"));
 
     Claim();
     EXPECT_TRUE(run().log.Contains("Claim animation"));

@@ -17,7 +17,7 @@ class GameOverLootboxTest : public GameOverScenarioTest, public ::testing::WithP
 
 TEST_P(GameOverLootboxTest, TheCoinsStepShowsTheLootboxesCollectedInTheGameAndNothingWithoutAny) {
     const int collected = GetParam();
-    DialogAsset().adPropability = 99;
+    DialogAsset().adProbability = 99;
     TapToPlay();
     LandTricks(1);
     for (int i = 0; i < collected; ++i) LootboxSubManager::AddLootbox();

@@ -74,12 +74,13 @@ protected:
     static std::vector<std::string> ShownOptions() {
         std::vector<std::string> labels;
         for (const auto& option : Dialog()->GetModalOptions())
-            if (option && option->instance && option->instance->ActiveSelf()) labels.push_back(option->discription);
+            if (option && option->instance && option->instance->ActiveSelf())
+                labels.push_back(option->description);
         return labels;
     }
     static ModalOption& Option(const char* key) {
         for (const auto& option : Dialog()->GetModalOptions())
-            if (option && option->discription == Localized(key)) return *option;
+            if (option && option->description == Localized(key)) return *option;
         throw std::runtime_error(std::string("no option ") + key);
     }
     void Spin() {

@@ -43,7 +43,7 @@ TEST_F(ReviewRequestTest, TheThirdGameEndAsksAndAcceptingOpensTheReviewPageOnceF
     EXPECT_EQ(ReviewDialog(), nullptr) << "asked before the third game";
     EndGames(1);
     ASSERT_NE(ReviewDialog(), nullptr);
-    EXPECT_EQ(ReviewDialog()->GetModalOptions().at(0)->discription, Localized("confirm_key"));
+    EXPECT_EQ(ReviewDialog()->GetModalOptions().at(0)->description, Localized("confirm_key"));
     Accept();
     EXPECT_EQ(ReviewDialog(), nullptr);
     EXPECT_THAT(Device::OpenedUrls(), ::testing::ElementsAre("https://fernix.example/skatepark/review"));

@@ -84,7 +84,7 @@ TEST_F(GameOverProgressTest, TheBarShowsTheFillAfterTheGameAndOffersTheItemOnceI
         EXPECT_FLOAT_EQ(PartOf<Platform::Slider>("bar")->Value(), c.fill);
         EXPECT_EQ(TextOf(kBar, "barText"), c.percent);
         ASSERT_NE(LastOption(), nullptr);
-        EXPECT_EQ(LastOption()->discription, c.option);
+        EXPECT_EQ(LastOption()->description, c.option);
         EXPECT_EQ(dynamic_cast<const UI::UIModalAdOption*>(LastOption()) != nullptr, c.fill == 1.0f)
             << "the item comes after an interstitial";
         EXPECT_FLOAT_EQ(PartOf<Platform::Image>("overlay")->FillAmount(), c.fill == 1.0f ? 0.0f : 1.0f)

@@ -17,7 +17,7 @@ using Platform::Color;
 namespace {
 
 StageProgressionComponent::UI::StageProgression_UIWidget& Widget() {
-    return *StageProgressionComponent::ApplicationStageProgressionData::Data()->progression_UIWIdget;
+    return *StageProgressionComponent::ApplicationStageProgressionData::Data()->progression_UIWidget;
 }
 
 template <class Part, class Field> Part& PartOf(const Field& field) {
@@ -68,7 +68,7 @@ TEST_F(StageWidgetTest, InTheLastWorldTheNextIconIsTheUnknownLevelInBlack) {
     run.host->RunSeconds(1.0);
     EXPECT_FLOAT_EQ(Slider().Value(), 0.0f);
     EXPECT_EQ(Current().GetSprite(), PictureOf("Glacier"));
-    EXPECT_EQ(Next().GetSprite(), Widget().unkownLevelSprite.Get());
+    EXPECT_EQ(Next().GetSprite(), Widget().unknownLevelSprite.Get());
     EXPECT_EQ(Next().GetColor(), Color::black);
     EXPECT_TRUE(run.log.Contains(Platform::LogLevel::Error, "Cannot load next level. Return null. | "));
 }

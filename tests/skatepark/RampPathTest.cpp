@@ -26,7 +26,7 @@ TEST(RampPathTest, FiftySegmentsMakeTheNineteenAirPointsAndTwoCurvesMeetingTwice
     ASSERT_EQ(path.size(), 119u);
     EXPECT_EQ(path[59], Vector3());
     EXPECT_EQ(path[60], Vector3());
-    ExpectNear(path[10], RampPath::CalculateQuaraticBezierPoint(0.02f, kLip, kCorner, Vector3()));
+    ExpectNear(path[10], RampPath::CalculateQuadraticBezierPoint(0.02f, kLip, kCorner, Vector3()));
     ExpectNear(path[109], RampPath::Invert(path[10]));
     for (int i = 0; i < 10; ++i)
         ExpectNear(path[i], path[10] + Vector3(0.0f, 10.0f - static_cast<float>(i), 0.0f));
@@ -43,10 +43,10 @@ TEST(RampPathTest, TheCountFollowsTheSegmentsAndAnEmptyCurveHasNoAirColumn) {
 }
 
 TEST(RampPathTest, TheBezierRunsFromTheLipThroughTheCornersPullToTheCentre) {
-    ExpectNear(RampPath::CalculateQuaraticBezierPoint(0.0f, kLip, kCorner, Vector3()), kLip);
-    ExpectNear(RampPath::CalculateQuaraticBezierPoint(1.0f, kLip, kCorner, Vector3()), Vector3());
+    ExpectNear(RampPath::CalculateQuadraticBezierPoint(0.0f, kLip, kCorner, Vector3()), kLip);
+    ExpectNear(RampPath::CalculateQuadraticBezierPoint(1.0f, kLip, kCorner, Vector3()), Vector3());
     // (1-t)^2 p0 + 2t(1-t) p1 at t = 0.5.
-    ExpectNear(RampPath::CalculateQuaraticBezierPoint(0.5f, kLip, kCorner, Vector3()),
+    ExpectNear(RampPath::CalculateQuadraticBezierPoint(0.5f, kLip, kCorner, Vector3()),
                {-4.125f, 1.25f, 0.0f});
 }
 

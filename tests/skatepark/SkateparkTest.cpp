@@ -3,6 +3,7 @@
 
 #include "support/SkateparkRun.h"
 
+#include "platform/audio/AudioProbe.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/input/InputFeed.h"
 #include "platform/math/Mathf.h"
@@ -74,6 +75,9 @@ TEST_F(SkateparkTest, AStartZoomsInRollsTheBoardAndHidesItForHalfASecond) {
     run.Seconds(0.45);
     EXPECT_EQ(Zoom(), 12.0f);
     EXPECT_FALSE(run.Board().GetGameObject()->ActiveSelf());
+    ASSERT_EQ(AudioProbe::TimesHeard("Rolling"), 1) << "the board rolls at once, hidden or not";
+    EXPECT_EQ(AudioProbe::LastHeard("Rolling")->volume, 0.1f);
+    EXPECT_EQ(AudioProbe::LastHeard("Rolling")->group, "SFX");
     run.Seconds(0.1);
     EXPECT_TRUE(run.Board().GetGameObject()->ActiveSelf());
     EXPECT_LT(RampPath::Distance(run.Board().Position(), run.Movement().targetPos), 1.5f)
@@ -93,6 +97,7 @@ TEST_F(SkateparkTest, ARevivePutsTheBoardBackOnItsStandAndKeepsTheRun) {
     const bool forward = movement.forward;
     ASSERT_EQ(run.Game().GetGameState(), GameplayObject::GameState::GameOver);
 
+    const int rollsBefore = AudioProbe::TimesHeard("Rolling");
     run.Game().CallRetry(GameplayObject::GameState::GameOver, 0.0f);
     EXPECT_EQ(run.Game().GetGameState(), GameplayObject::GameState::Playing);
     EXPECT_TRUE(movement.Started());
@@ -105,6 +110,8 @@ TEST_F(SkateparkTest, ARevivePutsTheBoardBackOnItsStandAndKeepsTheRun) {
     run.Seconds(0.5);
     EXPECT_LT(RampPath::Distance(run.Board().Position(), movement.targetPos), 1.5f)
         << "pulled back onto the path";
+    EXPECT_EQ(AudioProbe::TimesHeard("Rolling"), rollsBefore + 1) << "the revive rolls again";
+    EXPECT_EQ(AudioProbe::LastHeard("Rolling")->volume, 0.1f);
 }
 
 TEST_F(SkateparkTest, AStopAfterGameOverResetsTheBoardAndZoomsOut) {

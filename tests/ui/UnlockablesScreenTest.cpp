@@ -154,7 +154,7 @@ protected:
     // The option of the newest dialog with that label.
     static ModalOption* OptionOf(const UI::UIModalWidget& dialog, const std::string& label) {
         for (const auto& option : dialog.GetModalOptions())
-            if (option && option->discription == label) return option.Get();
+            if (option && option->description == label) return option.Get();
         return nullptr;
     }
     void Press(ModalOption& option) { TapOn(option); }
@@ -255,7 +255,7 @@ protected:
         UI::UIModalWidget* settings = TopDialog();
         EXPECT_NE(settings, nullptr) << "the gear opens the settings";
         for (const auto& option : settings->GetModalOptions())
-            if (option->discription == "Redeem code") TapOn(*option);
+            if (option->description == "Redeem code") TapOn(*option);
         RunSeconds(1.0);
         return *TopDialog();
     }
@@ -364,7 +364,7 @@ TEST_F(UnlockablesScreenTest, ACurrencyShowcaseShowsTheAmountOverARainFilmedOffS
         auto* page = dynamic_cast<UIModalUnlockableRendererCurrencyContent*>(Unlockables::UI::PageTypeOf(item));
         ASSERT_NE(page, nullptr) << c.item << " is shown by the currency page";
         item.showShowcaseOnUnlock = true;
-        UI::UIModalWidget* showcase = Unlockables::UnlockablesManagerUI::CreateUnlockableMondalShowcase(item);
+        UI::UIModalWidget* showcase = Unlockables::UnlockablesManagerUI::CreateUnlockableModalShowcase(item);
         item.showShowcaseOnUnlock = false;
         ASSERT_NE(showcase, nullptr);
         RunSeconds(1.0);

@@ -101,8 +101,8 @@ TEST_F(ShippedContentTest, EveryItemIsInTheGuidTableWithANameKeyAndAPriceInOneCu
     for (const Unlockable* item : table) {
         EXPECT_FALSE(item->name.Key().empty()) << item->AssetName();
         if (item->unlockedByDefault) continue;
-        ASSERT_EQ(item->unlockCirteria.size(), 1u) << item->AssetName();
-        const Currency::Criteria& price = item->unlockCirteria.front();
+        ASSERT_EQ(item->unlockCriteria.size(), 1u) << item->AssetName();
+        const Currency::Criteria& price = item->unlockCriteria.front();
         EXPECT_TRUE(price.type == Currency::CriteriaType::NormalCurrency ||
                     price.type == Currency::CriteriaType::PremiumCurrency)
             << item->AssetName();

@@ -110,11 +110,11 @@ TEST_F(UnlockablesTest, AGuidLookupFindsTheExactTextOrWarnsAndGivesNone) {
                                  "Please check the guid. Returning null"));
 }
 
-TEST_F(UnlockablesTest, ItemsThatAreNotUseableOrReservedForEventsAreNotForSale) {
+TEST_F(UnlockablesTest, ItemsThatAreNotUsableOrReservedForEventsAreNotForSale) {
     for (const char* asset : {"Hidden", "Festival"})
-        EXPECT_TRUE(Item(asset).notAvailibleForPurchase) << asset;
+        EXPECT_TRUE(Item(asset).notAvailableForPurchase) << asset;
     for (const char* asset : {"Classic", "Flame", "Quiet", "Plaza", "Harbor"})
-        EXPECT_FALSE(Item(asset).notAvailibleForPurchase) << asset;
+        EXPECT_FALSE(Item(asset).notAvailableForPurchase) << asset;
 }
 
 TEST_F(UnlockablesTest, AnItemsCategoryIsTheFirstThatListsIt) {

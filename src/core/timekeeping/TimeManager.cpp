@@ -20,11 +20,11 @@ using Platform::DateTime;
 namespace {
 
 struct TimeState {
-    DateTime recievedDate;
-    bool recievedADate = false;
+    DateTime receivedDate;
+    bool receivedADate = false;
     double realtimeAtReceipt = 0.0;
     std::vector<std::shared_ptr<TimedEvent::Entry>> timedEvents;
-    std::vector<std::pair<BoolCallback, Callback<>>> ifTruCallbacks;
+    std::vector<std::pair<BoolCallback, Callback<>>> ifTrueCallbacks;
     std::optional<std::string> dateSource;
     Platform::HttpClient client;
 };
@@ -64,25 +64,25 @@ TimedEvent TimeManager::SetTimedEvent(float delay, Callback<> callback) {
 }
 
 void TimeManager::WaitUntil(BoolCallback isTrueMethod, Callback<> returnCallback) {
-    State().ifTruCallbacks.emplace_back(std::move(isTrueMethod), std::move(returnCallback));
+    State().ifTrueCallbacks.emplace_back(std::move(isTrueMethod), std::move(returnCallback));
 }
 
 bool TimeManager::ValidTime() {
-    return State().recievedADate;
+    return State().receivedADate;
 }
 
 bool TimeManager::TimeAvailible() {
     return InternetReachable();
 }
 
-DateTime TimeManager::RecievedDate() {
-    return State().recievedDate;
+DateTime TimeManager::ReceivedDate() {
+    return State().receivedDate;
 }
 
 DateTime TimeManager::GetCurrentDate() {
     const TimeState& state = State();
-    if (!state.recievedADate) return state.recievedDate;
-    return state.recievedDate.AddSeconds(Platform::Time::RealtimeSinceStartup() - state.realtimeAtReceipt);
+    if (!state.receivedADate) return state.receivedDate;
+    return state.receivedDate.AddSeconds(Platform::Time::RealtimeSinceStartup() - state.realtimeAtReceipt);
 }
 
 std::int32_t TimeManager::GetCurrentUnixTime() {
@@ -117,7 +117,7 @@ void TimeManager::IterateTimedEvents() {
 
 // Backwards, so that waits added by an action are first polled in the next pass.
 void TimeManager::IterateWaits() {
-    auto& waits = State().ifTruCallbacks;
+    auto& waits = State().ifTrueCallbacks;
     for (std::size_t i = waits.size(); i-- > 0;) {
         if (!waits[i].first()) continue;
         const Callback<> action = waits[i].second;
@@ -131,10 +131,10 @@ void TimeManager::Init() {
     // The game's own service on this machine answers without internet.
     if (!InternetReachable() && !(source && OnThisMachine(*source))) return;
     const std::string uri = source.value_or(requestUri);
-    StartRoutine(RecieveDate(Platform::Ref<TimeManager>(this), uri));
+    StartRoutine(ReceiveDate(Platform::Ref<TimeManager>(this), uri));
 }
 
-Platform::Routine TimeManager::RecieveDate(Platform::Ref<TimeManager> self, std::string uri) {
+Platform::Routine TimeManager::ReceiveDate(Platform::Ref<TimeManager> self, std::string uri) {
     Platform::HttpRequest request;
     request.url = std::move(uri);
     const auto operation = State().client.PerformAsync(std::move(request));
@@ -150,10 +150,10 @@ Platform::Routine TimeManager::RecieveDate(Platform::Ref<TimeManager> self, std:
     if (!moment) co_return;
 
     TimeState& state = State();
-    state.recievedDate = DateTime::FromSystemTime(*moment).ToLocalTime();
-    state.recievedADate = true;
+    state.receivedDate = DateTime::FromSystemTime(*moment).ToLocalTime();
+    state.receivedADate = true;
     state.realtimeAtReceipt = Platform::Time::RealtimeSinceStartup();
-    if (self) self->Data()->appStartups.push_back(state.recievedDate);
+    if (self) self->Data()->appStartups.push_back(state.receivedDate);
 }
 
 } // namespace Fernix::Timekeeping

@@ -35,7 +35,7 @@ public:
     static bool ValidTime();
     // False when the platform reports the internet as not reachable.
     static bool TimeAvailible();
-    static Platform::DateTime RecievedDate();
+    static Platform::DateTime ReceivedDate();
     static Platform::DateTime GetCurrentDate();
     static std::int32_t GetCurrentUnixTime();
 
@@ -53,7 +53,7 @@ private:
     static void RemoveTimedEvent(const std::shared_ptr<TimedEvent::Entry>& entry);
     static void IterateTimedEvents();
     static void IterateWaits();
-    static Platform::Routine RecieveDate(Platform::Ref<TimeManager> self, std::string uri);
+    static Platform::Routine ReceiveDate(Platform::Ref<TimeManager> self, std::string uri);
 };
 
 } // namespace Fernix::Timekeeping

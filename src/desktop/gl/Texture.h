@@ -25,7 +25,6 @@ public:
     void Bind(int unit) const;
     GLuint Name() const { return m_texture.Get(); }
     PixelSize Size() const { return m_size; }
-    TextureFormat Format() const { return m_format; }
 
 private:
     void Upload(std::span<const std::uint8_t> pixels);

@@ -40,7 +40,6 @@ public:
     void AnimateScale();
     // Once per dialog: a second press while the animation runs does nothing.
     void Claim();
-    bool Claiming() const { return m_claiming; }
 
     static void Describe(Platform::TypeBuilder<DailyInteractionsModalContent>& t);
 

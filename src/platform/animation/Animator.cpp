@@ -42,10 +42,6 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
     m_fresh = true;
 }
 
-bool Animator::HasState(std::string_view stateName) const {
-    return m_controller && m_controller->FindState(stateName) != nullptr;
-}
-
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (layer != 0) throw std::out_of_range("An animator has layer 0 only, not " + std::to_string(layer));
     AnimatorStateInfo info;

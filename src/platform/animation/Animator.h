@@ -30,13 +30,11 @@ public:
 
     AnimatorController* Controller() const { return m_controller.Get(); }
     void SetController(AnimatorController* controller) { m_controller = controller; }
-    float Speed() const { return m_speed; }
     void SetSpeed(float speed) { m_speed = speed; }
 
     // Starts the named state at normalizedTime (0 from its beginning); the pose is taken this frame.
     // An unknown name is logged and changes nothing. There is one layer: -1 and 0 name it.
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
-    bool HasState(std::string_view stateName) const;
     // Layer 0 only (std::out_of_range otherwise). No state: an empty name.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
 

@@ -79,8 +79,6 @@ public:
         };
     }
 
-    const ReadContext& Context() const { return m_context; }
-
     GameObject* BuildObject(const json& entry, const std::string& pointer, Transform* parent) {
         static const std::unordered_set<std::string> keys{"id",       "name",      "active",     "tag",
                                                           "layer",    "position",  "rotation",   "scale",

@@ -37,9 +37,7 @@ public:
 
     double TotalDays() const { return static_cast<double>(m_ticks) / TicksPerDay; }
     double TotalHours() const { return static_cast<double>(m_ticks) / TicksPerHour; }
-    double TotalMinutes() const { return static_cast<double>(m_ticks) / TicksPerMinute; }
     double TotalSeconds() const { return static_cast<double>(m_ticks) / TicksPerSecond; }
-    double TotalMilliseconds() const { return static_cast<double>(m_ticks) / TicksPerMillisecond; }
 
     // Raise std::overflow_error when the result does not fit.
     TimeSpan operator-() const;

@@ -79,10 +79,6 @@ const std::string& Device::ProductName() {
     return Settings().productName;
 }
 
-const std::string& Device::CompanyName() {
-    return Settings().companyName;
-}
-
 const std::string& Device::PackageIdentifier() {
     return Settings().packageIdentifier;
 }

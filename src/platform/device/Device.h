@@ -48,7 +48,6 @@ public:
     // $XDG_DATA_HOME (or ~/.local/share) + "/" + company + "/" + product. Not created here.
     static std::string PersistentDataPath();
     static const std::string& ProductName();
-    static const std::string& CompanyName();
     static const std::string& PackageIdentifier();
     static SystemLanguage Language();
     static std::string OperatingSystem();

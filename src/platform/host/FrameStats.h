@@ -23,7 +23,6 @@ public:
     void FrameEnds();
 
     int Frames() const { return m_frames; }
-    double StartupMilliseconds() const { return m_startupMs; }
     // The frames after the first.
     const FrameTimes& Times() const { return m_times; }
     // One line for the log.

@@ -19,8 +19,6 @@ enum class HttpError {
     Transfer,  // anything else on the way
 };
 
-const char* HttpErrorName(HttpError error);
-
 struct HttpResponse {
     // Zero when no answer arrived.
     long statusCode = 0;

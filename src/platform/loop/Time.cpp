@@ -16,15 +16,11 @@ float Time::DeltaTime() {
 double Time::UnscaledTime() { return TheTimeState().unscaledTime; }
 float Time::UnscaledDeltaTime() { return TheTimeState().unscaledDeltaTime; }
 double Time::RealtimeSinceStartup() { return TheTimeState().realtime; }
-double Time::FixedTime() { return TheTimeState().fixedTime; }
 float Time::FixedDeltaTime() { return TheTimeState().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float seconds) { TheTimeState().fixedDeltaTime = std::max(seconds, 0.0001f); }
 float Time::TimeScale() { return TheTimeState().timeScale; }
 void Time::SetTimeScale(float scale) { TheTimeState().timeScale = std::max(scale, 0.0f); }
-float Time::MaximumDeltaTime() { return TheTimeState().maximumDeltaTime; }
-void Time::SetMaximumDeltaTime(float seconds) { TheTimeState().maximumDeltaTime = std::max(seconds, 0.0001f); }
 int Time::FrameCount() { return TheTimeState().frameCount; }
-bool Time::InFixedStep() { return TheTimeState().inFixedStep; }
 int Time::TargetFrameRate() { return TheTimeState().targetFrameRate; }
 void Time::SetTargetFrameRate(int framesPerSecond) { TheTimeState().targetFrameRate = framesPerSecond; }
 

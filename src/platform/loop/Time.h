@@ -11,15 +11,11 @@ public:
     static double UnscaledTime();
     static float UnscaledDeltaTime();
     static double RealtimeSinceStartup();
-    static double FixedTime();
     static float FixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);
     static float TimeScale();
     static void SetTimeScale(float scale);
-    static float MaximumDeltaTime();
-    static void SetMaximumDeltaTime(float seconds);
     static int FrameCount();
-    static bool InFixedStep();
 
     // Frames per second the host paces itself to; -1 means as fast as it can.
     static int TargetFrameRate();

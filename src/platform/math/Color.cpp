@@ -96,10 +96,6 @@ Color Color::LerpUnclamped(Color a, Color b, float t) {
     return a + (b - a) * t;
 }
 
-float Color::MaxColorComponent() const {
-    return std::max({r, g, b});
-}
-
 void Color::RGBToHSV(Color rgb, float& h, float& s, float& v) {
     // Hue sector offset (0 red, 2 green, 4 blue) from the dominant channel, and the two others in order.
     float offset = 0.0f, dominant = rgb.r, first = rgb.g, second = rgb.b;

@@ -28,7 +28,6 @@ struct Color {
     static Color LerpUnclamped(Color a, Color b, float t);
 
     float Grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
-    float MaxColorComponent() const;
 
     // h, s and v in 0..1.
     static void RGBToHSV(Color rgb, float& h, float& s, float& v);

@@ -119,10 +119,4 @@ float SmoothDamp(float current, float target, float& currentVelocity, float smoo
     return output;
 }
 
-float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
-                      float deltaTime) {
-    target = current + DeltaAngle(current, target);
-    return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
-}
-
 } // namespace Fernix::Platform::Mathf

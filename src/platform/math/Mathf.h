@@ -16,68 +16,7 @@ inline constexpr float Rad2Deg = 180.0f / PI;
 // The smallest positive float (a denormal), as the engine defines it on desktop.
 inline constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 
-inline float Sin(float f) {
-    return std::sin(f);
-}
-inline float Cos(float f) {
-    return std::cos(f);
-}
-inline float Tan(float f) {
-    return std::tan(f);
-}
-inline float Asin(float f) {
-    return std::asin(f);
-}
-inline float Acos(float f) {
-    return std::acos(f);
-}
-inline float Atan(float f) {
-    return std::atan(f);
-}
-inline float Atan2(float y, float x) {
-    return std::atan2(y, x);
-}
-inline float Sqrt(float f) {
-    return std::sqrt(f);
-}
-inline float Pow(float f, float p) {
-    return std::pow(f, p);
-}
-inline float Exp(float power) {
-    return std::exp(power);
-}
-inline float Log(float f) {
-    return std::log(f);
-}
-inline float Log(float f, float base) {
-    return std::log(f) / std::log(base);
-}
-inline float Log10(float f) {
-    return std::log10(f);
-}
-inline float Ceil(float f) {
-    return std::ceil(f);
-}
-inline float Floor(float f) {
-    return std::floor(f);
-}
-inline float Abs(float f) {
-    return std::fabs(f);
-}
-inline int Abs(int value) {
-    return value < 0 ? -value : value;
-}
-
-inline float Min(float a, float b) {
-    return a < b ? a : b;
-}
 inline float Max(float a, float b) {
-    return a > b ? a : b;
-}
-inline int Min(int a, int b) {
-    return a < b ? a : b;
-}
-inline int Max(int a, int b) {
     return a > b ? a : b;
 }
 // An empty list gives 0, like the engine.
@@ -137,7 +76,5 @@ bool Approximately(float a, float b);
 // Critically damped spring towards target. deltaTime <= 0 leaves current and velocity unchanged.
 float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
                  float deltaTime);
-float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
-                      float deltaTime);
 
 } // namespace Fernix::Platform::Mathf

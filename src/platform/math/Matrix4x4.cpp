@@ -53,11 +53,6 @@ void Matrix4x4::SetColumn(int index, Vector4 column) {
     m(0, index) = column.x, m(1, index) = column.y, m(2, index) = column.z, m(3, index) = column.w;
 }
 
-void Matrix4x4::SetRow(int index, Vector4 row) {
-    Matrix4x4& m = *this;
-    m(index, 0) = row.x, m(index, 1) = row.y, m(index, 2) = row.z, m(index, 3) = row.w;
-}
-
 Quaternion Matrix4x4::Rotation() const {
     return Quaternion::LookRotation(GetColumn(2), GetColumn(1));
 }

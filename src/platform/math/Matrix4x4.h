@@ -27,7 +27,6 @@ public:
     Vector4 GetColumn(int index) const;
     Vector4 GetRow(int index) const;
     void SetColumn(int index, Vector4 column);
-    void SetRow(int index, Vector4 row);
     Vector3 GetPosition() const { return GetColumn(3); }
     // The rotation part of a TRS matrix.
     Quaternion Rotation() const;

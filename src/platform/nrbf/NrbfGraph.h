@@ -36,7 +36,6 @@ public:
     template <std::derived_from<Node> T> Value(std::shared_ptr<T> node) : Value(NodePtr(std::move(node))) {}
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(m_data); }
-    bool IsPrimitive() const { return std::holds_alternative<PrimitiveValue>(m_data); }
     bool IsNode() const { return std::holds_alternative<NodePtr>(m_data); }
 
     // Null when the value is something else.

@@ -100,11 +100,4 @@ void ObjectLifetime::ProcessPending(double gameTime) {
         if (object) Teardown(object.Get());
 }
 
-void ObjectLifetime::DestroyEverything() {
-    LifetimeState& state = State();
-    state.pending.clear();
-    auto objects = std::move(state.owned);
-    objects.clear();
-}
-
 } // namespace Fernix::Platform

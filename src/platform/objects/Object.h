@@ -70,7 +70,6 @@ public:
 
     // Runs the destructions that are due (called by the player loop at the end of a frame).
     static void ProcessPending(double gameTime);
-    static void DestroyEverything();
     static void Teardown(Object* object);
 };
 

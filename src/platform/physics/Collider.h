@@ -35,7 +35,6 @@ public:
     void SetEnabled(bool enabled);
     // Triggers take part in ray casts but no body bounces off them.
     bool IsTrigger() const { return m_isTrigger; }
-    void SetIsTrigger(bool isTrigger) { m_isTrigger = isTrigger; }
 
     // The rigid body that moves this collider, if any.
     Rigidbody* AttachedRigidbody() const;

@@ -74,9 +74,6 @@ Quaternion Rigidbody::Rotation() const {
 void Rigidbody::MovePosition(Vector3 position) {
     GetTransform().SetPosition(position);
 }
-void Rigidbody::MoveRotation(Quaternion rotation) {
-    GetTransform().SetRotation(rotation);
-}
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     switch (mode) {
@@ -112,13 +109,6 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
         m_angularVelocity += torque;
         break;
     }
-}
-
-void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
-    AddForce(Rotation() * force, mode);
-}
-void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) {
-    AddTorque(Rotation() * torque, mode);
 }
 
 Vector3 Rigidbody::AngularVelocityChange(Vector3 angularImpulse) const {

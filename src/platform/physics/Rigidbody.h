@@ -50,15 +50,12 @@ public:
     // Linear and angular drag, per second; not negative (std::invalid_argument otherwise).
     float Drag() const { return m_drag; }
     void SetDrag(float drag);
-    float AngularDrag() const { return m_angularDrag; }
     void SetAngularDrag(float angularDrag);
-    bool UseGravity() const { return m_useGravity; }
     void SetUseGravity(bool useGravity) { m_useGravity = useGravity; }
     bool IsKinematic() const { return m_isKinematic; }
     void SetIsKinematic(bool isKinematic) { m_isKinematic = isKinematic; }
     CollisionDetectionMode GetCollisionDetectionMode() const { return m_collisionDetectionMode; }
     void SetCollisionDetectionMode(CollisionDetectionMode mode) { m_collisionDetectionMode = mode; }
-    RigidbodyConstraints Constraints() const { return m_constraints; }
     void SetConstraints(RigidbodyConstraints constraints) { m_constraints = constraints; }
 
     // World space; angular velocity in radians per second about each world axis.
@@ -71,13 +68,10 @@ public:
     Quaternion Rotation() const;
     // Teleports the body (and its transform).
     void MovePosition(Vector3 position);
-    void MoveRotation(Quaternion rotation);
 
     // World-space force and torque.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
-    void AddRelativeForce(Vector3 force, ForceMode mode = ForceMode::Force);
-    void AddRelativeTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
 
     // Diagonal inertia about the body's own axes, from its shape and mass (world-updated).
     Vector3 InertiaTensor() const { return m_inertiaTensor; }

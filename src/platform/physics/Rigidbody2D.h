@@ -18,10 +18,7 @@ class Rigidbody2D final : public Component {
 public:
     ~Rigidbody2D() override;
 
-    RigidbodyType2D BodyType() const { return m_bodyType; }
     void SetBodyType(RigidbodyType2D type) { m_bodyType = type; }
-    float GravityScale() const { return m_gravityScale; }
-    void SetGravityScale(float scale) { m_gravityScale = scale; }
     Vector2 Velocity() const { return m_velocity; }
     void SetVelocity(Vector2 velocity) { m_velocity = velocity; }
 

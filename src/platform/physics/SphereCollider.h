@@ -10,7 +10,6 @@ class SphereCollider final : public Collider {
 public:
     Vector3 Center() const { return m_center; }
     void SetCenter(Vector3 center) { m_center = center; }
-    float Radius() const { return m_radius; }
     void SetRadius(float radius) { m_radius = radius; }
 
     ColliderShape Shape() const override;

@@ -23,26 +23,6 @@ Registry& TheRegistry() {
 
 } // namespace
 
-const char* TypeKindName(TypeKind kind) {
-    switch (kind) {
-    case TypeKind::Bool: return "a boolean";
-    case TypeKind::Int32:
-    case TypeKind::Int64: return "an integer";
-    case TypeKind::Float:
-    case TypeKind::Double: return "a number";
-    case TypeKind::String: return "a string";
-    case TypeKind::DateTime: return "a date-time";
-    case TypeKind::Enum: return "an enumeration name";
-    case TypeKind::Struct: return "an object";
-    case TypeKind::Class: return "an object";
-    case TypeKind::List: return "an array";
-    case TypeKind::Map: return "an object";
-    case TypeKind::Ref: return "a reference";
-    case TypeKind::Owned: return "an object";
-    }
-    return "a value";
-}
-
 void TypeInfo::ForEachField(void* self, const std::function<void(const FieldInfo&, void*)>& visit) const {
     if (base) base->ForEachField(toBase ? toBase(self) : self, visit);
     for (const FieldInfo& field : fields) visit(field, field.Address(self));

@@ -34,8 +34,6 @@ enum class TypeKind {
     Owned,  // an owned polymorphic Reflected object (std::shared_ptr<T>)
 };
 
-const char* TypeKindName(TypeKind kind);
-
 struct TypeInfo;
 
 // Reaches one field inside its owner's address.

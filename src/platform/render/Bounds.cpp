@@ -7,10 +7,6 @@ void Bounds::SetMinMax(Vector3 min, Vector3 max) {
     center = min + extents;
 }
 
-void Bounds::Encapsulate(Vector3 point) {
-    SetMinMax(Vector3::Min(Min(), point), Vector3::Max(Max(), point));
-}
-
 bool Bounds::Contains(Vector3 point) const {
     const Vector3 min = Min(), max = Max();
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y && point.z >= min.z &&

@@ -18,8 +18,6 @@ struct Bounds {
     constexpr Vector3 Min() const { return center - extents; }
     constexpr Vector3 Max() const { return center + extents; }
     void SetMinMax(Vector3 min, Vector3 max);
-    // Grows the box just enough to hold the point.
-    void Encapsulate(Vector3 point);
     bool Contains(Vector3 point) const;
 
     // The smallest box around the points; an empty span gives a zero box at the origin.

@@ -29,9 +29,7 @@ public:
     // Vertical, in degrees.
     float FieldOfView() const { return m_fieldOfView; }
     void SetFieldOfView(float degrees) { m_fieldOfView = degrees; }
-    float NearClipPlane() const { return m_nearClipPlane; }
     void SetNearClipPlane(float distance) { m_nearClipPlane = distance; }
-    float FarClipPlane() const { return m_farClipPlane; }
     void SetFarClipPlane(float distance) { m_farClipPlane = distance; }
     CameraClearFlags ClearFlags() const { return m_clearFlags; }
     void SetClearFlags(CameraClearFlags flags) { m_clearFlags = flags; }
@@ -46,7 +44,6 @@ public:
     RenderTexture* TargetTexture() const { return m_targetTexture.Get(); }
     void SetTargetTexture(RenderTexture* texture) { m_targetTexture = texture; }
     // The part of the target drawn into, from 0 to 1 on each axis.
-    Rect ViewportRect() const { return m_rect; }
     void SetViewportRect(Rect rect) { m_rect = rect; }
 
     // The target's size (the render texture's, else the display's) and the part drawn into.

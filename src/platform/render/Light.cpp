@@ -28,8 +28,6 @@ void Light::Describe(TypeBuilder<Light>& t) {
     t.Field("type", &Light::m_type);
     t.Field("color", &Light::m_color);
     t.Field("intensity", &Light::m_intensity);
-    t.Field("range", &Light::m_range);
-    t.Field("spotAngle", &Light::m_spotAngle);
     t.Field("cullingMask", &Light::m_cullingMask);
 }
 

@@ -17,16 +17,9 @@ class Light final : public Behaviour {
     FERNIX_REFLECTED(Light)
 public:
     LightType GetLightType() const { return m_type; }
-    void SetLightType(LightType type) { m_type = type; }
     Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
     float Intensity() const { return m_intensity; }
-    void SetIntensity(float intensity) { m_intensity = intensity; }
-    // Point and spot lights: how far they reach; spot lights: the cone's full angle in degrees.
-    float Range() const { return m_range; }
-    void SetRange(float range) { m_range = range; }
-    float SpotAngle() const { return m_spotAngle; }
-    void SetSpotAngle(float degrees) { m_spotAngle = degrees; }
     int CullingMask() const { return m_cullingMask; }
     void SetCullingMask(int mask) { m_cullingMask = mask; }
 
@@ -44,8 +37,6 @@ private:
     LightType m_type = LightType::Directional;
     Color m_color = Color::white;
     float m_intensity = 1.0f;
-    float m_range = 10.0f;
-    float m_spotAngle = 30.0f;
     int m_cullingMask = -1;
 };
 

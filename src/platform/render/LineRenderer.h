@@ -19,7 +19,6 @@ public:
     const std::vector<Vector3>& Positions() const { return m_positions; }
     void SetPositions(std::vector<Vector3> positions) { m_positions = std::move(positions); }
 
-    bool UseWorldSpace() const { return m_useWorldSpace; }
     void SetUseWorldSpace(bool useWorldSpace) { m_useWorldSpace = useWorldSpace; }
     // The last point joins the first.
     bool Loop() const { return m_loop; }

@@ -30,7 +30,6 @@ void Material::Describe(TypeBuilder<Material>& t) {
     t.Field("floats", &Material::m_floats);
     t.Field("textures", &Material::m_textures);
     t.Field("keywords", &Material::m_keywords);
-    t.Field("renderQueue", &Material::m_renderQueue);
 }
 
 Material* Material::Create(std::string shader) {

@@ -25,7 +25,6 @@ public:
     static Material* Create(std::string shader);
 
     const std::string& Shader() const { return m_shader; }
-    void SetShader(std::string shader) { m_shader = std::move(shader); }
 
     // Missing properties read as clear black, 0 and none.
     Color GetColor(std::string_view name) const;
@@ -42,19 +41,13 @@ public:
     Color MainColor() const { return GetColor(kMainColor); }
     void SetMainColor(Color color) { SetColor(kMainColor, color); }
     Texture* MainTexture() const { return GetTexture(kMainTexture); }
-    void SetMainTexture(Texture* texture) { SetTexture(kMainTexture, texture); }
 
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const;
     const std::vector<std::string>& Keywords() const { return m_keywords; }
 
-    // Draw order among transparent things; -1 means the shader's own.
-    int RenderQueue() const { return m_renderQueue; }
-    void SetRenderQueue(int queue) { m_renderQueue = queue; }
-
     const std::map<std::string, Color, std::less<>>& Colors() const { return m_colors; }
-    const std::map<std::string, float, std::less<>>& Floats() const { return m_floats; }
     const std::map<std::string, Ref<Texture>, std::less<>>& Textures() const { return m_textures; }
 
     static void Describe(TypeBuilder<Material>& t);
@@ -65,7 +58,6 @@ private:
     std::map<std::string, float, std::less<>> m_floats;
     std::map<std::string, Ref<Texture>, std::less<>> m_textures;
     std::vector<std::string> m_keywords;
-    int m_renderQueue = -1;
 };
 
 } // namespace Fernix::Platform

@@ -52,12 +52,6 @@ void Mesh::SetUv(std::vector<Vector2> uv) {
     Changed();
 }
 
-void Mesh::SetColors(std::vector<Color> colors) {
-    CheckPerVertex(colors, m_vertices.size(), "colours");
-    m_colors = std::move(colors);
-    Changed();
-}
-
 void Mesh::SetTriangles(std::vector<int> triangles) {
     CheckTriangles(triangles, m_vertices.size());
     m_triangles = std::move(triangles);

@@ -28,7 +28,6 @@ public:
     // The per-vertex lists must be empty or as long as the vertices (std::invalid_argument otherwise).
     void SetNormals(std::vector<Vector3> normals);
     void SetUv(std::vector<Vector2> uv);
-    void SetColors(std::vector<Color> colors);
     // A multiple of three indices, each naming an existing vertex (std::invalid_argument otherwise).
     void SetTriangles(std::vector<int> triangles);
     void Clear();

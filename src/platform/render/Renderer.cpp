@@ -44,11 +44,6 @@ Material* Renderer::GetMaterial() {
     return copy;
 }
 
-void Renderer::SetSharedMaterials(std::vector<Ref<Material>> materials) {
-    DropInstance();
-    m_materials = std::move(materials);
-}
-
 const std::vector<Renderer*>& Renderer::All() {
     return ActiveSet<Renderer>::Items();
 }

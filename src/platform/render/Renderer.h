@@ -28,10 +28,7 @@ public:
     Material* GetMaterial();
     // Puts a material in the first slot; the next GetMaterial copies it.
     void SetMaterial(Material* material) { SetSharedMaterial(material); }
-    const std::vector<Ref<Material>>& SharedMaterials() const { return m_materials; }
-    void SetSharedMaterials(std::vector<Ref<Material>> materials);
 
-    int SortingLayerId() const { return m_sortingLayerId; }
     void SetSortingLayerId(int id) { m_sortingLayerId = id; }
     int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }

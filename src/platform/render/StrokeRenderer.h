@@ -14,15 +14,10 @@ namespace Fernix::Platform {
 class StrokeRenderer : public Renderer {
     FERNIX_REFLECTED(StrokeRenderer)
 public:
-    float StartWidth() const { return m_startWidth; }
     void SetStartWidth(float width) { m_startWidth = width; }
-    float EndWidth() const { return m_endWidth; }
     void SetEndWidth(float width) { m_endWidth = width; }
-    float WidthMultiplier() const { return m_widthMultiplier; }
     void SetWidthMultiplier(float multiplier) { m_widthMultiplier = multiplier; }
-    Color StartColor() const { return m_startColor; }
     void SetStartColor(Color color) { m_startColor = color; }
-    Color EndColor() const { return m_endColor; }
     void SetEndColor(Color color) { m_endColor = color; }
 
     void SetWidthCurve(AnimationCurve curve) { m_widthCurve = std::move(curve); }

@@ -23,7 +23,6 @@ public:
     // Seconds a point lives.
     float Time() const { return m_time; }
     void SetTime(float seconds) { m_time = seconds; }
-    float MinVertexDistance() const { return m_minVertexDistance; }
     void SetMinVertexDistance(float distance) { m_minVertexDistance = distance; }
     // While off, nothing new is recorded; old points still fade out.
     bool Emitting() const { return m_emitting; }

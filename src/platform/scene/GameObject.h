@@ -125,7 +125,6 @@ public:
     Component* ComponentAt(int index) const;
     // A free-standing object is in no scene and never wakes (a loaded template).
     void MakeFreeStanding();
-    bool IsFreeStanding() const { return m_freeStanding; }
     // Depth-first, this object first; stops when visit returns false (and returns false then).
     bool VisitHierarchy(bool includeInactive, const std::function<bool(GameObject&)>& visit) const;
 

@@ -23,19 +23,8 @@ int Layers::NameToLayer(std::string_view name) {
     return -1;
 }
 
-std::string Layers::LayerToName(int layer) {
-    return layer >= 0 && layer < 32 ? State().names[static_cast<std::size_t>(layer)] : std::string();
-}
-
 void Layers::SetName(int layer, std::string name) {
     if (layer >= 0 && layer < 32) State().names[static_cast<std::size_t>(layer)] = std::move(name);
-}
-
-int Layers::GetMask(std::initializer_list<std::string_view> names) {
-    int mask = 0;
-    for (std::string_view name : names)
-        if (const int layer = NameToLayer(name); layer >= 0) mask |= 1 << layer;
-    return mask;
 }
 
 } // namespace Fernix::Platform

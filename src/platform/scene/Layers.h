@@ -11,10 +11,7 @@ class Layers {
 public:
     // -1 for a name no layer has.
     static int NameToLayer(std::string_view name);
-    static std::string LayerToName(int layer);
     static void SetName(int layer, std::string name);
-    // A mask with the bits of the named layers.
-    static int GetMask(std::initializer_list<std::string_view> names);
 };
 
 } // namespace Fernix::Platform

@@ -101,13 +101,6 @@ void Scene::SetRootIndex(GameObject* object, int index) {
     m_roots.insert(m_roots.begin() + (index < 0 || index > last ? last : index), object);
 }
 
-void AsyncOperation::OnCompleted(std::function<void()> callback) {
-    if (m_state->done)
-        callback();
-    else
-        m_state->completed.push_back(std::move(callback));
-}
-
 Scene& SceneManager::GetActiveScene() { return *State().active; }
 
 bool SceneManager::SetActiveScene(Scene& scene) {
@@ -137,8 +130,6 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
 }
 
 Scene& SceneManager::PersistentScene() { return *State().persistent; }
-
-bool SceneManager::SceneExists(std::string_view name) { return SceneDocument::Exists(std::string(name)); }
 
 AsyncOperation SceneManager::LoadSceneAsync(std::string name) {
     SceneState& state = State();

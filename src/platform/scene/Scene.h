@@ -41,7 +41,6 @@ public:
     bool IsDone() const { return m_state->done; }
     float Progress() const { return m_state->done ? 1.0f : 0.0f; }
     bool Failed() const { return m_state->failed; }
-    void OnCompleted(std::function<void()> callback);
 
     struct SharedState {
         bool done = false;
@@ -68,7 +67,6 @@ public:
     // persistent one. An unknown scene logs an error and the operation fails.
     static AsyncOperation LoadSceneAsync(std::string name);
     static AsyncOperation UnloadSceneAsync(Scene& scene);
-    static bool SceneExists(std::string_view name);
 
     // Completes the operations requested in earlier frames (called by the player loop).
     static void ProcessPendingOperations();

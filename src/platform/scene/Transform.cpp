@@ -51,10 +51,6 @@ Vector3 Transform::TransformPoint(Vector3 point) const { return LocalToWorldMatr
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     return WorldToLocalMatrix().MultiplyPoint3x4(point);
 }
-Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
-    return Quaternion::Inverse(Rotation()) * direction;
-}
-Vector3 Transform::TransformVector(Vector3 vector) const { return LocalToWorldMatrix().MultiplyVector(vector); }
 
 void Transform::Translate(Vector3 translation, Space relativeTo) {
     SetPosition(Position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
@@ -66,12 +62,6 @@ void Transform::Rotate(Vector3 eulerAngles, Space relativeTo) {
         m_localRotation = m_localRotation * delta;
     else
         SetRotation(delta * Rotation());
-}
-
-void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
-    const Quaternion delta = Quaternion::AngleAxis(angle, axis);
-    SetPosition(point + delta * (Position() - point));
-    SetRotation(delta * Rotation());
 }
 
 void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {

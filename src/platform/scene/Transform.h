@@ -44,12 +44,9 @@ public:
     Vector3 TransformPoint(Vector3 point) const;
     Vector3 InverseTransformPoint(Vector3 point) const;
     Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
-    Vector3 InverseTransformDirection(Vector3 direction) const;
-    Vector3 TransformVector(Vector3 vector) const;
 
     void Translate(Vector3 translation, Space relativeTo = Space::Self);
     void Rotate(Vector3 eulerAngles, Space relativeTo = Space::Self);
-    void RotateAround(Vector3 point, Vector3 axis, float angle);
     void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up);
     void LookAt(const Transform& target, Vector3 worldUp = Vector3::up) { LookAt(target.Position(), worldUp); }
 

@@ -28,7 +28,6 @@ public:
     static std::filesystem::path DefaultFolder();
 
     const std::string& File() const { return m_file; }
-    const std::string& BoldFile() const { return m_boldFile; }
     // Throws FontError when a file is missing or not a font. Without a bold file, bold is the
     // regular face.
     FontFace& Face(bool bold);

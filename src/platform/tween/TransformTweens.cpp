@@ -53,12 +53,6 @@ Tween MakePunch(Transform& transform, TransformChannel channel, Vector3 punch, f
 Tween DOMove(Transform& t, Vector3 endValue, float duration) {
     return MakeVector(t, TransformChannel::Position, endValue, duration);
 }
-Tween DOMoveX(Transform& t, float endValue, float duration) {
-    return MakeAxis(t, TransformChannel::Position, 0, endValue, duration);
-}
-Tween DOMoveY(Transform& t, float endValue, float duration) {
-    return MakeAxis(t, TransformChannel::Position, 1, endValue, duration);
-}
 Tween DOMoveZ(Transform& t, float endValue, float duration) {
     return MakeAxis(t, TransformChannel::Position, 2, endValue, duration);
 }
@@ -70,9 +64,6 @@ Tween DOLocalMoveX(Transform& t, float endValue, float duration) {
 }
 Tween DOLocalMoveY(Transform& t, float endValue, float duration) {
     return MakeAxis(t, TransformChannel::LocalPosition, 1, endValue, duration);
-}
-Tween DOLocalMoveZ(Transform& t, float endValue, float duration) {
-    return MakeAxis(t, TransformChannel::LocalPosition, 2, endValue, duration);
 }
 
 Tween DOScale(Transform& t, Vector3 endValue, float duration) {
@@ -87,23 +78,13 @@ Tween DOLocalScaleX(Transform& t, float endValue, float duration) {
 Tween DOLocalScaleY(Transform& t, float endValue, float duration) {
     return MakeAxis(t, TransformChannel::LocalScale, 1, endValue, duration);
 }
-Tween DOLocalScaleZ(Transform& t, float endValue, float duration) {
-    return MakeAxis(t, TransformChannel::LocalScale, 2, endValue, duration);
-}
 
 Tween DORotate(Transform& t, Vector3 endValue, float duration) {
     return Make(t, TransformChannel::EulerAngles, ValueKind::EulerAngles,
                 ValueTraits<Vector3>::Pack(endValue), duration);
 }
-Tween DOLocalRotate(Transform& t, Vector3 endValue, float duration) {
-    return Make(t, TransformChannel::LocalEulerAngles, ValueKind::EulerAngles,
-                ValueTraits<Vector3>::Pack(endValue), duration);
-}
 Tween DORotateQuaternion(Transform& t, Quaternion endValue, float duration) {
     return MakeRotation(t, TransformChannel::Rotation, endValue, duration);
-}
-Tween DOLocalRotateQuaternion(Transform& t, Quaternion endValue, float duration) {
-    return MakeRotation(t, TransformChannel::LocalRotation, endValue, duration);
 }
 
 Tween DOLookAt(Transform& t, Vector3 worldPoint, float duration, Vector3 up) {

@@ -11,26 +11,20 @@ namespace Fernix::Platform {
 class Transform;
 
 Tween DOMove(Transform& transform, Vector3 endValue, float duration);
-Tween DOMoveX(Transform& transform, float endValue, float duration);
-Tween DOMoveY(Transform& transform, float endValue, float duration);
 Tween DOMoveZ(Transform& transform, float endValue, float duration);
 Tween DOLocalMove(Transform& transform, Vector3 endValue, float duration);
 Tween DOLocalMoveX(Transform& transform, float endValue, float duration);
 Tween DOLocalMoveY(Transform& transform, float endValue, float duration);
-Tween DOLocalMoveZ(Transform& transform, float endValue, float duration);
 
 // Local scale.
 Tween DOScale(Transform& transform, Vector3 endValue, float duration);
 Tween DOScale(Transform& transform, float endValue, float duration);
 Tween DOLocalScaleX(Transform& transform, float endValue, float duration);
 Tween DOLocalScaleY(Transform& transform, float endValue, float duration);
-Tween DOLocalScaleZ(Transform& transform, float endValue, float duration);
 
 // Euler angles in degrees, each axis the short way round (relative turns keep their size).
 Tween DORotate(Transform& transform, Vector3 endValue, float duration);
-Tween DOLocalRotate(Transform& transform, Vector3 endValue, float duration);
 Tween DORotateQuaternion(Transform& transform, Quaternion endValue, float duration);
-Tween DOLocalRotateQuaternion(Transform& transform, Quaternion endValue, float duration);
 // Turns to look at a world point, the rotation being found when the tween starts.
 Tween DOLookAt(Transform& transform, Vector3 worldPoint, float duration, Vector3 up = Vector3::up);
 

@@ -14,13 +14,11 @@ class Canvas : public UIBehaviour {
 public:
     int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
-    bool OverrideSorting() const { return m_overrideSorting; }
     void SetOverrideSorting(bool value) { m_overrideSorting = value; }
     // Used as it is by a root canvas without a scaler.
     float ScaleFactor() const { return m_scaleFactor; }
     void SetScaleFactor(float scale);
     float ReferencePixelsPerUnit() const { return m_referencePixelsPerUnit; }
-    void SetReferencePixelsPerUnit(float value) { m_referencePixelsPerUnit = value; }
 
     bool IsRootCanvas() const;
     Canvas* RootCanvas() const;

@@ -14,13 +14,9 @@ public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
-    ScaleMode UiScaleMode() const { return m_uiScaleMode; }
     void SetUiScaleMode(ScaleMode mode) { m_uiScaleMode = mode; }
     float ScaleFactor() const { return m_scaleFactor; }
     void SetScaleFactor(float scale) { m_scaleFactor = scale; }
-    Vector2 ReferenceResolution() const { return m_referenceResolution; }
-    void SetReferenceResolution(Vector2 resolution) { m_referenceResolution = resolution; }
-    ScreenMatchMode MatchMode() const { return m_screenMatchMode; }
     void SetMatchMode(ScreenMatchMode mode) { m_screenMatchMode = mode; }
     // 0 matches the width, 1 the height.
     float MatchWidthOrHeight() const { return m_matchWidthOrHeight; }

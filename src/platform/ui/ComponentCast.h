@@ -26,12 +26,6 @@ template <class T> T* ComponentAs(const Component* component) {
         return dynamic_cast<T*>(mutableComponent);
 }
 
-// Calls visit(T&) for every component of the object that is a T, in order.
-template <class T, class F> void ForEachComponent(const GameObject& object, F&& visit) {
-    for (const auto& component : object.Components())
-        if (T* item = ComponentAs<T>(component.get())) visit(*item, *component);
-}
-
 template <class T> T* FirstComponent(const GameObject& object) {
     for (const auto& component : object.Components())
         if (T* item = ComponentAs<T>(component.get())) return item;

@@ -12,9 +12,7 @@ class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
-    FitMode HorizontalFit() const { return m_horizontalFit; }
     void SetHorizontalFit(FitMode fit);
-    FitMode VerticalFit() const { return m_verticalFit; }
     void SetVerticalFit(FitMode fit);
 
     void SetLayoutHorizontal() override { Fit(0); }

@@ -46,9 +46,6 @@ public:
     // Deselects the old object and selects the new one (either may be none).
     void SetSelectedGameObject(GameObject* object);
 
-    int PixelDragThreshold() const { return m_pixelDragThreshold; }
-    void SetPixelDragThreshold(int pixels) { m_pixelDragThreshold = pixels; }
-
     static void Describe(TypeBuilder<EventSystem>& t);
 
 protected:

@@ -16,15 +16,10 @@ public:
 
     Vector2 CellSize() const { return m_cellSize; }
     void SetCellSize(Vector2 size) { Change(m_cellSize, size); }
-    Vector2 Spacing() const { return m_spacing; }
     void SetSpacing(Vector2 spacing) { Change(m_spacing, spacing); }
-    Corner StartCorner() const { return m_startCorner; }
     void SetStartCorner(Corner corner) { Change(m_startCorner, corner); }
-    Axis StartAxis() const { return m_startAxis; }
     void SetStartAxis(Axis axis) { Change(m_startAxis, axis); }
-    Constraint GetConstraint() const { return m_constraint; }
     void SetConstraint(Constraint constraint) { Change(m_constraint, constraint); }
-    int ConstraintCount() const { return m_constraintCount; }
     // At least 1.
     void SetConstraintCount(int count) { Change(m_constraintCount, count < 1 ? 1 : count); }
 

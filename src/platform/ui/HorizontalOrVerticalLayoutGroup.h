@@ -13,21 +13,13 @@ namespace Fernix::Platform {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     FERNIX_REFLECTED(HorizontalOrVerticalLayoutGroup)
 public:
-    float Spacing() const { return m_spacing; }
     void SetSpacing(float spacing) { Change(m_spacing, spacing); }
-    bool ChildForceExpandWidth() const { return m_childForceExpandWidth; }
     void SetChildForceExpandWidth(bool expand) { Change(m_childForceExpandWidth, expand); }
-    bool ChildForceExpandHeight() const { return m_childForceExpandHeight; }
     void SetChildForceExpandHeight(bool expand) { Change(m_childForceExpandHeight, expand); }
     bool ChildControlWidth() const { return m_childControlWidth; }
     void SetChildControlWidth(bool control) { Change(m_childControlWidth, control); }
-    bool ChildControlHeight() const { return m_childControlHeight; }
     void SetChildControlHeight(bool control) { Change(m_childControlHeight, control); }
-    bool ChildScaleWidth() const { return m_childScaleWidth; }
-    void SetChildScaleWidth(bool scale) { Change(m_childScaleWidth, scale); }
-    bool ChildScaleHeight() const { return m_childScaleHeight; }
     void SetChildScaleHeight(bool scale) { Change(m_childScaleHeight, scale); }
-    bool ReverseArrangement() const { return m_reverseArrangement; }
     void SetReverseArrangement(bool reverse) { Change(m_reverseArrangement, reverse); }
 
     static void Describe(TypeBuilder<HorizontalOrVerticalLayoutGroup>& t);

@@ -29,11 +29,8 @@ public:
     void SetMode(Mode mode);
     bool PreserveAspect() const { return m_preserveAspect; }
     void SetPreserveAspect(bool preserve) { m_preserveAspect = preserve; }
-    bool FillCenter() const { return m_fillCenter; }
     void SetFillCenter(bool fill) { m_fillCenter = fill; }
-    FillMethod GetFillMethod() const { return m_fillMethod; }
     void SetFillMethod(FillMethod method) { m_fillMethod = method; }
-    int FillOrigin() const { return m_fillOrigin; }
     void SetFillOrigin(int origin) { m_fillOrigin = origin; }
     float FillAmount() const { return m_fillAmount; }
     // Kept within [0, 1].

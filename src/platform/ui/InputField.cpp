@@ -46,13 +46,6 @@ void InputField::SetCharacterLimit(int limit) {
     Set(m_text, true);
 }
 
-StyledText* InputField::TextComponent() const {
-    return m_textComponent.Get();
-}
-Graphic* InputField::Placeholder() const {
-    return m_placeholder.Get();
-}
-
 void InputField::SetTextComponent(StyledText* text) {
     m_textComponent = text;
     UpdateLabel();

@@ -24,15 +24,9 @@ public:
 
     const std::string& Text() const { return m_text; }
     void SetText(std::string text) { Set(std::move(text), true); }
-    void SetTextWithoutNotify(std::string text) { Set(std::move(text), false); }
     // Characters (code points) allowed; 0 for no limit. A lower limit shortens the text.
-    int CharacterLimit() const { return m_characterLimit; }
     void SetCharacterLimit(int limit);
-    bool ReadOnly() const { return m_readOnly; }
-    void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
-    StyledText* TextComponent() const;
     void SetTextComponent(StyledText* text);
-    Graphic* Placeholder() const;
     void SetPlaceholder(Graphic* placeholder);
 
     bool IsFocused() const { return m_focused; }

@@ -18,7 +18,6 @@ public:
     void SetPreferredHeight(float value) { Change(m_preferredHeight, value); }
     void SetFlexibleWidth(float value) { Change(m_flexibleWidth, value); }
     void SetFlexibleHeight(float value) { Change(m_flexibleHeight, value); }
-    void SetLayoutPriority(int value) { Change(m_layoutPriority, value); }
 
     void CalculateLayoutInputHorizontal() override {}
     void CalculateLayoutInputVertical() override {}

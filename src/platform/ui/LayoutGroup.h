@@ -20,7 +20,6 @@ public:
 
     const RectOffset& Padding() const { return m_padding; }
     void SetPadding(const RectOffset& padding);
-    TextAnchor ChildAlignment() const { return m_childAlignment; }
     void SetChildAlignment(TextAnchor alignment);
 
     // Collects the children that take part; groups extend it with their sizes.

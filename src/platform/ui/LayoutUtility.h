@@ -20,15 +20,6 @@ public:
     static float GetPreferredSize(const RectTransform& rect, int axis) {
         return GetSizes(rect, axis).preferred;
     }
-    static float GetFlexibleSize(const RectTransform& rect, int axis) {
-        return GetSizes(rect, axis).flexible;
-    }
-    static float GetMinWidth(const RectTransform& rect) { return GetMinSize(rect, 0); }
-    static float GetPreferredWidth(const RectTransform& rect) { return GetPreferredSize(rect, 0); }
-    static float GetFlexibleWidth(const RectTransform& rect) { return GetFlexibleSize(rect, 0); }
-    static float GetMinHeight(const RectTransform& rect) { return GetMinSize(rect, 1); }
-    static float GetPreferredHeight(const RectTransform& rect) { return GetPreferredSize(rect, 1); }
-    static float GetFlexibleHeight(const RectTransform& rect) { return GetFlexibleSize(rect, 1); }
 };
 
 } // namespace Fernix::Platform

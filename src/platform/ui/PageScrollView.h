@@ -28,18 +28,7 @@ public:
     int PageCount() const;
     // Clamped to the pages there are; `animated` slides there, otherwise it jumps.
     void GoToPage(int page, bool animated = true);
-    void NextPage() { GoToPage(m_currentPage + 1); }
-    void PreviousPage() { GoToPage(m_currentPage - 1); }
     bool IsMoving() const { return m_snapping; }
-
-    // How fast a snap closes in: the share of the way left that remains after a second is
-    // e^-speed.
-    float TransitionSpeed() const { return m_transitionSpeed; }
-    void SetTransitionSpeed(float speed) { m_transitionSpeed = speed; }
-    // A release faster than this (canvas units per second) turns the page even if the drag
-    // was short.
-    float SwipeVelocityThreshold() const { return m_swipeVelocityThreshold; }
-    void SetSwipeVelocityThreshold(float velocity) { m_swipeVelocityThreshold = velocity; }
 
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
@@ -62,7 +51,11 @@ private:
     void MoveContentTo(float x);
 
     int m_startingPage = 0;
+    // How fast a snap closes in: the share of the way left that remains after a second is
+    // e^-speed.
     float m_transitionSpeed = 8.0f;
+    // A release faster than this (canvas units per second) turns the page even if the drag
+    // was short.
     float m_swipeVelocityThreshold = 200.0f;
     int m_currentPage = 0;
     int m_targetPage = 0;

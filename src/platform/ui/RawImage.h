@@ -15,7 +15,6 @@ public:
     Texture* GetTexture() const;
     void SetTexture(Texture* texture);
     // The part of the texture shown, normalised (v up).
-    Rect UvRect() const { return m_uvRect; }
     void SetUvRect(Rect uv) { m_uvRect = uv; }
     // Sizes the rectangle to the shown part of the texture, in pixels.
     void SetNativeSize();

@@ -97,13 +97,6 @@ Vector3 RectTransform::AnchoredPosition3D() const {
     return {xy.x, xy.y, LocalPosition().z};
 }
 
-void RectTransform::SetAnchoredPosition3D(Vector3 position) {
-    SetAnchoredPosition({position.x, position.y});
-    const Vector3 local = LocalPosition();
-    SetLocalPosition({local.x, local.y, position.z});
-    m_derivedLocal = LocalPosition();
-}
-
 // Anchors, pivot and size keep the anchored position: the object moves with them.
 void RectTransform::SetAnchorMin(Vector2 anchor) {
     if (Same(anchor, m_anchorMin)) return;

@@ -37,7 +37,6 @@ public:
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
     Vector3 AnchoredPosition3D() const;
-    void SetAnchoredPosition3D(Vector3 position);
     // The lower-left and upper-right corners relative to the anchors.
     Vector2 OffsetMin() const;
     void SetOffsetMin(Vector2 offset);

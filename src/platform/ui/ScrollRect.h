@@ -26,21 +26,13 @@ public:
     RectTransform* Content() const { return m_content.Get(); }
     void SetContent(RectTransform* content) { m_content = content; }
     RectTransform* Viewport() const { return m_viewport.Get(); }
-    void SetViewport(RectTransform* viewport) { m_viewport = viewport; }
     RectTransform* ViewRect() const;
     bool Horizontal() const { return m_horizontal; }
     void SetHorizontal(bool horizontal) { m_horizontal = horizontal; }
     bool Vertical() const { return m_vertical; }
     void SetVertical(bool vertical) { m_vertical = vertical; }
-    MovementType GetMovementType() const { return m_movementType; }
     void SetMovementType(MovementType type) { m_movementType = type; }
     bool Inertia() const { return m_inertia; }
-    void SetInertia(bool inertia) { m_inertia = inertia; }
-    // Velocity kept after a second of gliding.
-    float DecelerationRate() const { return m_decelerationRate; }
-    void SetDecelerationRate(float rate) { m_decelerationRate = rate; }
-    float Elasticity() const { return m_elasticity; }
-    void SetElasticity(float seconds) { m_elasticity = seconds; }
 
     Vector2 Velocity() const { return m_velocity; }
     void SetVelocity(Vector2 velocity) { m_velocity = velocity; }
@@ -85,7 +77,7 @@ private:
     MovementType m_movementType = MovementType::Elastic;
     float m_elasticity = 0.1f;
     bool m_inertia = true;
-    float m_decelerationRate = 0.135f;
+    float m_decelerationRate = 0.135f; // velocity kept after a second of gliding
 
     Vector2 m_velocity;
     bool m_dragging = false;

@@ -66,16 +66,6 @@ void Selectable::SetTransition(Transition transition) {
     EvaluateAndTransition(true);
 }
 
-void Selectable::SetTargetGraphic(Graphic* graphic) {
-    m_targetGraphic = graphic;
-    EvaluateAndTransition(true);
-}
-
-void Selectable::SetColors(const ColorBlock& colors) {
-    m_colors = colors;
-    EvaluateAndTransition(false);
-}
-
 Selectable::SelectionState Selectable::CurrentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
     if (m_pointerDown) return SelectionState::Pressed;

@@ -43,9 +43,7 @@ public:
     Transition GetTransition() const { return m_transition; }
     void SetTransition(Transition transition);
     Graphic* TargetGraphic() const;
-    void SetTargetGraphic(Graphic* graphic);
     const ColorBlock& Colors() const { return m_colors; }
-    void SetColors(const ColorBlock& colors);
     SelectionState CurrentSelectionState() const;
 
     // Makes this the event system's selected object.

@@ -25,9 +25,7 @@ public:
     float MinValue() const { return m_minValue; }
     float MaxValue() const { return m_maxValue; }
     void SetRange(float minimum, float maximum);
-    bool WholeNumbers() const { return m_wholeNumbers; }
     void SetWholeNumbers(bool whole);
-    Direction GetDirection() const { return m_direction; }
     void SetDirection(Direction direction);
     RectTransform* FillRect() const { return m_fillRect.Get(); }
     void SetFillRect(RectTransform* rect);

@@ -137,11 +137,6 @@ void StyledText::SetMargin(Vector4 margin) {
     Changed();
 }
 
-void StyledText::SetOverflow(TextOverflow overflow) {
-    m_overflow = overflow;
-    Changed();
-}
-
 void StyledText::SetWrapping(bool wrapping) {
     if (wrapping == m_wrapping) return;
     m_wrapping = wrapping;
@@ -168,12 +163,6 @@ void StyledText::SetFontSizeRange(float minimum, float maximum) {
     }
     m_fontSizeMin = minimum;
     m_fontSizeMax = maximum;
-    Changed();
-}
-
-void StyledText::SetOutline(Color color, float width) {
-    m_outlineColor = color;
-    m_outlineWidth = width;
     Changed();
 }
 

@@ -28,32 +28,19 @@ public:
     void SetFont(Font* font);
     SpriteAtlas* GetSpriteAsset() const;
     void SetSpriteAsset(SpriteAtlas* sprites);
-    float FontSize() const { return m_fontSize; }
     void SetFontSize(float size);
     bool Bold() const { return m_bold; }
     void SetBold(bool bold);
     TextAlignment Alignment() const { return m_alignment; }
     void SetAlignment(TextAlignment alignment);
     // Left, top, right, bottom.
-    Vector4 Margin() const { return m_margin; }
     void SetMargin(Vector4 margin);
     TextOverflow Overflow() const { return m_overflow; }
-    void SetOverflow(TextOverflow overflow);
-    bool Wrapping() const { return m_wrapping; }
     void SetWrapping(bool wrapping);
-    bool RichTextEnabled() const { return m_richText; }
     void SetRichText(bool richText);
     // Picks the largest size in [min, max] whose text fits the rectangle.
-    bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool autoSize);
-    float FontSizeMin() const { return m_fontSizeMin; }
-    float FontSizeMax() const { return m_fontSizeMax; }
     void SetFontSizeRange(float minimum, float maximum);
-    // A ring of `outlineWidth` units in `outlineColor` drawn behind the glyphs (0: none), so light
-    // text stays legible over light backgrounds; it fades with the text.
-    Color OutlineColor() const { return m_outlineColor; }
-    float OutlineWidth() const { return m_outlineWidth; }
-    void SetOutline(Color color, float width);
 
     // The size the text is laid out at (the automatic size when that is on).
     float EffectiveFontSize() const;
@@ -110,6 +97,8 @@ private:
     bool m_autoSize = false;
     float m_fontSizeMin = 18.0f;
     float m_fontSizeMax = 72.0f;
+    // A ring of `outlineWidth` units in `outlineColor` drawn behind the glyphs (0: none), so light
+    // text stays legible over light backgrounds; it fades with the text.
     Color m_outlineColor = Color::black;
     float m_outlineWidth = 0.0f;
 

@@ -31,14 +31,6 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     return on;
 }
 
-void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
-    const bool allowed = m_allowSwitchOff;
-    m_allowSwitchOff = true;
-    for (Toggle* toggle : std::vector<Toggle*>(m_toggles))
-        sendCallback ? toggle->SetIsOn(false) : toggle->SetIsOnWithoutNotify(false);
-    m_allowSwitchOff = allowed;
-}
-
 void ToggleGroup::RegisterToggle(Toggle& toggle) {
     if (std::find(m_toggles.begin(), m_toggles.end(), &toggle) == m_toggles.end())
         m_toggles.push_back(&toggle);
@@ -62,9 +54,6 @@ void Toggle::Describe(TypeBuilder<Toggle>& t) {
 
 ToggleGroup* Toggle::Group() const {
     return m_group.Get();
-}
-Graphic* Toggle::CheckGraphic() const {
-    return m_graphic.Get();
 }
 
 Toggle::~Toggle() {

@@ -19,7 +19,6 @@ public:
     void SetAllowSwitchOff(bool allow) { m_allowSwitchOff = allow; }
     bool AnyTogglesOn() const;
     std::vector<Toggle*> ActiveToggles() const;
-    void SetAllTogglesOff(bool sendCallback = true);
 
     // Called by toggles.
     void RegisterToggle(Toggle& toggle);
@@ -49,7 +48,6 @@ public:
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
     ToggleGroup* Group() const;
     void SetGroup(ToggleGroup* group);
-    Graphic* CheckGraphic() const;
     void SetCheckGraphic(Graphic* graphic);
 
     void OnPointerClick(PointerEventData& data) override;

@@ -32,10 +32,6 @@ bool Hits(const DrawnGraphic& drawn, Vector2 point) {
 
 } // namespace
 
-bool RaycastResult::IsValid() const {
-    return static_cast<bool>(gameObject);
-}
-
 std::vector<RaycastResult> UiRaycaster::RaycastAll(Vector2 screenPosition) {
     std::vector<RaycastResult> results;
     for (const DrawnGraphic& drawn : GraphicsInDrawOrder()) {

@@ -20,8 +20,6 @@ struct RaycastResult {
     int sortingOrder = 0;
     int layer = 0; // the hit object's layer
     Vector2 screenPosition;
-
-    bool IsValid() const;
 };
 
 class UiRaycaster {

@@ -9,7 +9,8 @@ void ApplicationStageProgressionData::Describe(Platform::TypeBuilder<Application
         .Base<GameSettings::ApplicationDataHolder<ApplicationStageProgressionData>>();
     t.Field("automaticallyIncrementLevels", &ApplicationStageProgressionData::automaticallyIncrementLevels);
     t.Field("displayStageProgressionWidget", &ApplicationStageProgressionData::displayStageProgressionWidget);
-    t.Field("progression_UIWIdget", &ApplicationStageProgressionData::progression_UIWIdget);
+    // Content and saves keep the field names as first authored, misspellings included.
+    t.Field("progression_UIWIdget", &ApplicationStageProgressionData::progression_UIWidget);
     t.Field("repeatLevels", &ApplicationStageProgressionData::repeatLevels);
     t.Field("continueCountAfterGoingOverLimit",
             &ApplicationStageProgressionData::continueCountAfterGoingOverLimit);

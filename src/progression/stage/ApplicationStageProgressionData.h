@@ -23,7 +23,7 @@ public:
     bool automaticallyIncrementLevels = true;
     // Activate the progress widget when the game is ready.
     bool displayStageProgressionWidget = true;
-    Platform::Ref<UI::StageProgression_UIWidget> progression_UIWIdget;
+    Platform::Ref<UI::StageProgression_UIWidget> progression_UIWidget;
     // Not read.
     bool repeatLevels = true;
     // True: the stage stops advancing at the number of stages; false: it advances without limit.

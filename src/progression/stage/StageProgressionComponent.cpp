@@ -115,8 +115,8 @@ void StageProgressionComponent::Ready() {
         Platform::Log::Error("The stage progression has no settings asset");
         return;
     }
-    if (settings->displayStageProgressionWidget && settings->progression_UIWIdget)
-        settings->progression_UIWIdget->Activate();
+    if (settings->displayStageProgressionWidget && settings->progression_UIWidget)
+        settings->progression_UIWidget->Activate();
     if (settings->automaticallyIncrementLevels)
         Core::GameplayObject::OnStopAfterGameOver().Add({this, &StageProgressionComponent::Advance});
     ActivateCurrentLevel();

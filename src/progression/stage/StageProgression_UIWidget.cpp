@@ -32,7 +32,8 @@ void StageProgression_UIWidget::Describe(Platform::TypeBuilder<StageProgression_
     t.Field("levelProgressSlider", &StageProgression_UIWidget::levelProgressSlider);
     t.Field("currentWorldIcon", &StageProgression_UIWidget::currentWorldIcon);
     t.Field("nextWorldIcon", &StageProgression_UIWidget::nextWorldIcon);
-    t.Field("unkownLevelSprite", &StageProgression_UIWidget::unkownLevelSprite);
+    // Content and saves keep the field names as first authored, misspellings included.
+    t.Field("unkownLevelSprite", &StageProgression_UIWidget::unknownLevelSprite);
 }
 
 Fernix::UI::UIWidget& StageProgression_UIWidget::InstantiateWidget(Platform::Transform* parent) {
@@ -76,7 +77,7 @@ void StageProgression_UIWidget::ShowIcons() {
         if (level)
             ShowPicture(*next, level->uiImage.Get(), Platform::Color::white);
         else
-            ShowPicture(*next, unkownLevelSprite.Get(), Platform::Color::black);
+            ShowPicture(*next, unknownLevelSprite.Get(), Platform::Color::black);
     }
 }
 

@@ -21,7 +21,7 @@ public:
     PrefabComponent<Platform::Image> currentWorldIcon;
     PrefabComponent<Platform::Image> nextWorldIcon;
     // Shown, tinted black, when there is no next world.
-    Platform::Ref<Platform::Sprite> unkownLevelSprite;
+    Platform::Ref<Platform::Sprite> unknownLevelSprite;
 
     Fernix::UI::UIWidget& InstantiateWidget(Platform::Transform* parent) override;
     void Destroy() override;

@@ -7,7 +7,7 @@ namespace Skatepark::RampPath {
 
 using Fernix::Platform::Vector3;
 
-Vector3 CalculateQuaraticBezierPoint(float t, Vector3 p0, Vector3 p1, Vector3 p2) {
+Vector3 CalculateQuadraticBezierPoint(float t, Vector3 p0, Vector3 p1, Vector3 p2) {
     const float u = 1.0f - t;
     return p0 * (u * u) + p1 * (2.0f * t * u) + p2 * (t * t);
 }
@@ -18,7 +18,7 @@ std::vector<Vector3> GeneratePoints(Vector3 target, Vector3 pullVector, Vector3 
     for (int curve = 0; curve < curveCount; ++curve)
         for (int j = 1; j <= segmentCount; ++j) {
             const float t = static_cast<float>(j) / static_cast<float>(segmentCount);
-            points.push_back(CalculateQuaraticBezierPoint(t, target, pullVector, center));
+            points.push_back(CalculateQuadraticBezierPoint(t, target, pullVector, center));
         }
     return points;
 }

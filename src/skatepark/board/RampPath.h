@@ -15,9 +15,9 @@ namespace Skatepark::RampPath {
 constexpr int kAirColumnHeight = 10;
 
 // (1-t)^2 p0 + 2t(1-t) p1 + t^2 p2.
-Fernix::Platform::Vector3 CalculateQuaraticBezierPoint(float t, Fernix::Platform::Vector3 p0,
-                                                       Fernix::Platform::Vector3 p1,
-                                                       Fernix::Platform::Vector3 p2);
+Fernix::Platform::Vector3 CalculateQuadraticBezierPoint(float t, Fernix::Platform::Vector3 p0,
+                                                        Fernix::Platform::Vector3 p1,
+                                                        Fernix::Platform::Vector3 p2);
 // For each curve, the points at t = j / segmentCount for j = 1 … segmentCount (t = 0 left out).
 std::vector<Fernix::Platform::Vector3> GeneratePoints(Fernix::Platform::Vector3 target,
                                                       Fernix::Platform::Vector3 pullVector,

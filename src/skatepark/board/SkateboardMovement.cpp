@@ -3,10 +3,7 @@
 #include "core/application/GameManager.h"
 #include "core/gameplay/GameplayObject.h"
 #include "core/timekeeping/TimeManager.h"
-#include "gameplay/modules/GameplayScoreModule.h"
 #include "platform/context/Context.h"
-#include "platform/haptics/Haptics.h"
-#include "platform/log/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Physics.h"
@@ -16,7 +13,6 @@
 #include "skatepark/board/SkateboardController.h"
 
 #include <cmath>
-#include <string>
 
 namespace Skatepark {
 
@@ -37,11 +33,6 @@ MovementState& State() {
 }
 
 constexpr float kRollingVolume = 0.1f;
-constexpr float kStreakVolume = 0.2f;
-constexpr int kPoints = 10;
-constexpr int kStreakPoints = 15;
-constexpr float kMinDistanceStep = 0.02f;
-constexpr float kMinDistanceGrowthLimit = 1.0f;
 constexpr float kProbeLength = 500.0f;
 constexpr float kGameOverPause = 3.0f;
 
@@ -89,7 +80,10 @@ Tween& SkateboardMovement::SideChanger() {
 
 void SkateboardMovement::Awake() {
     if (skateBoard) skateboardController = skateBoard->GetComponent<SkateboardController>();
-    RequireReferences(*this, {{"skateBoard", skateBoard}, {"leftCast", leftCast}, {"rightCast", rightCast}});
+    RequireReferences(*this, {{"skateBoard", skateBoard},
+                              {"SkateboardController", skateboardController},
+                              {"leftCast", leftCast},
+                              {"rightCast", rightCast}});
     SetupLinerendererAndPath();
     Reset();
     if (auto* game = GameManager::GetGameplayObject())
@@ -138,7 +132,7 @@ void SkateboardMovement::FixedUpdate() {
     Move();
     MoveSkateboard();
     if (!changeSides) Move();
-    Allign();
+    Align();
 }
 
 void SkateboardMovement::Move() {
@@ -170,7 +164,7 @@ void SkateboardMovement::MoveSkateboard() {
 }
 
 // Only the roll about z of the look from one ground point to the other is kept.
-void SkateboardMovement::Allign() {
+void SkateboardMovement::Align() {
     Transform* body = Body();
     if (!body) return;
     RaycastHit left;
@@ -187,48 +181,6 @@ Transform* SkateboardMovement::Body() const {
 
 void SkateboardMovement::ShowStreakTrail(bool shown) {
     if (streakTrail) streakTrail->SetActive(shown);
-}
-
-void SkateboardMovement::ApplyVerdict(bool landed) {
-    if (landed)
-        OnSuccess();
-    else
-        OnFail();
-}
-
-void SkateboardMovement::OnSuccess() {
-    const int successes = ++amountOfSuccesses;
-    const int points = successes < kStreakLength ? kPoints : kStreakPoints;
-    if (successes == kStreakLength) {
-        BoardSounds::Play(gainStreak, kStreakVolume);
-        ShowStreakTrail(true);
-    }
-    Fernix::Core::GameplayModules::GameplayScoreModule::AddScore(points);
-    BoardSounds::Play(gainScoreClip);
-    if (minDistance <= kMinDistanceGrowthLimit) minDistance += kMinDistanceStep;
-    Log::Info("Trick landed: +" + std::to_string(points) + ", streak " + std::to_string(successes) +
-              ", score " + std::to_string(Fernix::Core::GameplayModules::GameplayScoreModule::Score()));
-    TrickJudgedEvent().Raise({CurrentTrickName(), true, points, successes, false});
-}
-
-// The trick being judged: the next one is drawn only after the verdict.
-std::string SkateboardMovement::CurrentTrickName() const {
-    return skateboardController ? skateboardController->generatedSequence.trickName : std::string();
-}
-
-void SkateboardMovement::OnFail() {
-    Haptics::Play(HapticPattern::Nope);
-    if (amountOfSuccesses < kStreakLength) {
-        Log::Info("Trick failed: game over");
-        TrickJudgedEvent().Raise({CurrentTrickName(), false, 0, 0, false});
-        Fail();
-        return;
-    }
-    Log::Info("Trick failed: streak of " + std::to_string(amountOfSuccesses) + " lost");
-    ShowStreakTrail(false);
-    amountOfSuccesses = 0;
-    TrickJudgedEvent().Raise({CurrentTrickName(), false, 0, 0, true});
-    BoardSounds::Play(failStreak, kStreakVolume);
 }
 
 void SkateboardMovement::Fail() {

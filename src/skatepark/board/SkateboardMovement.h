@@ -2,7 +2,7 @@
 // Moves the board back and forth over the half-pipe. At start-up it builds the ramp path (RampPath)
 // in this object's local coordinates; every fixed step it pulls the board towards the current path
 // point, slower the higher it is, and rolls the board's body to the ground under its two probes.
-// Near each lip it runs the turn, one timeline (SkateboardMovementTurn.cpp): the trick's arrows show,
+// Near each lip it runs the jump, one timeline (SkateboardMovementTurn.cpp): the trick's arrows show,
 // the board slows, the trick animation plays, the direction reverses at the top, the board speeds up
 // again, and after 1.8 s the controller judges the trick and the movement applies the verdict: it
 // scores successes, keeps the streak, plays the board's sounds, and on a failed trick outside a
@@ -116,21 +116,21 @@ private:
     void SetupLinerendererAndPath();
     void Move();
     void MoveSkateboard();
-    void Allign();
+    void Align();
     float PullFactor() const;
     // The 3 s pause of the before-game-over chain.
     void WaitBeforeGameOver(Callback<> next);
-    std::string CurrentTrickName() const;
 
-    void OnSuccess();
-    void OnFail();
-
-    // The turn and the steps on its timeline (SkateboardMovementTurn.cpp).
+    // The jump (SkateboardMovementTurn.cpp): the turn, the steps on its timeline, the verdict.
     void ChangeSides();
     void ShowArrows();
     void StartTransitionAnimation();
     void Reverse();
     void EndTransitionAnimation();
+    void OnSuccess();
+    void OnFail();
+    std::string CurrentTrickName() const;
+
     void ShowStreakTrail(bool shown);
     Fernix::Platform::Transform* Body() const;
 

@@ -1,6 +1,8 @@
-// The turn near each lip: one timeline from the moment the board comes near the lip to the landing,
-// where the controller judges the trick and the movement applies the verdict.
+// A jump: the turn near each lip, one timeline from the moment the board comes near the lip to the
+// landing, where the controller judges the trick and the movement applies the verdict.
 
+#include "gameplay/modules/GameplayScoreModule.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/tween/Tweens.h"
@@ -31,6 +33,12 @@ constexpr float kHoverSpeed = 0.5f;
 constexpr float kReverseSpeed = 0.2f;
 constexpr float kSpeedUpTime = 0.8f;
 constexpr int kReverseJump = 3;
+constexpr int kPoints = 10;
+constexpr int kStreakPoints = 15;
+constexpr float kStreakVolume = 0.2f;
+// Every landing brings the board ahead a little sooner, up to a point.
+constexpr float kMinDistanceStep = 0.02f;
+constexpr float kMinDistanceGrowthLimit = 1.0f;
 
 // A tween of the board's speed multiplier from what `start` reads once the turn reaches it.
 template <class Start> Tween SpeedTween(float& speedMultiplier, Start start, float end, float duration) {
@@ -63,13 +71,12 @@ void SkateboardMovement::ChangeSides() {
         .AppendCallback([this] { EndTransitionAnimation(); });                // 1.8 s
     SideChanger() = turn.SetTarget(this);
     ShowArrows();
-    if (skateboardController) skateboardController->canDoTrick = true;
+    skateboardController->canDoTrick = true;
     ChangeSidesEvent().Raise();
 }
 
 // The log names the trick and when it shows, so that a script can be written to swipe it.
 void SkateboardMovement::ShowArrows() {
-    if (!skateboardController) return;
     const SkateboardController::Sequence& trick = skateboardController->generatedSequence;
     std::string swipes;
     for (const SkateboardController::SwipeDirection swipe : trick.swipes)
@@ -86,7 +93,6 @@ void SkateboardMovement::StartTransitionAnimation() {
     BoardSounds::Stop(playingAudio);
     ShowStreakTrail(false);
     if (CameraController* camera = CameraController::Instance()) camera->StartFollowingBoard();
-    if (!skateboardController) return;
     skateboardController->canDoTrick = true;
     skateboardController->DoTrick();
 }
@@ -105,15 +111,56 @@ void SkateboardMovement::EndTransitionAnimation() {
         ShowStreakTrail(true);
         StreakEvent.Raise();
     }
-    const bool landed = skateboardController && skateboardController->CheckCorrect();
-    if (skateboardController) ApplyVerdict(landed);
-    // A landing draws the next trick twice and keeps the second: the first draw moves the random
-    // numbers on, which is part of which tricks a seeded game deals.
+    const bool landed = skateboardController->CheckCorrect();
+    ApplyVerdict(landed);
+    // On purpose a landing draws the next trick twice and keeps the second draw: that is the
+    // game's rule, and the tricks a seeded game deals (and its scripts swipe) follow from it.
     if (landed) skateboardController->GenerateTrick();
     if (CameraController* camera = CameraController::Instance()) camera->EndFollowingBoard();
-    if (!skateboardController) return;
     skateboardController->GenerateTrick();
     skateboardController->canDoTrick = false;
+}
+
+void SkateboardMovement::ApplyVerdict(bool landed) {
+    if (landed)
+        OnSuccess();
+    else
+        OnFail();
+}
+
+void SkateboardMovement::OnSuccess() {
+    const int successes = ++amountOfSuccesses;
+    const int points = successes < kStreakLength ? kPoints : kStreakPoints;
+    if (successes == kStreakLength) {
+        BoardSounds::Play(gainStreak, kStreakVolume);
+        ShowStreakTrail(true);
+    }
+    Fernix::Core::GameplayModules::GameplayScoreModule::AddScore(points);
+    BoardSounds::Play(gainScoreClip);
+    if (minDistance <= kMinDistanceGrowthLimit) minDistance += kMinDistanceStep;
+    Log::Info("Trick landed: +" + std::to_string(points) + ", streak " + std::to_string(successes) +
+              ", score " + std::to_string(Fernix::Core::GameplayModules::GameplayScoreModule::Score()));
+    TrickJudgedEvent().Raise({CurrentTrickName(), true, points, successes, false});
+}
+
+// The trick being judged: the next one is drawn only after the verdict.
+std::string SkateboardMovement::CurrentTrickName() const {
+    return skateboardController ? skateboardController->generatedSequence.trickName : std::string();
+}
+
+void SkateboardMovement::OnFail() {
+    Haptics::Play(HapticPattern::Nope);
+    if (amountOfSuccesses < kStreakLength) {
+        Log::Info("Trick failed: game over");
+        TrickJudgedEvent().Raise({CurrentTrickName(), false, 0, 0, false});
+        Fail();
+        return;
+    }
+    Log::Info("Trick failed: streak of " + std::to_string(amountOfSuccesses) + " lost");
+    ShowStreakTrail(false);
+    amountOfSuccesses = 0;
+    TrickJudgedEvent().Raise({CurrentTrickName(), false, 0, 0, true});
+    BoardSounds::Play(failStreak, kStreakVolume);
 }
 
 } // namespace Skatepark

@@ -32,7 +32,8 @@ void UIGameOverStageWidget::Describe(Platform::TypeBuilder<UIGameOverStageWidget
     t.Name("Fernix.UI.UIGameOverStageWidget").Base<UIModalContent>();
     t.Field("stageCounter", &UIGameOverStageWidget::stageCounter);
     t.Field("counterParticle", &UIGameOverStageWidget::counterParticle);
-    t.Field("flagTransfrom", &UIGameOverStageWidget::flagTransfrom);
+    // Content and saves keep the field names as first authored, misspellings included.
+    t.Field("flagTransfrom", &UIGameOverStageWidget::flagTransform);
     t.Field("successSound", &UIGameOverStageWidget::successSound);
 }
 
@@ -60,7 +61,7 @@ void UIGameOverStageWidget::PlayAnimation() {
                                              if (live) live->GrowSlider(t);
                                          },
                                          1.0f, kGrowSeconds));
-    if (Platform::RectTransform* flag = flagTransfrom.Reflect(*instance))
+    if (Platform::RectTransform* flag = flagTransform.Reflect(*instance))
         sequence.Append(Internal::PunchScale(*flag, kPunch, kPunchSeconds));
     if (UIText* counter = stageCounter.Reflect(*instance))
         sequence.Append(Internal::PunchScale(*counter, kPunch, kPunchSeconds));

@@ -21,7 +21,7 @@ class UIGameOverStageWidget : public UIModalContent {
 public:
     PrefabComponent<UIText> stageCounter;
     PrefabComponent<Platform::ParticleSystem> counterParticle;
-    PrefabComponent<Platform::RectTransform> flagTransfrom;
+    PrefabComponent<Platform::RectTransform> flagTransform;
     Platform::Ref<Platform::AudioClip> successSound;
     Platform::Ref<Platform::Slider> progressSlider;
 

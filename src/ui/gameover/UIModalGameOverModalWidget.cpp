@@ -38,7 +38,8 @@ void DestroyOption(const Ref<ModalOption>& option) {
 
 void UIModalGameOverModalWidget::Describe(Platform::TypeBuilder<UIModalGameOverModalWidget>& t) {
     t.Name("UIModalGameOverModalWidget").Base<UIModalWidget>();
-    t.Field("adPropability", &UIModalGameOverModalWidget::adPropability);
+    // Content and saves keep the field names as first authored, misspellings included.
+    t.Field("adPropability", &UIModalGameOverModalWidget::adProbability);
     t.Field("sequenceIndex", &UIModalGameOverModalWidget::sequenceIndex);
 }
 
@@ -50,8 +51,8 @@ UIModalGameOverModalWidget& UIModalGameOverModalWidget::DialogOf(const UI::UIMod
     return *dialog;
 }
 
-bool UIModalGameOverModalWidget::NoThanksAdPlays(std::int32_t adPropability, int draw) {
-    return adPropability < draw;
+bool UIModalGameOverModalWidget::NoThanksAdPlays(std::int32_t adProbability, int draw) {
+    return adProbability < draw;
 }
 
 UI::UIWidget& UIModalGameOverModalWidget::Activate() {
@@ -175,7 +176,7 @@ void UIModalGameOverModalWidget::ActivateNewWidgets(const std::vector<Ref<UI::UI
 void UIModalGameOverModalWidget::DisplayAdOnNoThanks() {
     if (m_waitingForAd) return;
     const int draw = Platform::Random::Range(0, 100);
-    if (!Core::GameManager::ShouldDisplayAds() || !NoThanksAdPlays(adPropability, draw)) {
+    if (!Core::GameManager::ShouldDisplayAds() || !NoThanksAdPlays(adProbability, draw)) {
         AdvanceSequence();
         return;
     }

@@ -2,8 +2,8 @@
 // The game-over dialog. It shows no fixed screen: it steps through the game-over sequence of the UI
 // settings, showing the contents of each element that applies to the game's outcome and rebuilding
 // the no-thanks button from the element's flags. AdvanceSequence() moves on; after the last element
-// it stops the game and closes the dialog. Close() is the dialog's own and ends it at once without
-// stopping the game (closing every dialog, the coin bonus and the revive do that). Each game over has
+// it stops the game and closes the dialog. Close(), as on every dialog, ends it at once without
+// stopping the game (closing every dialog, the coin bonus and the revive use it). Each game over has
 // a dialog of its own: destroying it destroys the dialog, the wrappers it made and the options its
 // contents made for it.
 
@@ -22,14 +22,14 @@ public:
     using GameoverSequenceElement = ::GameoverSequenceElement;
 
     // The no-thanks advertisement plays when a draw from 0 to 99 exceeds it (Ads allowed).
-    std::int32_t adPropability = 0;
+    std::int32_t adProbability = 0;
     // Index of the element shown among those that apply now.
     std::int32_t sequenceIndex = -1;
 
     // The game-over dialog holding content; std::logic_error when its parent is none or another dialog.
     static UIModalGameOverModalWidget& DialogOf(const Fernix::UI::UIModalContent& content);
     // Whether the no-thanks button plays an advertisement for a draw from 0 to 99.
-    static bool NoThanksAdPlays(std::int32_t adPropability, int draw);
+    static bool NoThanksAdPlays(std::int32_t adProbability, int draw);
 
     using UIModalWidget::Activate;
     // An empty sequence ends during activation: the game is stopped and the dialog gone on return.
@@ -43,7 +43,7 @@ public:
     void Back() override { AdvanceSequence(); }
     // Replaces the content with the given contents stacked, outside the sequence.
     void ActivateNewWidgets(const std::vector<Fernix::Platform::Ref<Fernix::UI::UIModalContent>>& uIWidgets);
-    // Advances now, or after a rewarded advertisement as adPropability and the game allow; a press
+    // Advances now, or after a rewarded advertisement as adProbability and the game allow; a press
     // while that advertisement plays does nothing.
     void DisplayAdOnNoThanks();
     void Destroy() override;

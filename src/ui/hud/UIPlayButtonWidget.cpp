@@ -71,9 +71,9 @@ bool UIPlayButtonWidget::IsPointerOverUIElement() {
 }
 
 bool UIPlayButtonWidget::IsPointerOverUIElement(
-    const std::vector<Platform::RaycastResult>& eventSystemRaysastResults) {
+    const std::vector<Platform::RaycastResult>& eventSystemRaycastResults) {
     const int uiLayer = Platform::Layers::NameToLayer("UI");
-    return std::any_of(eventSystemRaysastResults.begin(), eventSystemRaysastResults.end(),
+    return std::any_of(eventSystemRaycastResults.begin(), eventSystemRaycastResults.end(),
                        [uiLayer](const Platform::RaycastResult& hit) { return hit.layer == uiLayer; });
 }
 

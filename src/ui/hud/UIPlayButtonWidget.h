@@ -23,7 +23,7 @@ public:
 
     // Whether the pointer is over an object on the "UI" layer.
     static bool IsPointerOverUIElement();
-    static bool IsPointerOverUIElement(const std::vector<Platform::RaycastResult>& eventSystemRaysastResults);
+    static bool IsPointerOverUIElement(const std::vector<Platform::RaycastResult>& eventSystemRaycastResults);
     // Every UI element under the pointer, top-most first.
     static std::vector<Platform::RaycastResult> GetEventSystemRaycastResults();
 

@@ -25,15 +25,16 @@ constexpr int kLoneChildMargin = 10;
 
 void ModalOption::Describe(Platform::TypeBuilder<ModalOption>& t) {
     t.Name("ModalOption").Base<UIButtonWidget>();
-    t.Field("discription", &ModalOption::discription);
+    // Content and saves keep the field names as first authored, misspellings included.
+    t.Field("discription", &ModalOption::description);
     t.Field("color", &ModalOption::color);
     t.Field("criteria", &ModalOption::criteria);
 }
 
-ModalOption* ModalOption::New(std::string discription, Callback<> callback,
+ModalOption* ModalOption::New(std::string description, Callback<> callback,
                               std::vector<Currency::Criteria> criteria) {
     auto* option = Asset::Create<ModalOption>();
-    option->discription = std::move(discription);
+    option->description = std::move(description);
     if (const UI::ApplicationUIData* defaults = UI::UIManager::Defaults()) option->color = defaults->okColor;
     option->onSucessCallback = std::move(callback);
     option->callback = UI::Internal::LiveHandler<&ModalOption::Click>(option);
@@ -41,16 +42,17 @@ ModalOption* ModalOption::New(std::string discription, Callback<> callback,
     return option;
 }
 
-ModalOption* ModalOption::New(std::string discription, Callback<> callback, Platform::Color color,
+ModalOption* ModalOption::New(std::string description, Callback<> callback, Platform::Color color,
                               std::vector<Currency::Criteria> criteria) {
-    ModalOption* option = New(std::move(discription), std::move(callback), std::move(criteria));
+    ModalOption* option = New(std::move(description), std::move(callback), std::move(criteria));
     option->color = color;
     return option;
 }
 
-ModalOption* ModalOption::New(std::string discription, Callback<> callback, Platform::Color color,
+ModalOption* ModalOption::New(std::string description, Callback<> callback, Platform::Color color,
                               const Currency::Criteria& criterion) {
-    return New(std::move(discription), std::move(callback), color, std::vector<Currency::Criteria>{criterion});
+    return New(std::move(description), std::move(callback), color,
+               std::vector<Currency::Criteria>{criterion});
 }
 
 bool ModalOption::CanUseOption() {
@@ -101,7 +103,7 @@ UI::UIWidget& ModalOption::InstantiateWidget(Platform::Transform* parent) {
         });
         button->SetInteractable(CanUseOption());
     }
-    if (auto* label = clone->GetComponentInChildren<Platform::StyledText>(true)) label->SetText(discription);
+    if (auto* label = clone->GetComponentInChildren<Platform::StyledText>(true)) label->SetText(description);
     instance = clone;
     if (background && color == Platform::Color(0.0f, 0.0f, 0.0f, 0.0f)) RemoveBackground(*background);
     Platform::Tweens::DelayedCall(kLoneChildCheckDelay, [live = Ref<ModalOption>(this)] {

@@ -24,7 +24,7 @@ class UIModalWidget;
 class ModalOption : public Fernix::UI::UIButtonWidget {
     FERNIX_REFLECTED(ModalOption)
 public:
-    std::string discription;
+    std::string description;
     Callback<> callback;
     Callback<> onSucessCallback;
     Fernix::Platform::Color color = Fernix::Platform::Color::white;
@@ -34,11 +34,11 @@ public:
     Fernix::Platform::Ref<Fernix::UI::UIModalWidget> dialog;
 
     // An option in the settings' okColor whose click runs callback once criteria are fulfilled.
-    static ModalOption* New(std::string discription, Callback<> callback,
+    static ModalOption* New(std::string description, Callback<> callback,
                             std::vector<Fernix::Currency::Criteria> criteria = {});
-    static ModalOption* New(std::string discription, Callback<> callback, Fernix::Platform::Color color,
+    static ModalOption* New(std::string description, Callback<> callback, Fernix::Platform::Color color,
                             std::vector<Fernix::Currency::Criteria> criteria = {});
-    static ModalOption* New(std::string discription, Callback<> callback, Fernix::Platform::Color color,
+    static ModalOption* New(std::string description, Callback<> callback, Fernix::Platform::Color color,
                             const Fernix::Currency::Criteria& criterion);
 
     // Clones the settings' option template under parent and wires its button to the click action.

@@ -158,7 +158,7 @@ void UIModalUnlockableRendererContent::CreateItemList() {
 
 bool UIModalUnlockableRendererContent::ShouldDisplayUnlockable(const Unlockable& unlockableToDisplay) const {
     return unlockableToDisplay.Unlocked() || unlockableToDisplay.InUse() ||
-           !unlockableToDisplay.notAvailibleForPurchase;
+           !unlockableToDisplay.notAvailableForPurchase;
 }
 
 void UIModalUnlockableRendererContent::CreateItem(Unlockable& targetUnlockable, Transform& parent,
@@ -266,11 +266,11 @@ void UIModalUnlockableRendererContent::BuildButton(int pageNumber) {
 
 void UIModalUnlockableRendererContent::CreateUnlockableMondal(Unlockable& unlockable) {
     const std::string title = Localized("unlock_button_text") + " " + unlockable.GetName() + "?";
-    const std::string text = UnlockableExtensions::GetFormattedString(unlockable.unlockCirteria, true);
+    const std::string text = UnlockableExtensions::GetFormattedString(unlockable.unlockCriteria, true);
     const Ref<Unlockable> live(&unlockable);
     ModalOption* unlock = ModalOption::New(Localized("unlock_button_text"), [live] {
         if (live) live->Unlock();
-    }, GreenColor(), unlockable.unlockCirteria);
+    }, GreenColor(), unlockable.unlockCriteria);
     ModalOption* cancel = ModalOption::New(Localized("cancel_key"), nullptr, NoColor());
     Fernix::UI::UIModalWidget* confirmation = Fernix::UI::UIModalWidget::New(title, text, unlock, cancel);
     if (!confirmation) return;

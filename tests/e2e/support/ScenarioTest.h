@@ -133,7 +133,7 @@ protected:
     }
     void TapOption(const ModalOption& option) {
         ASSERT_TRUE(option.instance && option.instance->ActiveInHierarchy())
-            << "the option " << option.discription << " is not on screen";
+            << "the option " << option.description << " is not on screen";
         Tap(*option.GetRectTransform());
     }
     // The dialog's fade, or a content's fade-in, and a moment to read it.

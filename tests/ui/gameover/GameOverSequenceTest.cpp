@@ -50,7 +50,7 @@ TEST_F(GameOverTest, NoThanksStepsThroughTheElementsOfTheOutcomeAndTheLastOneSto
         {"failed", GameState::GameOver, "Game over", {kTitle, kRevive, kProgress, kCoins}},
         {"succeeded", GameState::Succeeded, "Well done!", {kTitle, kProgress, kCoins}},
     };
-    DialogAsset().adPropability = 99;
+    DialogAsset().adProbability = 99;
     for (const Outcome& outcome : outcomes) {
         SCOPED_TRACE(outcome.name);
         const int coins = CurrencyManager::GetAmountOf(CurrencyType::Normal);
@@ -93,7 +93,7 @@ std::vector<Platform::Ref<Platform::Object>> MadeForTheDialog(UIModalGameOverMod
 } // namespace
 
 TEST_F(GameOverTest, EverythingAGameOverMadeGoesWithItsDialog) {
-    DialogAsset().adPropability = 99;
+    DialogAsset().adProbability = 99;
     for (const GameState outcome : {GameState::GameOver, GameState::Succeeded}) {
         SCOPED_TRACE(static_cast<int>(outcome));
         EndGame(outcome, 12);
@@ -141,14 +141,14 @@ TEST_F(GameOverTest, ASequenceWithNothingThatAppliesStopsTheGameAndClosesDuringA
 
 TEST(GameOverAdDraw, TheNoThanksAdPlaysForAsManyOfTheHundredDrawsAsNinetyNineLessTheThreshold) {
     struct Case {
-        int adPropability;
+        int adProbability;
         int playing;
     };
     for (const Case c : {Case{99, 0}, Case{100, 0}, Case{0, 99}, Case{50, 49}, Case{-1, 100}}) {
         int playing = 0;
         for (int draw = 0; draw < 100; ++draw)
-            playing += UIModalGameOverModalWidget::NoThanksAdPlays(c.adPropability, draw);
-        EXPECT_EQ(playing, c.playing) << "adPropability " << c.adPropability;
+            playing += UIModalGameOverModalWidget::NoThanksAdPlays(c.adProbability, draw);
+        EXPECT_EQ(playing, c.playing) << "adProbability " << c.adProbability;
     }
     EXPECT_FALSE(UIModalGameOverModalWidget::NoThanksAdPlays(0, 0));
     EXPECT_TRUE(UIModalGameOverModalWidget::NoThanksAdPlays(0, 1));
@@ -156,12 +156,12 @@ TEST(GameOverAdDraw, TheNoThanksAdPlaysForAsManyOfTheHundredDrawsAsNinetyNineLes
 
 TEST_F(GameOverTest, NoThanksOnTheReviveAdvancesAtOnceOrAfterTheRewardedAdAsTheThresholdSays) {
     struct Case {
-        int adPropability;
+        int adProbability;
         bool playsAd;
     };
     for (const Case c : {Case{99, false}, Case{-1, true}}) {
-        SCOPED_TRACE(c.adPropability);
-        DialogAsset().adPropability = c.adPropability;
+        SCOPED_TRACE(c.adProbability);
+        DialogAsset().adProbability = c.adProbability;
         EndGame(GameState::GameOver, 4);
         PressNoThanks();
         ASSERT_EQ(Shown(), kRevive);
@@ -182,7 +182,7 @@ TEST_F(GameOverTest, NoThanksOnTheReviveAdvancesAtOnceOrAfterTheRewardedAdAsTheT
 }
 
 TEST_F(GameOverTest, ASecondNoThanksWhileTheNextElementComesInMovesOnOnceItIsInPlace) {
-    DialogAsset().adPropability = 99;
+    DialogAsset().adProbability = 99;
     EndGame(GameState::GameOver, 3);
     Tap(ScreenCentre(*Dialog()->noThanksButton));
     RunSeconds(0.2);
@@ -201,7 +201,7 @@ TEST_F(GameOverTest, ASecondNoThanksWhileTheNextElementComesInMovesOnOnceItIsInP
 // Close ends the dialog at once, without stopping the game, however the caller holds it; moving the
 // sequence on is AdvanceSequence, which the player's back reaches too.
 TEST_F(GameOverTest, CloseEndsTheDialogWhicheverPointerCallsItAndBackAdvancesTheSequence) {
-    DialogAsset().adPropability = 99;
+    DialogAsset().adProbability = 99;
     const std::function<void(UIModalGameOverModalWidget&)> closes[] = {
         [](UIModalGameOverModalWidget& dialog) { dialog.Close(); },
         [](UIModalGameOverModalWidget& dialog) { static_cast<UI::UIModalWidget&>(dialog).Close(); },

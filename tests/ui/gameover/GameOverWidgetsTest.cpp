@@ -91,13 +91,13 @@ TEST_F(GameOverTest, TheReviveCountdownShowsTenToOneWarnsBelowSixTenthsAndAdvanc
 }
 
 TEST_F(GameOverTest, AnAdvertisementReviveResumesTheGameAndTheNextGameOverOffersThePremiumRevive) {
-    DialogAsset().adPropability = 99;
+    DialogAsset().adProbability = 99;
     EndGame(GameState::GameOver, 6);
     PressNoThanks();
     auto* adRevive = dynamic_cast<UI::UIModalAdOption*>(LastOption(*Dialog()));
     ASSERT_NE(adRevive, nullptr);
     EXPECT_TRUE(adRevive->isRewardedAd);
-    EXPECT_EQ(adRevive->discription, "Revive");
+    EXPECT_EQ(adRevive->description, "Revive");
     Press(*adRevive);
     EXPECT_EQ(Game().GetGameState(), GameState::GameOver) << "the revive waits for the rewarded ad";
     RunSeconds(1.0);
@@ -170,7 +170,7 @@ TEST_F(GameOverTest, TheCoinBonusPaysTheScoreTimesTheCoinMultiplierOnceAndEndsTh
     for (const auto& option : Dialog()->GetModalOptions())
         EXPECT_EQ(option->instance != nullptr, option.Get() == bonus) << "the bonus replaces the earlier options";
     EXPECT_FALSE(bonus->isRewardedAd);
-    EXPECT_EQ(bonus->discription, "2x Coins");
+    EXPECT_EQ(bonus->description, "2x Coins");
     Press(*bonus);
     RunSeconds(4.0);
     EXPECT_EQ(multipliers, std::vector<int>{2});

@@ -18,9 +18,9 @@ void UIModalAdOption::Describe(Platform::TypeBuilder<UIModalAdOption>& t) {
     t.Field("isRewardedAd", &UIModalAdOption::isRewardedAd);
 }
 
-UIModalAdOption* UIModalAdOption::New(std::string discription, Callback<> callback) {
+UIModalAdOption* UIModalAdOption::New(std::string description, Callback<> callback) {
     auto* option = Asset::Create<UIModalAdOption>();
-    option->discription = std::move(discription);
+    option->description = std::move(description);
     option->onSucessCallback += callback;
     option->callback = Internal::LiveHandler<&UIModalAdOption::UseWhenUsable>(option);
     return option;

@@ -14,7 +14,7 @@ public:
     bool isRewardedAd = false;
 
     // An interstitial option whose success steps begin with callback.
-    static UIModalAdOption* New(std::string discription, Callback<> callback);
+    static UIModalAdOption* New(std::string description, Callback<> callback);
 
     UIModalAdOption& SetRewardAd();
     UIModalAdOption& SetInterstitialAd();

@@ -18,10 +18,10 @@ void UIModalBackOption::Describe(Platform::TypeBuilder<UIModalBackOption>& t) {
     t.Name("Fernix.UI.UIModalBackOption").Base<ModalOption>();
 }
 
-UIModalBackOption* UIModalBackOption::New(std::string discription, Callback<> callback) {
-    const ModalOption* plain = ModalOption::New(std::move(discription), std::move(callback));
+UIModalBackOption* UIModalBackOption::New(std::string description, Callback<> callback) {
+    const ModalOption* plain = ModalOption::New(std::move(description), std::move(callback));
     auto* option = Asset::Create<UIModalBackOption>();
-    option->discription = plain->discription;
+    option->description = plain->description;
     option->callback = plain->callback;
     option->onSucessCallback = plain->onSucessCallback;
     return option;

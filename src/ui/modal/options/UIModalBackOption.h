@@ -10,8 +10,8 @@ namespace Fernix::UI {
 class UIModalBackOption : public ModalOption {
     FERNIX_REFLECTED(UIModalBackOption)
 public:
-    // A back option that clicks like a plain option made of discription and callback.
-    static UIModalBackOption* New(std::string discription, Callback<> callback);
+    // A back option that clicks like a plain option made of description and callback.
+    static UIModalBackOption* New(std::string description, Callback<> callback);
 
     UIWidget& InstantiateWidget(Platform::Transform* parent) override;
     // Requests a rewarded ad without callbacks; always true. A click does not call it.

@@ -22,7 +22,7 @@ void UIModalPremiumOption::Describe(Platform::TypeBuilder<UIModalPremiumOption>&
 
 UIModalPremiumOption* UIModalPremiumOption::New(std::int32_t cost, Callback<> callback) {
     auto* option = Asset::Create<UIModalPremiumOption>();
-    option->discription = "<sprite name=\"premium_sprite\"> " + std::to_string(cost);
+    option->description = "<sprite name=\"premium_sprite\"> " + std::to_string(cost);
     option->cost = cost;
     option->onSucessCallback += callback;
     option->callback = Internal::LiveHandler<&UIModalPremiumOption::Use>(option);

@@ -21,7 +21,7 @@ void UIModalReviveOption::Describe(Platform::TypeBuilder<UIModalReviveOption>& t
 }
 
 UI::UIWidget& UIModalReviveOption::InstantiateWidget(Platform::Transform* parent) {
-    discription = buttonText;
+    description = buttonText;
     callback = &Revive;
     UIModalAdOption::InstantiateWidget(parent);
     if (Platform::Button* button = GetButton()) button->SetInteractable(true);
