@@ -40,12 +40,15 @@ RecordGraphWriter::RecordGraphWriter(const SurrogateSelector& surrogates)
     : m_surrogates(surrogates), m_clrTypes(surrogates) {}
 
 Nrbf::Value RecordGraphWriter::Store(const Serialization::DataStore& store) {
+    // A record of an earlier store may have lived at the same address as one of this store.
+    m_objects.clear();
+    m_depth = 0;
     std::vector<Nrbf::DictionaryEntry> entries;
     entries.reserve(store.size());
     for (const auto& [key, record] : store)
         entries.push_back({Nrbf::MakeString(key), WriteObject(record.get())});
-    return m_builder.Dictionary(Nrbf::ClrType::String(), m_clrTypes.Of(Platform::TypeOf<IDataStruct>()),
-                                std::move(entries));
+    m_objects.clear();
+    return m_builder.Dictionary(MapOf(Platform::TypeOf<IDataStruct>()), std::move(entries));
 }
 
 Nrbf::Value RecordGraphWriter::Write(const TypeInfo& type, const void* address) {
@@ -123,7 +126,7 @@ Nrbf::Value RecordGraphWriter::WriteList(const TypeInfo& type, const void* addre
     items.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         items.push_back(Write(*type.element, type.container.at(const_cast<void*>(address), i)));
-    return m_builder.List(m_clrTypes.Of(*type.element), std::move(items));
+    return m_builder.List(ListOf(*type.element), std::move(items));
 }
 
 Nrbf::Value RecordGraphWriter::WriteMap(const TypeInfo& type, const void* address) {
@@ -131,7 +134,7 @@ Nrbf::Value RecordGraphWriter::WriteMap(const TypeInfo& type, const void* addres
     type.container.forEach(const_cast<void*>(address), [&](const std::string& key, void* value) {
         entries.push_back({Nrbf::MakeString(key), Write(*type.element, value)});
     });
-    return m_builder.Dictionary(Nrbf::ClrType::String(), m_clrTypes.Of(*type.element), std::move(entries));
+    return m_builder.Dictionary(MapOf(*type.element), std::move(entries));
 }
 
 const Nrbf::ClassInfoPtr& RecordGraphWriter::ClassOf(const TypeInfo& type) {
@@ -140,6 +143,18 @@ const Nrbf::ClassInfoPtr& RecordGraphWriter::ClassOf(const TypeInfo& type) {
     for (const Platform::FieldInfo* field : AllFields(type))
         info.members.push_back({field->name, m_clrTypes.Of(*field->type).slot});
     return m_classes.emplace(&type, std::make_shared<const Nrbf::ClassInfo>(std::move(info))).first->second;
+}
+
+// Lists and maps by their element type: every map of the records is keyed by strings.
+const Nrbf::ListShape& RecordGraphWriter::ListOf(const TypeInfo& element) {
+    if (const auto known = m_lists.find(&element); known != m_lists.end()) return known->second;
+    return m_lists.emplace(&element, m_builder.ListOf(m_clrTypes.Of(element))).first->second;
+}
+
+const Nrbf::DictionaryShape& RecordGraphWriter::MapOf(const TypeInfo& element) {
+    if (const auto known = m_maps.find(&element); known != m_maps.end()) return known->second;
+    return m_maps.emplace(&element, m_builder.DictionaryOf(Nrbf::ClrType::String(), m_clrTypes.Of(element)))
+        .first->second;
 }
 
 } // namespace Fernix::External::Formatters

@@ -15,7 +15,8 @@ class RecordGraphWriter {
 public:
     explicit RecordGraphWriter(const SurrogateSelector& surrogates);
 
-    // Throws std::invalid_argument for a record the binary form cannot hold.
+    // Throws std::invalid_argument for a record the binary form cannot hold. One writer serves
+    // many stores in turn: what it learns of the types is kept, the objects of a store are not.
     Platform::Nrbf::Value Store(const Serialization::DataStore& store);
 
 private:
@@ -26,11 +27,16 @@ private:
     Platform::Nrbf::Value WriteList(const Platform::TypeInfo& type, const void* address);
     Platform::Nrbf::Value WriteMap(const Platform::TypeInfo& type, const void* address);
     const Platform::Nrbf::ClassInfoPtr& ClassOf(const Platform::TypeInfo& type);
+    const Platform::Nrbf::ListShape& ListOf(const Platform::TypeInfo& element);
+    const Platform::Nrbf::DictionaryShape& MapOf(const Platform::TypeInfo& element);
 
     const SurrogateSelector& m_surrogates;
     ClrTypeMap m_clrTypes;
     Platform::Nrbf::FrameworkBuilder m_builder;
     std::unordered_map<const Platform::TypeInfo*, Platform::Nrbf::ClassInfoPtr> m_classes;
+    // By element type.
+    std::unordered_map<const Platform::TypeInfo*, Platform::Nrbf::ListShape> m_lists;
+    std::unordered_map<const Platform::TypeInfo*, Platform::Nrbf::DictionaryShape> m_maps;
     // An object linked from two places is one object of the stream.
     std::unordered_map<const Platform::Reflected*, Platform::Nrbf::NodePtr> m_objects;
     int m_depth = 0;

@@ -11,12 +11,16 @@ namespace Fernix::External::Formatters {
 
 UnityFormatter::UnityFormatter()
     : m_surrogates(std::make_unique<const SurrogateSelector>(SurrogateSelector::Standard())),
-      m_binder(std::make_unique<const IgnoreUnknownTypesBinder>()) {}
+      m_binder(std::make_unique<const IgnoreUnknownTypesBinder>()),
+      m_writer(std::make_unique<RecordGraphWriter>(*m_surrogates)) {}
 
 UnityFormatter::~UnityFormatter() = default;
 
 std::vector<std::uint8_t> UnityFormatter::Serialize(const Serialization::DataStore& store) const {
-    return Platform::Nrbf::Write(RecordGraphWriter(*m_surrogates).Store(store));
+    const std::scoped_lock lock(m_writing);
+    std::vector<std::uint8_t> bytes = Platform::Nrbf::Write(m_writer->Store(store), m_lastSize);
+    m_lastSize = bytes.size();
+    return bytes;
 }
 
 Serialization::DataStore UnityFormatter::Deserialize(std::span<const std::uint8_t> bytes) const {

@@ -16,10 +16,12 @@
 #include "core/serialization/IFormatter.h"
 
 #include <memory>
+#include <mutex>
 
 namespace Fernix::External::Formatters {
 
 class IgnoreUnknownTypesBinder;
+class RecordGraphWriter;
 class SurrogateSelector;
 
 class UnityFormatter final : public Serialization::IFormatter {
@@ -38,6 +40,10 @@ public:
 private:
     std::unique_ptr<const SurrogateSelector> m_surrogates;
     std::unique_ptr<const IgnoreUnknownTypesBinder> m_binder;
+    // Kept between saves so the class layouts and .NET names are worked out once, not every save.
+    mutable std::mutex m_writing;
+    const std::unique_ptr<RecordGraphWriter> m_writer;
+    mutable std::size_t m_lastSize = 0;
 };
 
 } // namespace Fernix::External::Formatters

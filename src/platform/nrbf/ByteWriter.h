@@ -12,6 +12,7 @@ namespace Fernix::Platform::Nrbf::Internal {
 
 class ByteWriter {
 public:
+    void Reserve(std::size_t bytes) { m_bytes.reserve(bytes); }
     void Byte(std::uint8_t value) { m_bytes.push_back(value); }
     void Record(RecordType type) { Byte(static_cast<std::uint8_t>(type)); }
     void Int32(std::int32_t value) { Little(static_cast<std::uint32_t>(value)); }

@@ -53,9 +53,9 @@ std::int32_t CountOf(std::size_t count, const char* what) {
     return static_cast<std::int32_t>(count);
 }
 
-std::vector<Value> Padded(const ClrType& element, std::vector<Value> items, std::size_t capacity) {
-    const bool primitive = element.slot.binaryType == BinaryType::Primitive;
-    items.resize(capacity, primitive ? Value(DefaultPrimitive(element.slot.primitive)) : Value());
+std::vector<Value> Padded(const TypeInfo& element, std::vector<Value> items, std::size_t capacity) {
+    const bool primitive = element.binaryType == BinaryType::Primitive;
+    items.resize(capacity, primitive ? Value(DefaultPrimitive(element.primitive)) : Value());
     return items;
 }
 
@@ -117,11 +117,29 @@ NodePtr FrameworkBuilder::Comparer(const ClrType& key) {
 }
 
 std::shared_ptr<ClassNode> FrameworkBuilder::List(const ClrType& element, std::vector<Value> items) {
-    const ListLayout layout = ListLayout::AfterAdds(items.size());
-    return List(element, std::move(items), layout);
+    return List(ListOf(element), std::move(items));
 }
 
 std::shared_ptr<ClassNode> FrameworkBuilder::List(const ClrType& element, std::vector<Value> items,
+                                                  ListLayout layout) {
+    return List(ListOf(element), std::move(items), layout);
+}
+
+ListShape FrameworkBuilder::ListOf(const ClrType& element) {
+    ClassInfo info{ListType(element).fullName,
+                   {},
+                   {{"_items", element.ArraySlot()},
+                    {"_size", TypeInfo::Primitive(PrimitiveType::Int32)},
+                    {"_version", TypeInfo::Primitive(PrimitiveType::Int32)}}};
+    return {element.slot, SharedInfo(std::move(info)), EmptyArray(element)};
+}
+
+std::shared_ptr<ClassNode> FrameworkBuilder::List(const ListShape& shape, std::vector<Value> items) {
+    const ListLayout layout = ListLayout::AfterAdds(items.size());
+    return List(shape, std::move(items), layout);
+}
+
+std::shared_ptr<ClassNode> FrameworkBuilder::List(const ListShape& shape, std::vector<Value> items,
                                                   ListLayout layout) {
     const std::int32_t size = CountOf(items.size(), "a list");
     if (layout.capacity < size)
@@ -129,46 +147,58 @@ std::shared_ptr<ClassNode> FrameworkBuilder::List(const ClrType& element, std::v
                     std::to_string(size) + " items");
     const NodePtr array =
         layout.capacity == 0
-            ? EmptyArray(element)
-            : std::make_shared<ArrayNode>(
-                  element.slot, Padded(element, std::move(items), static_cast<std::size_t>(layout.capacity)));
-    ClassInfo info{ListType(element).fullName,
-                   {},
-                   {{"_items", element.ArraySlot()},
-                    {"_size", TypeInfo::Primitive(PrimitiveType::Int32)},
-                    {"_version", TypeInfo::Primitive(PrimitiveType::Int32)}}};
-    return std::make_shared<ClassNode>(SharedInfo(std::move(info)),
-                                       std::vector<Value>{array, size, layout.version});
+            ? shape.emptyArray
+            : std::make_shared<ArrayNode>(shape.element, Padded(shape.element, std::move(items),
+                                                                static_cast<std::size_t>(layout.capacity)));
+    return std::make_shared<ClassNode>(shape.info, std::vector<Value>{array, size, layout.version});
 }
 
 std::shared_ptr<ClassNode> FrameworkBuilder::Dictionary(const ClrType& key, const ClrType& value,
                                                         std::vector<DictionaryEntry> entries) {
-    const DictionaryLayout layout = DictionaryLayout::AfterAdds(entries.size());
-    return Dictionary(key, value, std::move(entries), layout);
+    return Dictionary(DictionaryOf(key, value), std::move(entries));
 }
 
 std::shared_ptr<ClassNode> FrameworkBuilder::Dictionary(const ClrType& key, const ClrType& value,
                                                         std::vector<DictionaryEntry> entries,
                                                         DictionaryLayout layout) {
-    const NodePtr comparer = Comparer(key);
+    return Dictionary(DictionaryOf(key, value), std::move(entries), layout);
+}
+
+DictionaryShape FrameworkBuilder::DictionaryOf(const ClrType& key, const ClrType& value) {
+    NodePtr comparer = Comparer(key);
     ClassInfo info{DictionaryType(key, value).fullName,
                    {},
                    {{"Version", TypeInfo::Primitive(PrimitiveType::Int32)},
                     {"Comparer", TypeInfo::SystemClass(static_cast<const ClassNode&>(*comparer).Name())},
                     {"HashSize", TypeInfo::Primitive(PrimitiveType::Int32)}}};
-    std::vector<Value> values{layout.version, comparer, layout.hashSize};
+    const std::string pairName = GenericName("System.Collections.Generic.KeyValuePair`2", {key, value});
+    ClassInfoPtr pair = SharedInfo({pairName, {}, {{"key", key.slot}, {"value", value.slot}}});
+    ClassInfoPtr withoutPairs = SharedInfo(info);
+    info.members.push_back({"KeyValuePairs", TypeInfo::SystemClass(pairName + "[]")});
+    return {std::move(comparer), std::move(withoutPairs), SharedInfo(std::move(info)), std::move(pair),
+            TypeInfo::SystemClass(pairName)};
+}
+
+std::shared_ptr<ClassNode> FrameworkBuilder::Dictionary(const DictionaryShape& shape,
+                                                        std::vector<DictionaryEntry> entries) {
+    const DictionaryLayout layout = DictionaryLayout::AfterAdds(entries.size());
+    return Dictionary(shape, std::move(entries), layout);
+}
+
+std::shared_ptr<ClassNode> FrameworkBuilder::Dictionary(const DictionaryShape& shape,
+                                                        std::vector<DictionaryEntry> entries,
+                                                        DictionaryLayout layout) {
+    std::vector<Value> values{layout.version, shape.comparer, layout.hashSize};
     // .NET leaves the pairs out while the dictionary has no buckets.
-    if (layout.hashSize != 0 || !entries.empty()) {
-        const std::string pairName = GenericName("System.Collections.Generic.KeyValuePair`2", {key, value});
-        const ClassInfoPtr pairInfo = SharedInfo({pairName, {}, {{"key", key.slot}, {"value", value.slot}}});
-        std::vector<Value> pairs;
-        for (DictionaryEntry& entry : entries)
-            pairs.emplace_back(std::make_shared<ClassNode>(
-                pairInfo, std::vector<Value>{std::move(entry.key), std::move(entry.value)}, true));
-        info.members.push_back({"KeyValuePairs", TypeInfo::SystemClass(pairName + "[]")});
-        values.emplace_back(std::make_shared<ArrayNode>(TypeInfo::SystemClass(pairName), std::move(pairs)));
-    }
-    return std::make_shared<ClassNode>(SharedInfo(std::move(info)), std::move(values));
+    if (layout.hashSize == 0 && entries.empty())
+        return std::make_shared<ClassNode>(shape.withoutPairs, std::move(values));
+    std::vector<Value> pairs;
+    pairs.reserve(entries.size());
+    for (DictionaryEntry& entry : entries)
+        pairs.emplace_back(std::make_shared<ClassNode>(
+            shape.pair, std::vector<Value>{std::move(entry.key), std::move(entry.value)}, true));
+    values.emplace_back(std::make_shared<ArrayNode>(shape.pairType, std::move(pairs)));
+    return std::make_shared<ClassNode>(shape.withPairs, std::move(values));
 }
 
 std::shared_ptr<ClassNode> FrameworkBuilder::Enum(const ClrType& enumType, PrimitiveValue value) {

@@ -38,20 +38,44 @@ struct DictionaryEntry {
 ClrType ListType(const ClrType& element);
 ClrType DictionaryType(const ClrType& key, const ClrType& value);
 
-// Builds the objects of one graph. .NET shares some of them between collections (the empty
+// The classes of List<T> for one T, worked out once for all the lists of it.
+struct ListShape {
+    TypeInfo element;
+    ClassInfoPtr info;
+    NodePtr emptyArray;
+};
+
+// The classes of Dictionary<K, V> for one K and V, worked out once for all the dictionaries of them.
+struct DictionaryShape {
+    NodePtr comparer;
+    ClassInfoPtr withoutPairs; // while the dictionary has no buckets
+    ClassInfoPtr withPairs;
+    ClassInfoPtr pair;
+    TypeInfo pairType;
+};
+
+// Builds the objects of a graph. .NET shares some of them between collections (the empty
 // array of every empty List<T>, the default key comparer of every Dictionary with that key
-// type); one builder per graph shares them the same way.
+// type); the builder shares them the same way. They never change, so one builder may serve one
+// graph after another.
 class FrameworkBuilder {
 public:
     std::shared_ptr<ClassNode> List(const ClrType& element, std::vector<Value> items);
     // Slots past the items hold default(T): zero for primitives, null otherwise.
     std::shared_ptr<ClassNode> List(const ClrType& element, std::vector<Value> items, ListLayout layout);
+    ListShape ListOf(const ClrType& element);
+    std::shared_ptr<ClassNode> List(const ListShape& shape, std::vector<Value> items);
+    std::shared_ptr<ClassNode> List(const ListShape& shape, std::vector<Value> items, ListLayout layout);
 
     // Keys are compared by .NET's default comparer for equatable keys (strings, integers).
     std::shared_ptr<ClassNode> Dictionary(const ClrType& key, const ClrType& value,
                                           std::vector<DictionaryEntry> entries);
     std::shared_ptr<ClassNode> Dictionary(const ClrType& key, const ClrType& value,
                                           std::vector<DictionaryEntry> entries, DictionaryLayout layout);
+    DictionaryShape DictionaryOf(const ClrType& key, const ClrType& value);
+    std::shared_ptr<ClassNode> Dictionary(const DictionaryShape& shape, std::vector<DictionaryEntry> entries);
+    std::shared_ptr<ClassNode> Dictionary(const DictionaryShape& shape, std::vector<DictionaryEntry> entries,
+                                          DictionaryLayout layout);
 
     // An enum value: a value type with the single member value__ of the underlying kind.
     std::shared_ptr<ClassNode> Enum(const ClrType& enumType, PrimitiveValue value);

@@ -72,6 +72,8 @@ enum class Nulls { OneByOne, Runs };
 
 class StreamWriter {
 public:
+    explicit StreamWriter(std::size_t expectedBytes) { m_out.Reserve(expectedBytes); }
+
     std::vector<std::uint8_t> Run(const Value& root);
 
 private:
@@ -360,8 +362,8 @@ void StreamWriter::WriteReference(const Node& node) {
 
 } // namespace
 
-std::vector<std::uint8_t> Write(const Value& root) {
-    return StreamWriter().Run(root);
+std::vector<std::uint8_t> Write(const Value& root, std::size_t expectedBytes) {
+    return StreamWriter(expectedBytes).Run(root);
 }
 
 } // namespace Fernix::Platform::Nrbf

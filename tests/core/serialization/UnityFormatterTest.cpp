@@ -482,3 +482,23 @@ TEST_F(UnityFormatterTest, ARecordClassWithoutAModuleCannotBeWritten) {
     EXPECT_THAT([&] { Write(store); },
                 ::testing::ThrowsMessage<std::invalid_argument>(HasSubstr("module of CoreTest.Moduleless")));
 }
+
+// The formatter keeps what it learnt of the types from one save to the next, never the objects: the
+// same store changed since, or another store, comes out as a new formatter writes it, after a failed
+// save too.
+TEST_F(UnityFormatterTest, EachSaveIsWrittenAsAFreshFormatterWritesIt) {
+    auto currency = std::make_shared<CurrencyData>();
+    const DataStore small{{"Fernix.Currency.CurrencyManager", currency},
+                          {"Fernix.Serialization.SerializationComponent", std::make_shared<IDataStruct>()}};
+    const auto fresh = [](const DataStore& store) {
+        return External::Formatters::UnityFormatter().Serialize(store);
+    };
+    EXPECT_EQ(Write(StandIns::FullStore()), fresh(StandIns::FullStore()));
+    EXPECT_EQ(Write(small), fresh(small));
+    currency->normalCurrencyAmount = 7;
+    EXPECT_EQ(Write(small), fresh(small));
+    EXPECT_THROW(Write(DataStore{{"k", std::make_shared<Moduleless>()}}), std::invalid_argument);
+    currency->premiumCurrencyAmount = 3;
+    EXPECT_EQ(Write(small), fresh(small));
+    EXPECT_EQ(Write(StandIns::FullStore()), fresh(StandIns::FullStore()));
+}
