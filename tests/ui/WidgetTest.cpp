@@ -8,10 +8,12 @@
 #include "platform/content/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Layers.h"
+#include "platform/text/Font.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/events/PersistentEvent.h"
 #include "ui/transitions/UITransition.h"
+#include "ui/widgets/ApplicationUIData.h"
 #include "ui/widgets/UIButtonWidget.h"
 #include "ui/widgets/UIIndexer.h"
 #include "ui/widgets/UIManager.h"
@@ -87,6 +89,11 @@ TEST_F(WidgetTest, ActivationClonesUnderTheWidgetParentOnTheUiLayerWithTheGivenA
     widget->Activate();
     EXPECT_FALSE(first->IsAlive()) << "a new activation replaces the clone";
     EXPECT_EQ(Registered(widget), 1);
+}
+
+TEST_F(WidgetTest, TheMainFontIsReadWhileTheGameStartsNotByTheFirstDialog) {
+    StartApplication(false);
+    EXPECT_TRUE(UI::UIManager::Defaults()->mainFont->IsOpen());
 }
 
 TEST_F(WidgetTest, WithoutAUiManagerActivationOnlyPreparesAndAnnounces) {
@@ -203,7 +210,8 @@ TEST_F(WidgetTest, AWidgetsOwnTransitionGoesOnceDoneWhenReplacedOrTheWidgetIsDes
     widget.SetTransition(shared);
     widget.Destroy();
     RunFrames(1);
-    EXPECT_TRUE(Platform::Ref<UI::Internal::UITransition>(shared)) << "a transition handed in is not the widget's";
+    EXPECT_TRUE(Platform::Ref<UI::Internal::UITransition>(shared))
+        << "a transition handed in is not the widget's";
 }
 
 TEST_F(WidgetTest, ConditionalDisplayHidesWidgetsTheGameStateDoesNotAllow) {

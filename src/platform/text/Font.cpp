@@ -17,7 +17,9 @@ struct DefaultFontState {
     Ref<Font> font;
 };
 
-DefaultFontState& DefaultState() { return Context::Current().State<DefaultFontState>(); }
+DefaultFontState& DefaultState() {
+    return Context::Current().State<DefaultFontState>();
+}
 
 std::filesystem::path Resolve(const std::string& file) {
     const std::filesystem::path path(file);
@@ -51,7 +53,8 @@ Font* Font::Create(std::string file, std::string boldFile) {
 Font* Font::Default() {
     DefaultFontState& state = DefaultState();
     if (!state.font)
-        state.font = Create((state.folder / "DejaVuSans.ttf").string(), (state.folder / "DejaVuSans-Bold.ttf").string());
+        state.font = Create((state.folder / "DejaVuSans.ttf").string(),
+                            (state.folder / "DejaVuSans-Bold.ttf").string());
     return state.font.Get();
 }
 
@@ -61,13 +64,20 @@ void Font::SetDefaultFolder(std::filesystem::path folder) {
     state.font = nullptr;
 }
 
-std::filesystem::path Font::DefaultFolder() { return DefaultState().folder; }
+std::filesystem::path Font::DefaultFolder() {
+    return DefaultState().folder;
+}
 
 FontFace& Font::Face(bool bold) {
     if (!m_regular) m_regular = LoadFace(m_file);
     if (!bold || m_boldFile.empty()) return *m_regular;
     if (!m_bold) m_bold = LoadFace(m_boldFile);
     return *m_bold;
+}
+
+void Font::Open() {
+    Face(false);
+    Face(true);
 }
 
 float Font::Ascender(float fontSize) {

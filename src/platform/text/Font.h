@@ -1,5 +1,5 @@
 #pragma once
-// A font asset: a TrueType file and, optionally, its bold companion. Faces load on first use;
+// A font asset: a TrueType file and, optionally, its bold companion. Faces load on first use or Open;
 // the glyph atlas for the renderer bakes glyphs as they are drawn. Files are absolute or
 // relative to the content folder. Content: {"type": "Font", "fields": {"file": …, "boldFile": …}}.
 
@@ -32,6 +32,10 @@ public:
     // regular face.
     FontFace& Face(bool bold);
     bool HasBoldFace() const { return !m_boldFile.empty(); }
+    // Reads both faces now, so that the first text laid out with the font does not wait for the
+    // files. Throws FontError as Face does.
+    void Open();
+    bool IsOpen() const { return m_regular && (m_boldFile.empty() || m_bold); }
 
     // Vertical metrics at a font size (pixels per em), y up: the ascender is positive.
     float Ascender(float fontSize);

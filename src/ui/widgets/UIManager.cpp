@@ -4,6 +4,8 @@
 #include "platform/host/Application.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/text/Font.h"
+#include "platform/text/FontFace.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/hud/UIHudWidget.h"
@@ -31,6 +33,16 @@ std::string RegisteredName(std::string name) {
     return name;
 }
 
+void OpenMainFont() {
+    const ApplicationUIData* defaults = UIManager::Defaults();
+    if (!defaults || !defaults->mainFont) return;
+    try {
+        defaults->mainFont->Open();
+    } catch (const Platform::FontError&) {
+        // Each text that cannot use the font says so when it is laid out.
+    }
+}
+
 } // namespace
 
 void UIManager::Describe(Platform::TypeBuilder<UIManager>& t) {
@@ -40,6 +52,11 @@ void UIManager::Describe(Platform::TypeBuilder<UIManager>& t) {
     t.Field("UIButtonListButtonPrefab", &UIManager::UIButtonListButtonPrefab);
     t.Field("widgetsToActivate", &UIManager::widgetsToActivate);
     t.Field("playButtonWidget", &UIManager::playButtonWidget);
+}
+
+void UIManager::Init() {
+    CreateCanvas();
+    OpenMainFont();
 }
 
 ApplicationUIData* UIManager::Defaults() {

@@ -55,7 +55,8 @@ public:
     static void Describe(Platform::TypeBuilder<UIManager>& t);
 
 protected:
-    void Init() override { CreateCanvas(); }
+    // Creates the canvas and reads the main font's files, so that no frame of play waits for them.
+    void Init() override;
     void Ready() override;
 
 private:
