@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
         if (line.autoplay) Skatepark::AutoplayBot::Start(*line.autoplay, line.host.seed.value_or(0));
     };
     if (!line.headless) return Skatepark::RunDesktop(line.host, desktop, playScript);
+    line.host.audioProbe = false; // nobody reads what it hears
     Platform::HeadlessHost host(line.host);
     host.Start();
     playScript();

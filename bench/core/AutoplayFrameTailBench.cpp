@@ -83,6 +83,7 @@ void AutoplayFrameTail(benchmark::State& state) {
         Skatepark::SetUpGame();
         Platform::HostOptions options;
         options.contentDir = FERNIX_CONTENT_DIR;
+        options.audioProbe = false;
         Platform::HeadlessHost host(options);
         host.Start();
         while (!Core::GameManager::GameAlive() && host.FramesRun() < 100)

@@ -14,6 +14,7 @@ using namespace Fernix;
 Platform::HostOptions GameHostOptions() {
     Platform::HostOptions options;
     options.contentDir = FERNIX_CONTENT_DIR;
+    options.audioProbe = false;
     return options;
 }
 

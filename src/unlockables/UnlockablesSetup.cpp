@@ -35,6 +35,7 @@ void RegisterUnlockablesTypes() {
     TypeOf<UI::PreviewRigOwner>();
     TypeOf<Fernix::UI::UIRedeemCodeModalContent>();
     TypeOf<UI::PreviewSpin>();
+    TypeOf<UI::PreviewTextureOwner>();
     TypeOf<UI::UnlockableShowcaseContent>();
     TypeOf<UI::UnlockablesModalWidget>();
     TypeOf<ApplicationUnlockablesData>();

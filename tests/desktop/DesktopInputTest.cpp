@@ -1,4 +1,5 @@
 #include "DesktopFixture.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/host/Application.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
@@ -69,6 +70,12 @@ TEST_F(DesktopInputTest, ClosingTheWindowEndsTheRunThroughTheQuitNotification) {
     EXPECT_TRUE(host->HasQuit());
     EXPECT_TRUE(Application::IsQuitting());
     EXPECT_EQ(host->FramesRun(), 1);
+}
+
+// Without a motor a played pattern goes nowhere, and nothing keeps it for an hour of play.
+TEST_F(DesktopInputTest, TheDesktopHasNoVibrationAndKeepsNoRecordOfIt) {
+    Haptics::Play(HapticPattern::Nope);
+    EXPECT_EQ(Haptics::Headless(), nullptr);
 }
 
 } // namespace

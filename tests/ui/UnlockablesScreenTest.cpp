@@ -353,7 +353,7 @@ bool ShowsText(const Platform::GameObject& root, const std::string& text) {
 
 } // namespace
 
-TEST_F(UnlockablesScreenTest, ACurrencyShowcaseShowsTheAmountOverARainFilmedOffScreenThatGoesWithTheDialog) {
+TEST_F(UnlockablesScreenTest, ACurrencyShowcaseShowsTheAmountOverARainFilmedOffScreenThatGoesWithTheDialogAsDoesAllMadeForIt) {
     const struct {
         const char* item;
         const char* amount;
@@ -393,11 +393,20 @@ TEST_F(UnlockablesScreenTest, ACurrencyShowcaseShowsTheAmountOverARainFilmedOffS
                 EXPECT_EQ(other->CullingMask() & (1 << Unlockables::UI::PreviewRig::Layer()), 0) << "no game camera sees the rain";
             }
 
+        // A showcase is made for one unlock: each left behind would stay for the rest of the game.
+        std::vector<Platform::Ref<Platform::Object>> made{showcase, showcase->modalContent.Get()};
+        for (const auto& option : showcase->GetModalOptions())
+            made.emplace_back(option.Get());
+        const Platform::Ref<Platform::Object> texture(filming.TargetTexture());
+
         UI::UIModalWidget::CloseAllModals();
         RunSeconds(1.0);
         EXPECT_EQ(Platform::GameObject::Find(UIModalUnlockableRendererCurrencyContent::RainDisplayName), nullptr) << c.item;
         EXPECT_EQ(Platform::GameObject::Find("Currency Renderer parent"), nullptr) << c.item;
         EXPECT_EQ(Platform::GameObject::Find("Currency Renderer camera"), nullptr) << c.item;
+        for (const auto& object : made)
+            EXPECT_FALSE(object) << c.item << ": the dialog copy, its content and its options go";
+        EXPECT_FALSE(texture) << c.item << ": the texture the rain was filmed into goes with its camera";
     }
 }
 

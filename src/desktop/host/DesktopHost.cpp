@@ -15,6 +15,7 @@
 #include "platform/content/Resources.h"
 #include "platform/debugconsole/DebugConsole.h"
 #include "platform/device/Device.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/host/Application.h"
 #include "platform/input/Screen.h"
 #include "platform/log/Log.h"
@@ -82,6 +83,8 @@ void DesktopHost::Start() {
         if (DesktopNotifications* notifications = Notifications())
             notifications->Update(Platform::DateTime::Now(), Platform::Time::RealtimeSinceStartup());
     });
+    // A desktop has no vibration motor; the recording default would keep every pattern played.
+    Platform::Haptics::Set(std::make_unique<Platform::SilentHaptics>());
     if (m_options.emulatedAds)
         Platform::AdNetwork::Set(std::make_unique<EmulatedAdNetwork>(*m_options.emulatedAds));
     if (m_options.desktopNotifications)

@@ -34,12 +34,12 @@ void BackgroundWriter::WaitUntilIdle() {
 }
 
 bool BackgroundWriter::HasOutcomes() const {
-    const std::lock_guard lock(m_mutex);
-    return !m_outcomes.empty();
+    return m_hasOutcomes.load(std::memory_order_acquire);
 }
 
 std::vector<BackgroundWriter::Outcome> BackgroundWriter::TakeOutcomes() {
     const std::lock_guard lock(m_mutex);
+    m_hasOutcomes.store(false, std::memory_order_release);
     return std::exchange(m_outcomes, {});
 }
 
@@ -65,6 +65,7 @@ void BackgroundWriter::Run() {
         lock.lock();
         if (!unchanged) m_durable = outcome.error ? std::nullopt : std::optional<Job>(job);
         m_outcomes.push_back(std::move(outcome));
+        m_hasOutcomes.store(true, std::memory_order_release);
         m_busy = false;
         m_idle.notify_all();
     }

@@ -4,6 +4,7 @@
 // earlier one still waits replaces it (the newest wins); a write whose bytes equal those the path
 // last durably received is skipped. Outcomes wait for the owner's thread to take them.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -36,7 +37,7 @@ public:
     void Submit(const std::filesystem::path& path, std::vector<std::uint8_t> bytes);
     // Blocks until no write waits or runs.
     void WaitUntilIdle();
-    // Cheap enough for every frame.
+    // Cheap enough for every frame, and never waits for the writer.
     bool HasOutcomes() const;
     // The outcomes since the last call, oldest first.
     std::vector<Outcome> TakeOutcomes();
@@ -56,6 +57,7 @@ private:
     bool m_busy = false;
     bool m_stopping = false;
     std::vector<Outcome> m_outcomes;
+    std::atomic<bool> m_hasOutcomes = false;
     // What the last successful write (or Known) left on disk.
     std::optional<Job> m_durable;
     std::thread m_thread;

@@ -36,7 +36,7 @@ void HeadlessHost::RunFrame() {
     if (m_stats) m_stats->FrameBegins();
     PlayerLoop::AdvanceRealtime(m_options.frameSeconds);
     PlayerLoop::RunFrame(m_options.frameSeconds);
-    AudioProbe::Listen(); // where a desktop host hands the voices to its sound card
+    if (m_options.audioProbe) AudioProbe::Listen(); // where a desktop host hands voices to its sound card
     if (m_stats) m_stats->FrameEnds();
     ++m_frames;
 }

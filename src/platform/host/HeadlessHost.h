@@ -21,6 +21,9 @@ struct HostOptions {
     std::optional<std::uint32_t> seed;
     // Logs frame times, start-up time and peak memory at quit.
     bool stats = false;
+    // What the frames sound like goes to the audio probe, which keeps every voice for tests to read.
+    // The game has no reader: it turns the probe off, so an hour of play keeps nothing.
+    bool audioProbe = true;
 };
 
 class HeadlessHost {

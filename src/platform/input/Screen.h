@@ -3,14 +3,11 @@
 
 namespace Fernix::Platform {
 
-enum class ScreenOrientation { Portrait };
-
 class Screen {
 public:
     static int Width();
     static int Height();
     static float Dpi();
-    static ScreenOrientation Orientation() { return ScreenOrientation::Portrait; }
 
     // Hosts only. Sizes must be positive and the dpi above zero.
     static void SetSize(int width, int height);

@@ -18,7 +18,6 @@ float Time::UnscaledDeltaTime() { return TheTimeState().unscaledDeltaTime; }
 double Time::RealtimeSinceStartup() { return TheTimeState().realtime; }
 float Time::FixedDeltaTime() { return TheTimeState().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float seconds) { TheTimeState().fixedDeltaTime = std::max(seconds, 0.0001f); }
-float Time::TimeScale() { return TheTimeState().timeScale; }
 void Time::SetTimeScale(float scale) { TheTimeState().timeScale = std::max(scale, 0.0f); }
 int Time::FrameCount() { return TheTimeState().frameCount; }
 int Time::TargetFrameRate() { return TheTimeState().targetFrameRate; }

@@ -13,7 +13,6 @@ public:
     static double RealtimeSinceStartup();
     static float FixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);
-    static float TimeScale();
     static void SetTimeScale(float scale);
     static int FrameCount();
 

@@ -74,8 +74,6 @@ std::unique_ptr<Object> ObjectLifetime::Release(Object* object) {
     return result;
 }
 
-bool ObjectLifetime::Owns(const Object* object) { return State().owned.contains(object); }
-
 void ObjectLifetime::Teardown(Object* object) {
     LifetimeState& state = State();
     if (state.tearingDown) return;

@@ -66,7 +66,6 @@ public:
     static void AdoptObject(std::unique_ptr<Object> object);
     // Takes a free-standing object back from the engine without destroying it.
     static std::unique_ptr<Object> Release(Object* object);
-    static bool Owns(const Object* object);
 
     // Runs the destructions that are due (called by the player loop at the end of a frame).
     static void ProcessPending(double gameTime);

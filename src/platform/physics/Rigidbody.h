@@ -48,7 +48,6 @@ public:
     float Mass() const { return m_mass; }
     void SetMass(float mass);
     // Linear and angular drag, per second; not negative (std::invalid_argument otherwise).
-    float Drag() const { return m_drag; }
     void SetDrag(float drag);
     void SetAngularDrag(float angularDrag);
     void SetUseGravity(bool useGravity) { m_useGravity = useGravity; }

@@ -16,7 +16,6 @@ public:
     // A bad index throws std::out_of_range.
     Vector3 GetPosition(int index) const;
     void SetPosition(int index, Vector3 position);
-    const std::vector<Vector3>& Positions() const { return m_positions; }
     void SetPositions(std::vector<Vector3> positions) { m_positions = std::move(positions); }
 
     void SetUseWorldSpace(bool useWorldSpace) { m_useWorldSpace = useWorldSpace; }

@@ -48,7 +48,6 @@ public:
     const std::vector<std::string>& Keywords() const { return m_keywords; }
 
     const std::map<std::string, Color, std::less<>>& Colors() const { return m_colors; }
-    const std::map<std::string, Ref<Texture>, std::less<>>& Textures() const { return m_textures; }
 
     static void Describe(TypeBuilder<Material>& t);
 

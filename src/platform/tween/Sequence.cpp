@@ -16,9 +16,10 @@ namespace {
 
 // Keeps items in time order, ties in the order they were added.
 void Place(TweenRecord& sequence, const SequenceItem& item) {
-    const auto at = std::upper_bound(sequence.items.begin(), sequence.items.end(), item.time,
+    std::vector<SequenceItem>& items = sequence.Extras().items;
+    const auto at = std::upper_bound(items.begin(), items.end(), item.time,
                                      [](float time, const SequenceItem& other) { return time < other.time; });
-    sequence.items.insert(at, item);
+    items.insert(at, item);
     sequence.duration = std::max(sequence.duration, item.time + item.span);
 }
 
@@ -37,7 +38,7 @@ Sequence& Sequence::Append(Tween tween) {
 }
 
 Sequence& Sequence::Join(Tween tween) {
-    return Insert(Editable().lastInsertTime, tween);
+    return Insert(Editable().Extras().lastInsertTime, tween);
 }
 
 Sequence& Sequence::Insert(float atTime, Tween tween) {
@@ -54,8 +55,8 @@ Sequence& Sequence::Insert(float atTime, Tween tween) {
     child->delay = 0.0f;
     child->delayElapsed = 0.0;
     TweenManager::Current().Nest(*child, sequence);
-    Place(sequence, {time, static_cast<float>(child->TotalDuration()), child->slot, 0});
-    sequence.lastInsertTime = atTime;
+    Place(sequence, {time, static_cast<float>(child->TotalDuration()), child->Extras().slot, 0});
+    sequence.Extras().lastInsertTime = atTime;
     return *this;
 }
 
@@ -68,10 +69,10 @@ Sequence& Sequence::AppendInterval(float seconds) {
 Sequence& Sequence::PrependInterval(float seconds) {
     TweenDetail::RequireSeconds(seconds, "A sequence interval");
     TweenRecord& sequence = Editable();
-    for (SequenceItem& item : sequence.items)
+    for (SequenceItem& item : sequence.Extras().items)
         item.time += seconds;
     sequence.duration += seconds;
-    sequence.lastInsertTime += seconds;
+    sequence.Extras().lastInsertTime += seconds;
     return *this;
 }
 
@@ -82,8 +83,9 @@ Sequence& Sequence::AppendCallback(TweenCallback callback) {
 Sequence& Sequence::InsertCallback(float atTime, TweenCallback callback) {
     TweenDetail::RequireSeconds(atTime, "A sequence callback time");
     TweenRecord& sequence = Editable();
-    sequence.itemCallbacks.push_back(std::move(callback));
-    Place(sequence, {atTime, 0.0f, TweenDetail::kNoSlot, sequence.itemCallbacks.size() - 1});
+    std::vector<TweenCallback>& callbacks = sequence.Extras().itemCallbacks;
+    callbacks.push_back(std::move(callback));
+    Place(sequence, {atTime, 0.0f, TweenDetail::kNoSlot, callbacks.size() - 1});
     return *this;
 }
 

@@ -11,7 +11,6 @@ namespace Fernix::Platform {
 
 using TweenDetail::PackedValue;
 using TweenDetail::TransformChannel;
-using TweenDetail::ValueAccessor;
 using TweenDetail::ValueKind;
 using TweenDetail::ValueTraits;
 
@@ -20,12 +19,7 @@ namespace {
 Tween Make(Transform& transform, TransformChannel channel, ValueKind kind, const PackedValue& endValue,
            float duration, std::uint8_t mask = TweenDetail::kAllComponents,
            const PackedValue& parameters = {}) {
-    ValueAccessor accessor;
-    accessor.transform = &transform;
-    accessor.usesTransform = true;
-    accessor.channel = channel;
-    accessor.componentMask = mask;
-    return TweenDetail::MakeValueTween(kind, std::move(accessor), endValue, duration, &transform, parameters);
+    return TweenDetail::MakeTransformTween(kind, {&transform, channel, mask}, endValue, duration, parameters);
 }
 
 Tween MakeVector(Transform& transform, TransformChannel channel, Vector3 endValue, float duration) {

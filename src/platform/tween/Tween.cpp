@@ -45,8 +45,8 @@ template <class Action> void Tween::Control(Action action) {
 Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
     if (TweenRecord* record = Record()) {
         record->ease = ease;
-        record->overshootOrAmplitude = overshootOrAmplitude;
-        record->period = period;
+        record->Extras().overshootOrAmplitude = overshootOrAmplitude;
+        record->Extras().period = period;
     }
     return *this;
 }
@@ -78,28 +78,28 @@ Tween& Tween::SetUpdate(bool ignoreTimeScale) {
 }
 
 Tween& Tween::SetAutoKill(bool autoKill) {
-    if (TweenRecord* record = Record()) record->autoKill = autoKill;
+    if (TweenRecord* record = Record()) record->Extras().autoKill = autoKill;
     return *this;
 }
 
 Tween& Tween::SetTarget(Object* target) {
     if (TweenRecord* record = Record()) {
-        record->target = target;
+        record->Extras().target = target;
         record->targetBound = target != nullptr;
     }
     return *this;
 }
 
 Tween& Tween::SetId(int id) {
-    if (TweenRecord* record = Record()) record->id = id;
+    if (TweenRecord* record = Record()) record->Extras().id = id;
     return *this;
 }
 
 Tween& Tween::SetRelative(bool relative) {
     if (TweenRecord* record = Record()) {
         RequireUnstarted(*record, "Relative");
-        if (record->resolved) throw std::logic_error("Relative must be set before From");
-        record->relative = relative;
+        if (record->Extras().resolved) throw std::logic_error("Relative must be set before From");
+        record->Extras().relative = relative;
     }
     return *this;
 }
@@ -108,37 +108,40 @@ Tween& Tween::From(bool relative) {
     TweenRecord* record = Record();
     if (!record) return *this;
     RequireUnstarted(*record, "From");
-    if (!TweenDetail::SupportsFrom(record->kind) || record->resolved)
+    if (!TweenDetail::SupportsFrom(record->kind) || record->Extras().resolved)
         throw std::logic_error("From applies once, to value tweens other than look-at and punch tweens");
     if (!record->TargetAvailable()) return *this;
-    record->relative = record->relative || relative;
+    record->Extras().relative = record->Extras().relative || relative;
     Timeline::ResolveNow(*record, true);
-    record->accessor.Write(record->values.start);
+    record->WriteValue(record->values.start);
     return *this;
 }
 
 Tween& Tween::OnStart(TweenCallback callback) {
-    if (TweenRecord* record = Record()) record->onStart = std::move(callback);
+    if (TweenRecord* record = Record()) record->Extras().onStart = std::move(callback);
     return *this;
 }
 Tween& Tween::OnPlay(TweenCallback callback) {
-    if (TweenRecord* record = Record()) record->onPlay = std::move(callback);
+    if (TweenRecord* record = Record()) record->Extras().onPlay = std::move(callback);
     return *this;
 }
 Tween& Tween::OnUpdate(TweenCallback callback) {
-    if (TweenRecord* record = Record()) record->onUpdate = std::move(callback);
+    if (TweenRecord* record = Record()) {
+        record->hasOnUpdate = record->hasOnUpdate || callback;
+        record->Extras().onUpdate = std::move(callback);
+    }
     return *this;
 }
 Tween& Tween::OnComplete(TweenCallback callback) {
-    if (TweenRecord* record = Record()) record->onComplete = std::move(callback);
+    if (TweenRecord* record = Record()) record->Extras().onComplete = std::move(callback);
     return *this;
 }
 Tween& Tween::OnPause(TweenCallback callback) {
-    if (TweenRecord* record = Record()) record->onPause = std::move(callback);
+    if (TweenRecord* record = Record()) record->Extras().onPause = std::move(callback);
     return *this;
 }
 Tween& Tween::OnKill(TweenCallback callback) {
-    if (TweenRecord* record = Record()) record->onKill = std::move(callback);
+    if (TweenRecord* record = Record()) record->Extras().onKill = std::move(callback);
     return *this;
 }
 
@@ -220,7 +223,7 @@ int Tween::CompletedLoops() const {
 
 Object* Tween::Target() const {
     const TweenRecord* record = Record();
-    return record ? record->target.Get() : nullptr;
+    return record ? record->Extras().target.Get() : nullptr;
 }
 
 } // namespace Fernix::Platform

@@ -39,13 +39,13 @@ TweenRecord& TweenManager::Create(ValueKind kind, float duration) {
         m_free.pop_back();
     } else {
         slot = m_records.Size();
-        m_records.Add().slot = slot;
+        m_records.Add();
     }
     TweenRecord& record = m_records[slot];
     const TweenDefaults& defaults = TweenSettings::Defaults();
     record.ease = defaults.ease;
-    record.overshootOrAmplitude = defaults.overshootOrAmplitude;
-    record.period = defaults.period;
+    record.Extras().overshootOrAmplitude = defaults.overshootOrAmplitude;
+    record.Extras().period = defaults.period;
     record.kind = kind;
     record.duration = duration;
     record.inverseDuration = duration > 0.0f ? 1.0f / duration : 0.0f;
@@ -67,15 +67,15 @@ void TweenManager::Retire(TweenRecord& record) {
     record.alive = false;
     record.playing = false;
     ++record.generation;
-    m_retired.push_back(record.slot);
+    m_retired.push_back(record.Extras().slot);
     if (!record.IsNested()) m_activeStale = true;
-    Timeline::Raise(record, &TweenRecord::onKill);
-    for (const SequenceItem& item : record.items)
+    Timeline::Raise(record, &TweenExtras::onKill);
+    for (const SequenceItem& item : record.Extras().items)
         if (item.child != kNoSlot) Retire(m_records[item.child]);
 }
 
 void TweenManager::Nest(TweenRecord& child, const TweenRecord& sequence) {
-    child.parent = sequence.slot;
+    child.parent = sequence.Extras().slot;
     m_activeStale = true;
 }
 

@@ -28,7 +28,7 @@ public:
     TweenRecord* Resolve(std::uint32_t slot, std::uint32_t generation, std::uint32_t epoch);
     TweenRecord& At(std::uint32_t slot) { return m_records[slot]; }
     template <class Handle> Handle HandleOf(const TweenRecord& record) const {
-        return Handle(record.slot, record.generation, m_epoch);
+        return Handle(record.Extras().slot, record.generation, m_epoch);
     }
 
     // Handles go inactive at once; OnKill runs, then nested tweens are retired the same way.

@@ -23,20 +23,21 @@ inline LoopPoint Locate(const TweenRecord& record, double position) {
 }
 
 constexpr std::size_t kPrefetchDistance = 8;
+// Fewer top-level tweens than this stay in the cache from one frame to the next.
+constexpr std::size_t kPrefetchFrom = 1024;
 
-// Asks for the cache lines of a record from `first` on, of the ones a frame reads: timing; values
-// and update callback; accessor.
-void Prefetch(const TweenRecord& record, std::size_t first) {
+// Asks for the cache lines of a record from `first` on: timing; values and setter. Inlined, since
+// the compiler drops a call to a function that does nothing but prefetch.
+[[gnu::always_inline]] inline void Prefetch(const TweenRecord& record, std::size_t first) {
     const char* bytes = reinterpret_cast<const char*>(&record);
-    for (std::size_t line = first; line < 3; ++line)
+    for (std::size_t line = first; line < sizeof(TweenRecord) / 64; ++line)
         __builtin_prefetch(bytes + line * 64);
 }
 
 // Once a record's timing line has come: the rest of what its frame reads. A steady sequence reads
-// its update callback and its running tween, but no values of its own.
-void PrefetchRest(TweenManager& manager, const TweenRecord& record) {
+// its running tween, but no values of its own.
+[[gnu::always_inline]] inline void PrefetchRest(TweenManager& manager, const TweenRecord& record) {
     if (record.steadyChild == kNoSlot) return Prefetch(record, 1);
-    __builtin_prefetch(&record.onUpdate);
     Prefetch(manager.At(record.steadyChild), 0);
 }
 
@@ -55,11 +56,26 @@ void LoseTarget(TweenManager& manager, TweenRecord& record) {
 bool Start(TweenRecord& record) {
     const std::uint32_t generation = record.generation;
     record.started = true;
-    if (record.kind != ValueKind::None && !record.resolved) ResolveNow(record, false);
-    Raise(record, &TweenRecord::onStart);
+    if (record.kind != ValueKind::None && !record.Extras().resolved) ResolveNow(record, false);
+    Raise(record, &TweenExtras::onStart);
     if (!Same(record, generation)) return false;
-    Raise(record, &TweenRecord::onPlay);
+    Raise(record, &TweenExtras::onPlay);
     return Same(record, generation);
+}
+
+// Only back and elastic eases have a shape; the others ignore it, so its line is left unread.
+float Eased(const TweenRecord& record, float t) {
+    switch (record.ease) {
+    case Ease::InBack:
+    case Ease::OutBack:
+    case Ease::InOutBack:
+    case Ease::InElastic:
+    case Ease::OutElastic:
+    case Ease::InOutElastic:
+        return Evaluate(record.ease, t, record.Extras().overshootOrAmplitude, record.Extras().period);
+    default:
+        return Evaluate(record.ease, t);
+    }
 }
 
 void RenderValue(TweenRecord& record) {
@@ -67,9 +83,9 @@ void RenderValue(TweenRecord& record) {
     const LoopPoint point = Locate(record, record.position);
     float t = point.local < record.duration ? point.local * record.inverseDuration : 1.0f;
     if (record.loopType == LoopType::Yoyo && point.loop % 2 == 1) t = 1.0f - t;
-    const float eased = Evaluate(record.ease, t, record.overshootOrAmplitude, record.period);
     const int loopOffset = record.loopType == LoopType::Incremental ? point.loop : 0;
-    record.accessor.Write(EvaluateValue(record.kind, record.values, record.goal, eased, loopOffset));
+    record.WriteValue(
+        EvaluateValue(record.kind, record.values, record.Extras().goal, Eased(record, t), loopOffset));
 }
 
 bool RenderSequence(TweenManager& manager, TweenRecord& sequence, double from, double to, bool forward);
@@ -93,16 +109,16 @@ bool MoveTo(TweenManager& manager, TweenRecord& record, double to, bool forward)
         RenderValue(record);
     }
     if (!Same(record, generation)) return false;
-    Raise(record, &TweenRecord::onUpdate);
+    RaiseUpdate(record);
     return Same(record, generation);
 }
 
 void ReachEnd(TweenManager& manager, TweenRecord& record) {
     const std::uint32_t generation = record.generation;
     record.complete = true;
-    Raise(record, &TweenRecord::onComplete);
+    Raise(record, &TweenExtras::onComplete);
     if (!Same(record, generation) || record.IsNested()) return;
-    if (record.autoKill)
+    if (record.Extras().autoKill)
         manager.Retire(record);
     else
         SetPlaying(manager, record, false);
@@ -123,24 +139,26 @@ bool DriveChild(TweenManager& manager, TweenRecord& child, double local, bool fo
 bool DriveItems(TweenManager& manager, TweenRecord& sequence, float from, float to, bool forward,
                 bool fireCallbacks) {
     const std::uint32_t generation = sequence.generation;
+    TweenExtras& extras = sequence.Extras();
+    const std::vector<SequenceItem>& items = extras.items;
     if (forward) {
-        for (std::size_t i = 0; i < sequence.items.size(); ++i) {
-            const SequenceItem item = sequence.items[i];
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const SequenceItem item = items[i];
             if (item.time > to) break;
             if (item.child == kNoSlot) {
-                const bool due = item.time > from || (item.time == from && sequence.atLoopStart);
-                const TweenCallback& callback = sequence.itemCallbacks[item.callback];
+                const bool due = item.time > from || (item.time == from && extras.atLoopStart);
+                const TweenCallback& callback = extras.itemCallbacks[item.callback];
                 if (fireCallbacks && due && callback) callback();
             } else if (TweenRecord& child = manager.At(item.child); !child.complete) {
                 DriveChild(manager, child, to - item.time, true);
             }
             if (!Same(sequence, generation)) return false;
         }
-        sequence.atLoopStart = false;
+        extras.atLoopStart = false;
         return true;
     }
-    for (std::size_t i = sequence.items.size(); i-- > 0;) {
-        const SequenceItem item = sequence.items[i];
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const SequenceItem item = items[i];
         const float local = to - item.time;
         if (item.child == kNoSlot || local > item.span || (local == item.span && item.span > 0.0f)) continue;
         TweenRecord& child = manager.At(item.child);
@@ -149,7 +167,7 @@ bool DriveItems(TweenManager& manager, TweenRecord& sequence, float from, float 
         DriveChild(manager, child, target, false);
         if (!Same(sequence, generation)) return false;
     }
-    if (to <= 0.0f) sequence.atLoopStart = true;
+    if (to <= 0.0f) extras.atLoopStart = true;
     return true;
 }
 
@@ -176,7 +194,7 @@ void FindSteadyChild(TweenManager& manager, TweenRecord& sequence, float to) {
     std::uint32_t running = kNoSlot;
     float runningTime = 0.0f;
     float next = std::numeric_limits<float>::infinity();
-    for (const SequenceItem& item : sequence.items) {
+    for (const SequenceItem& item : sequence.Extras().items) {
         if (item.time > to) {
             next = item.time;
             break;
@@ -236,7 +254,9 @@ TweenRecord* SteadyChild(TweenManager& manager, const TweenRecord& sequence, dou
     const float local = static_cast<float>(to);
     if (!(local < sequence.steadyUntil)) return nullptr;
     TweenRecord& child = manager.At(sequence.steadyChild);
-    if (!child.alive || child.complete || child.parent != sequence.slot || !child.TargetAvailable()) return nullptr;
+    if (!child.alive || child.complete || !child.IsNested() || &manager.At(child.parent) != &sequence ||
+        !child.TargetAvailable())
+        return nullptr;
     const double total = child.TotalDuration();
     childTo = std::clamp(static_cast<double>(local - sequence.steadyItemTime), 0.0, total);
     return childTo < total ? &child : nullptr;
@@ -248,9 +268,9 @@ bool MoveSteadily(TweenRecord& sequence, TweenRecord& child, double to, double c
     sequence.position = to;
     child.position = childTo;
     RenderValue(child);
-    if (Same(child, childGeneration)) Raise(child, &TweenRecord::onUpdate);
+    if (Same(child, childGeneration)) RaiseUpdate(child);
     if (!Same(sequence, generation)) return false;
-    Raise(sequence, &TweenRecord::onUpdate);
+    RaiseUpdate(sequence);
     return Same(sequence, generation);
 }
 
@@ -269,12 +289,12 @@ void Step(TweenManager& manager, TweenRecord& record, float deltaTime) {
         // Most frames: forwards inside the timeline, where nothing starts or ends.
         record.position = to;
         RenderValue(record);
-        if (record.alive) Raise(record, &TweenRecord::onUpdate);
+        if (record.alive) RaiseUpdate(record);
         return;
     }
     double childTo = 0.0;
     if (TweenRecord* child = !record.backwards && record.started && record.isSequence &&
-                                     (!record.targetBound || record.target)
+                                     (!record.targetBound || record.Extras().target)
                                  ? SteadyChild(manager, record, to, childTo)
                                  : nullptr) {
         if (MoveSteadily(record, *child, to, childTo)) CheckEnds(manager, record);
@@ -286,36 +306,41 @@ void Step(TweenManager& manager, TweenRecord& record, float deltaTime) {
 
 } // namespace
 
-void RaiseSet(TweenRecord& record, TweenCallback TweenRecord::*callback) {
+void RaiseSet(TweenRecord& record, TweenCallback TweenExtras::*callback) {
     // Moved out while it runs, so that it may replace itself without destroying the running call.
     struct Restore {
         TweenRecord& record;
-        TweenCallback TweenRecord::*callback;
+        TweenCallback TweenExtras::*callback;
         std::uint32_t generation;
         TweenCallback running;
         ~Restore() {
-            if (Same(record, generation) && !(record.*callback)) record.*callback = std::move(running);
+            TweenCallback& held = record.Extras().*callback;
+            if (Same(record, generation) && !held) held = std::move(running);
         }
-    } guard{record, callback, record.generation, std::move(record.*callback)};
-    record.*callback = nullptr;
+    } guard{record, callback, record.generation, std::move(record.Extras().*callback)};
+    record.Extras().*callback = nullptr;
     guard.running();
 }
 
 void ResolveNow(TweenRecord& record, bool from) {
-    const ValueAccessor& accessor = record.accessor;
+    TweenExtras& extras = record.Extras();
+    const TransformAccess& access = extras.transform;
     const ResolveOptions options{
-        record.relative, from, accessor.componentMask,
-        accessor.usesTransform ? static_cast<const Transform*>(accessor.transform.Get()) : nullptr};
-    ResolveValues(record.kind, record.values, record.goal, accessor.Read(), options);
-    record.resolved = true;
+        extras.relative, from, record.usesTransform ? access.componentMask : kAllComponents,
+        record.usesTransform ? static_cast<const Transform*>(access.transform.Get()) : nullptr};
+    ResolveValues(record.kind, record.values, extras.goal, record.ReadValue(), options);
+    extras.resolved = true;
 }
 
 void StepAll(TweenManager& manager, float scaledDeltaTime, float unscaledDeltaTime) {
     const std::size_t count = manager.ActiveCount();
+    const bool prefetch = count >= kPrefetchFrom;
     for (std::size_t i = 0; i < count; ++i) {
         // Records lie far apart; ask for the next ones early, and then for what they lead to.
-        if (i + 2 * kPrefetchDistance < count) __builtin_prefetch(&manager.ActiveAt(i + 2 * kPrefetchDistance));
-        if (i + kPrefetchDistance < count) PrefetchRest(manager, manager.ActiveAt(i + kPrefetchDistance));
+        if (prefetch && i + 2 * kPrefetchDistance < count)
+            __builtin_prefetch(&manager.ActiveAt(i + 2 * kPrefetchDistance));
+        if (prefetch && i + kPrefetchDistance < count)
+            PrefetchRest(manager, manager.ActiveAt(i + kPrefetchDistance));
         TweenRecord& record = manager.ActiveAt(i);
         if (record.alive && record.playing && !record.IsNested())
             Step(manager, record, record.ignoreTimeScale ? unscaledDeltaTime : scaledDeltaTime);
@@ -353,9 +378,9 @@ void SetPlaying(TweenManager&, TweenRecord& record, bool playing) {
     if (record.playing == playing) return;
     record.playing = playing;
     if (!playing)
-        Raise(record, &TweenRecord::onPause);
+        Raise(record, &TweenExtras::onPause);
     else if (record.started)
-        Raise(record, &TweenRecord::onPlay);
+        Raise(record, &TweenExtras::onPlay);
 }
 
 void Play(TweenManager& manager, TweenRecord& record) {

@@ -11,9 +11,13 @@ class TweenManager;
 namespace Timeline {
 
 // Runs a set callback of the record; the callback may replace itself or kill the tween.
-void RaiseSet(TweenRecord& record, TweenCallback TweenRecord::*callback);
-inline void Raise(TweenRecord& record, TweenCallback TweenRecord::*callback) {
-    if (record.*callback) RaiseSet(record, callback);
+void RaiseSet(TweenRecord& record, TweenCallback TweenExtras::*callback);
+inline void Raise(TweenRecord& record, TweenCallback TweenExtras::*callback) {
+    if (record.Extras().*callback) RaiseSet(record, callback);
+}
+// The one callback a frame may run: its flag on the record spares loading the extras.
+inline void RaiseUpdate(TweenRecord& record) {
+    if (record.hasOnUpdate) Raise(record, &TweenExtras::onUpdate);
 }
 
 // Fixes start, end and change from the current value (early, for From, or when the tween starts).

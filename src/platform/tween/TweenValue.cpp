@@ -101,12 +101,11 @@ void ResolveLookAt(ValueState& values, ValueGoal& goal, const PackedValue& curre
 
 } // namespace
 
-PackedValue ValueAccessor::Read() const {
-    if (!usesTransform) return get();
+PackedValue TransformAccess::Read() const {
     return ReadChannel(static_cast<const Transform&>(*transform), channel);
 }
 
-void ValueAccessor::WriteTransform(const PackedValue& value) const {
+void TransformAccess::Write(const PackedValue& value) const {
     Transform& t = static_cast<Transform&>(*transform);
     if (componentMask == kAllComponents) return WriteChannel(t, channel, value);
     WriteChannel(t, channel, Masked(value, ReadChannel(t, channel), componentMask));

@@ -77,29 +77,20 @@ enum class TransformChannel : std::uint8_t {
 
 inline constexpr std::uint8_t kAllComponents = 0b1111;
 
-// Reads and writes the tweened value: through caller-given functions, or a transform channel.
-// A mask limits writes to some components and keeps the others as they are now, so that tweens
-// of different axes of one vector do not overwrite each other.
-struct ValueAccessor {
-    bool usesTransform = false;
+// The caller-given functions through which a value tween reads and writes its value.
+using ValueGetter = std::function<PackedValue()>;
+using ValueSetter = std::function<void(const PackedValue&)>;
+
+// A transform channel a tween reads and writes. A mask limits writes to some components and
+// keeps the others as they are now, so that tweens of different axes of one vector do not
+// overwrite each other.
+struct TransformAccess {
+    Ref<Object> transform; // a Transform
     TransformChannel channel = TransformChannel::Position;
     std::uint8_t componentMask = kAllComponents;
-    std::function<void(const PackedValue&)> set;
-    Ref<Object> transform; // a Transform when usesTransform
-    std::function<PackedValue()> get;
 
-    // False once the transform it writes to is gone.
-    bool Available() const { return !usesTransform || transform; }
     PackedValue Read() const;
-    void Write(const PackedValue& value) const {
-        if (usesTransform)
-            WriteTransform(value);
-        else
-            set(value);
-    }
-
-private:
-    void WriteTransform(const PackedValue& value) const;
+    void Write(const PackedValue& value) const;
 };
 
 // Where a tween runs from, resolved once when it starts (or when From is asked); read every frame.

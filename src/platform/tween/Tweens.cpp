@@ -6,6 +6,7 @@
 
 namespace Fernix::Platform {
 
+using TweenDetail::PackedValue;
 using TweenDetail::TweenManager;
 using TweenDetail::TweenRecord;
 using TweenDetail::ValueKind;
@@ -28,21 +29,38 @@ template <class Match, class Action> int ForEachMatching(Match match, Action act
 }
 
 auto BoundTo(const Object& target) {
-    return
-        [&target](const TweenRecord& record) { return record.targetBound && record.target.Get() == &target; };
+    return [&target](const TweenRecord& record) {
+        return record.targetBound && record.Extras().target.Get() == &target;
+    };
+}
+
+TweenRecord& NewValueRecord(TweenManager& manager, ValueKind kind, const PackedValue& endValue,
+                            float duration, const PackedValue& parameters) {
+    TweenDetail::RequireSeconds(duration, "A tween duration");
+    TweenRecord& record = manager.Create(kind, duration);
+    record.Extras().goal = {endValue, parameters};
+    return record;
 }
 
 } // namespace
 
-Tween TweenDetail::MakeValueTween(ValueKind kind, ValueAccessor accessor, const PackedValue& endValue,
-                                  float duration, Object* target, const PackedValue& parameters) {
-    RequireSeconds(duration, "A tween duration");
+Tween TweenDetail::MakeValueTween(ValueKind kind, ValueGetter getter, ValueSetter setter,
+                                  const PackedValue& endValue, float duration) {
     TweenManager& manager = TweenManager::Current();
-    TweenRecord& record = manager.Create(kind, duration);
-    record.accessor = std::move(accessor);
-    record.goal = {endValue, parameters};
-    record.target = target;
-    record.targetBound = target != nullptr;
+    TweenRecord& record = NewValueRecord(manager, kind, endValue, duration, {});
+    record.set = std::move(setter);
+    record.Extras().get = std::move(getter);
+    return manager.HandleOf<Tween>(record);
+}
+
+Tween TweenDetail::MakeTransformTween(ValueKind kind, TransformAccess access, const PackedValue& endValue,
+                                      float duration, const PackedValue& parameters) {
+    TweenManager& manager = TweenManager::Current();
+    TweenRecord& record = NewValueRecord(manager, kind, endValue, duration, parameters);
+    record.usesTransform = true;
+    record.targetBound = true;
+    record.Extras().target = access.transform;
+    record.Extras().transform = std::move(access);
     return manager.HandleOf<Tween>(record);
 }
 
@@ -50,7 +68,7 @@ Tween Tweens::DelayedCall(float seconds, TweenCallback callback, bool ignoreTime
     TweenDetail::RequireSeconds(seconds, "A delayed call's delay");
     TweenManager& manager = TweenManager::Current();
     TweenRecord& record = manager.Create(ValueKind::None, seconds);
-    record.onComplete = std::move(callback);
+    record.Extras().onComplete = std::move(callback);
     record.ignoreTimeScale = ignoreTimeScale;
     return manager.HandleOf<Tween>(record);
 }
@@ -73,7 +91,7 @@ int Tweens::KillAll(const Object& target, bool complete) {
 }
 
 int Tweens::KillById(int id, bool complete) {
-    return ForEachMatching([id](const TweenRecord& record) { return record.id == id; },
+    return ForEachMatching([id](const TweenRecord& record) { return record.Extras().id == id; },
                            [complete](TweenManager& m, TweenRecord& r) { Timeline::Kill(m, r, complete); });
 }
 

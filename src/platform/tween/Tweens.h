@@ -11,10 +11,13 @@
 namespace Fernix::Platform {
 
 namespace TweenDetail {
-// A value tween reading and writing through the accessor, bound to target when it is given;
-// parameters holds what the kind needs besides its end value (the look-at up, the punch shape).
-Tween MakeValueTween(ValueKind kind, ValueAccessor accessor, const PackedValue& endValue, float duration,
-                     Object* target, const PackedValue& parameters = {});
+// A value tween reading through getter and writing through setter.
+Tween MakeValueTween(ValueKind kind, ValueGetter getter, ValueSetter setter, const PackedValue& endValue,
+                     float duration);
+// A value tween on a transform channel, bound to the transform; parameters holds what the kind
+// needs besides its end value (the look-at up, the punch shape).
+Tween MakeTransformTween(ValueKind kind, TransformAccess access, const PackedValue& endValue, float duration,
+                         const PackedValue& parameters = {});
 } // namespace TweenDetail
 
 class Tweens {
@@ -24,13 +27,10 @@ public:
     requires std::is_invocable_r_v<T, Getter&> && std::is_invocable_v<Setter&, T>
     static Tween To(Getter getter, Setter setter, T endValue, float duration) {
         using Traits = TweenDetail::ValueTraits<T>;
-        TweenDetail::ValueAccessor accessor;
-        accessor.get = [getter]() mutable { return Traits::Pack(getter()); };
-        accessor.set = [setter](const TweenDetail::PackedValue& value) mutable {
-            setter(Traits::Unpack(value));
-        };
-        return TweenDetail::MakeValueTween(Traits::kind, std::move(accessor), Traits::Pack(endValue),
-                                           duration, nullptr);
+        return TweenDetail::MakeValueTween(
+            Traits::kind, [getter]() mutable { return Traits::Pack(getter()); },
+            [setter](const TweenDetail::PackedValue& value) mutable { setter(Traits::Unpack(value)); },
+            Traits::Pack(endValue), duration);
     }
 
     // Tweens a property of an engine object through its accessor methods; the tween is bound to

@@ -14,9 +14,7 @@ class RadialLayoutGroup : public LayoutGroup {
 public:
     float Distance() const { return m_distance; }
     void SetDistance(float distance) { Change(m_distance, distance); }
-    float MinAngle() const { return m_minAngle; }
     void SetMinAngle(float angle) { Change(m_minAngle, angle); }
-    float MaxAngle() const { return m_maxAngle; }
     void SetMaxAngle(float angle) { Change(m_maxAngle, angle); }
     float StartAngle() const { return m_startAngle; }
     void SetStartAngle(float angle) { Change(m_startAngle, angle); }

@@ -32,7 +32,6 @@ public:
     bool Vertical() const { return m_vertical; }
     void SetVertical(bool vertical) { m_vertical = vertical; }
     void SetMovementType(MovementType type) { m_movementType = type; }
-    bool Inertia() const { return m_inertia; }
 
     Vector2 Velocity() const { return m_velocity; }
     void SetVelocity(Vector2 velocity) { m_velocity = velocity; }

@@ -29,7 +29,6 @@ public:
     SpriteAtlas* GetSpriteAsset() const;
     void SetSpriteAsset(SpriteAtlas* sprites);
     void SetFontSize(float size);
-    bool Bold() const { return m_bold; }
     void SetBold(bool bold);
     TextAlignment Alignment() const { return m_alignment; }
     void SetAlignment(TextAlignment alignment);

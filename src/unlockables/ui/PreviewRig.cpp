@@ -61,7 +61,9 @@ Camera& PreviewRig::Film(GameObject& holder, int width, int height, float reach)
     camera->SetBackgroundColor({0.0f, 0.0f, 0.0f, 0.0f});
     camera->SetNearClipPlane(0.05f);
     camera->SetFarClipPlane(reach);
-    camera->SetTargetTexture(Platform::RenderTexture::Create(width, height, 1));
+    Platform::RenderTexture* texture = Platform::RenderTexture::Create(width, height, 1);
+    camera->SetTargetTexture(texture);
+    holder.AddComponent<PreviewTextureOwner>()->texture = texture;
     HideFromOtherCameras();
     return *camera;
 }
@@ -90,6 +92,14 @@ void PreviewRigOwner::Describe(Platform::TypeBuilder<PreviewRigOwner>& t) {
 
 void PreviewRigOwner::OnDestroy() {
     if (rig) Platform::Object::Destroy(rig.Get(), delay);
+}
+
+void PreviewTextureOwner::Describe(Platform::TypeBuilder<PreviewTextureOwner>& t) {
+    t.Name("Fernix.Unlockables.UI.PreviewTextureOwner").Base<Behaviour>();
+}
+
+void PreviewTextureOwner::OnDestroy() {
+    if (texture) Platform::Object::Destroy(texture.Get());
 }
 
 void PreviewSpin::Describe(Platform::TypeBuilder<PreviewSpin>& t) {

@@ -11,6 +11,7 @@ namespace Fernix::Platform {
 class Camera;
 class GameObject;
 class RawImage;
+class RenderTexture;
 class Transform;
 struct Vector3;
 } // namespace Fernix::Platform
@@ -33,7 +34,7 @@ public:
     static Platform::Camera& MakeCamera(Platform::Transform& parent, const Platform::Transform& target,
                                         int textureSize);
     // A camera on holder drawing only the rig layer, up to reach, into a new width x height texture
-    // cleared to transparent.
+    // cleared to transparent; the texture goes with the holder.
     static Platform::Camera& Film(Platform::GameObject& holder, int width, int height, float reach);
     // root and everything under it on the rig layer.
     static void PutOnLayer(Platform::GameObject& root);
@@ -51,6 +52,19 @@ public:
     float delay = 0.0f;
 
     static void Describe(Platform::TypeBuilder<PreviewRigOwner>& t);
+
+protected:
+    void OnDestroy() override;
+};
+
+// Destroys the texture a rig camera draws into when the camera's object goes: every showcase and
+// page makes one, and the asset would outlive the rig.
+class PreviewTextureOwner : public Platform::Behaviour {
+    FERNIX_REFLECTED(PreviewTextureOwner)
+public:
+    Platform::Ref<Platform::RenderTexture> texture;
+
+    static void Describe(Platform::TypeBuilder<PreviewTextureOwner>& t);
 
 protected:
     void OnDestroy() override;

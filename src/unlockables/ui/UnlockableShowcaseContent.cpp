@@ -8,6 +8,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/modal/ModalOption.h"
 #include "ui/modal/UIModalWidget.h"
 #include "ui/text/UIText.h"
 #include "ui/widgets/UIIndexer.h"
@@ -107,6 +108,18 @@ void UnlockableShowcaseContent::Destroy() {
     if (localObject) Platform::Object::Destroy(localObject.Get());
     localObject = nullptr;
     UIModalContent::Destroy();
+    DestroyShowcase();
+}
+
+// The dialog is in its own Destroy when it destroys its content; these go at the end of the frame,
+// once it has finished.
+void UnlockableShowcaseContent::DestroyShowcase() {
+    if (Fernix::UI::UIModalWidget* dialog = parent.Get()) {
+        for (const Ref<ModalOption>& option : dialog->GetModalOptions())
+            if (option) Platform::Object::Destroy(option.Get());
+        Platform::Object::Destroy(dialog);
+    }
+    Platform::Object::Destroy(this);
 }
 
 void UnlockableShowcaseContent::AnimateRect(Platform::Image& image) {

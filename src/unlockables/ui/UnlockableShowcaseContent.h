@@ -2,7 +2,9 @@
 // The content of the unlock showcase: a slowly turning background, the item displayed large by its
 // page type (a bobbing picture, a spinning 3D model, a counted amount), its name in the dialog's
 // "objectText", and the unlock sound. Destroying it raises DestroyEvent (an open unlockables page
-// refreshes) and destroys what it made, the display's off-screen rig with it.
+// refreshes) and destroys what it made, the display's off-screen rig with it. A showcase is made
+// whole for one unlock, so when its dialog destroys the content, the content also takes itself, the
+// dialog copy and the dialog's options.
 
 #include "platform/events/Event.h"
 #include "platform/objects/Ref.h"
@@ -41,6 +43,7 @@ public:
 private:
     void SpinBackground();
     void ShowName();
+    void DestroyShowcase();
 };
 
 } // namespace Fernix::Unlockables::UI

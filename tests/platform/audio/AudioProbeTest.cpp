@@ -93,3 +93,14 @@ TEST_F(AudioProbeTest, OnlyWhatAFrameEndsWithIsHeardAndAPauseDoesNotRepeatIt) {
     host.RunFrames(1);
     EXPECT_THAT(HeardClips(), ElementsAre("Tune"));
 }
+
+TEST_F(AudioProbeTest, AHostWithTheProbeOffKeepsNothingOfWhatItPlays) {
+    HostOptions options = Options(content);
+    options.audioProbe = false;
+    HeadlessHost quiet(options);
+    Source(Clip("Hit", 1.0f))->Play();
+    quiet.RunFrames(2);
+    EXPECT_TRUE(AudioProbe::Heard().empty());
+    host.RunFrames(1);
+    EXPECT_THAT(HeardClips(), ElementsAre("Hit")) << "the same sound, heard by a host that listens";
+}
