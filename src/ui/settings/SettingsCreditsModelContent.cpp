@@ -1,5 +1,6 @@
 #include "ui/settings/SettingsCreditsModelContent.h"
 
+#include "localization/LocalizationManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/StyledText.h"
 #include "ui/widgets/ApplicationUIData.h"
@@ -9,11 +10,19 @@ namespace Fernix::UI {
 
 namespace {
 
+// The key's text in the player's language; `otherwise` where no text has that key (a credit row's
+// label may be the words themselves).
+std::string Label(const std::string& key, const std::string& otherwise) {
+    const Localization::LocalizationAsset* table = Localization::LocalizationManager::LocalizationDictionary();
+    if (!table || !table->Find(key)) return otherwise;
+    return Localization::LocalizationManager::GetLocalizedText(Localization::LocalizationKey(key));
+}
+
 std::string CreditsText() {
-    std::string text = "<b>Credits</b>";
+    std::string text = "<b>" + Label("settings_credits", "Credits") + "</b>";
     if (const ApplicationUIData* defaults = UIManager::Defaults())
         for (const ApplicationUIData::CreditRow& row : defaults->creditRows)
-            text += "\n <size=20><b>" + row.what + "</b> " + row.who + "</size>";
+            text += "\n <size=20><b>" + Label(row.what, row.what) + "</b> " + row.who + "</size>";
     return text;
 }
 

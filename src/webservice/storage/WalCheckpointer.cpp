@@ -13,15 +13,16 @@ namespace {
 // SQLite's own threshold: the log is copied back once it holds this many pages more than at the last copy.
 constexpr int kCopyEveryFrames = 1000;
 // Under a constant stream of commits a copy running beside them never empties the log, so it would
-// grow without end; at this size the writer copies it itself, as SQLite does by default, and the
-// next transaction starts the log afresh.
+// grow without end; at this size the writer waits for the copy under way, copies the rest itself
+// and empties the file, so the next transaction starts the log afresh.
 constexpr int kWriterCopiesFromFrames = 16000;
 
 } // namespace
 
 WalCheckpointer::WalCheckpointer(sqlite3* writer, const std::filesystem::path& file)
     : m_writer(writer), m_nextCopyAt(kCopyEveryFrames) {
-    if (sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         const std::string reason = m_db ? sqlite3_errmsg(m_db) : "out of memory";
         sqlite3_close(m_db);
         throw DatabaseError("Cannot open the database " + file.string() + " for checkpoints: " + reason);
@@ -53,11 +54,20 @@ void WalCheckpointer::AfterCommit(int framesInLog) {
     if (framesInLog < m_nextCopyAt - kCopyEveryFrames)
         m_nextCopyAt = kCopyEveryFrames; // the log started afresh
     if (framesInLog >= kWriterCopiesFromFrames) {
-        sqlite3_wal_checkpoint_v2(m_writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        CopyOnWriter();
     } else if (framesInLog >= m_nextCopyAt) {
         m_nextCopyAt = framesInLog + kCopyEveryFrames;
         Wake();
     }
+}
+
+// SQLite refuses a second checkpoint while one runs, without waiting, so under load the writer's
+// would fail every time and the log grow past the bound; it waits for the copy thread instead and
+// holds it off while its own copy runs.
+void WalCheckpointer::CopyOnWriter() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return !m_copying; });
+    sqlite3_wal_checkpoint_v2(m_writer, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void WalCheckpointer::Wake() {
@@ -74,12 +84,15 @@ void WalCheckpointer::Run() {
     while (true) {
         m_wake.wait(lock, [this] { return m_stopping || m_due; });
         if (m_stopping) return;
+        m_copying = true;
         lock.unlock();
         // Passive: copies what the log holds now and never stops the writer. A failed copy is retried
         // after the next commit; the log itself keeps every commit either way.
         sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         lock.lock();
         m_due = false;
+        m_copying = false;
+        m_idle.notify_all();
     }
 }
 

@@ -24,6 +24,7 @@ public:
 private:
     static int OnCommit(void* self, sqlite3* writer, const char* schema, int framesInLog);
     void AfterCommit(int framesInLog);
+    void CopyOnWriter();
     void Wake();
     void Run();
 
@@ -33,6 +34,8 @@ private:
     std::atomic<bool> m_due = false;
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    bool m_copying = false; // the copy thread's checkpoint is under way
     bool m_stopping = false;
     std::thread m_thread;
 };

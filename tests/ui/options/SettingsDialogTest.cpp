@@ -36,6 +36,7 @@ struct Language {
     std::string title;
     std::string soundEffects;
     std::string music;
+    std::string credits;
 };
 
 void PrintTo(const Language& language, std::ostream* out) {
@@ -86,9 +87,7 @@ TEST_P(SettingsDialogTest, TheGearButtonOpensTheSettingsWithBothSlidersTheCredit
     EXPECT_NE(settings->musicSlider.Reflect(*settings->instance), nullptr);
     const std::vector<std::string> texts = Texts(*settings->instance);
     EXPECT_THAT(texts,
-                ::testing::IsSupersetOf({GetParam().soundEffects, GetParam().music,
-                                         std::string("<b>Credits</b>\n <size=20><b>Game</b> Fernix</size>"
-                                                     "\n <size=20><b>Font</b> DejaVu fonts</size>")}));
+                ::testing::IsSupersetOf({GetParam().soundEffects, GetParam().music, GetParam().credits}));
 
     const auto* area =
         dialog.instance->GetComponent<UI::UIIndexer>()->Find<Platform::RectTransform>("contentParent");
@@ -106,9 +105,12 @@ TEST_P(SettingsDialogTest, TheGearButtonOpensTheSettingsWithBothSlidersTheCredit
 INSTANTIATE_TEST_SUITE_P(
     Languages, SettingsDialogTest,
     ::testing::Values(
-        Language{"English", Platform::SystemLanguage::English, "Settings", "Sound effects", "Music"},
-        Language{"German", Platform::SystemLanguage::German, "Einstellungen", "Soundeffekte", "Musik"},
-        Language{"French", Platform::SystemLanguage::French, "Paramètres", "Effets sonores", "Musique"}),
+        Language{"English", Platform::SystemLanguage::English, "Settings", "Sound effects", "Music",
+                 "<b>Credits</b>\n <size=20><b>Game</b> Fernix</size>\n <size=20><b>Font</b> DejaVu fonts</size>"},
+        Language{"German", Platform::SystemLanguage::German, "Einstellungen", "Soundeffekte", "Musik",
+                 "<b>Mitwirkende</b>\n <size=20><b>Spiel</b> Fernix</size>\n <size=20><b>Schrift</b> DejaVu fonts</size>"},
+        Language{"French", Platform::SystemLanguage::French, "Paramètres", "Effets sonores", "Musique",
+                 "<b>Crédits</b>\n <size=20><b>Jeu</b> Fernix</size>\n <size=20><b>Police</b> DejaVu fonts</size>"}),
     [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
 
 } // namespace
