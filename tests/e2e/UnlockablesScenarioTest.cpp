@@ -98,6 +98,17 @@ protected:
             if (option->description == label) return option.Get();
         return nullptr;
     }
+    // Asks to unlock the page's item and presses the price confirmation's Unlock, which must be
+    // shown but not usable.
+    void PressTheUnlockTheyCannotAfford() {
+        TapOption(*Page()->activeButton);
+        run.Seconds(kDialogSettleSeconds);
+        const ModalOption* unlock = OptionOfTop("Unlock");
+        ASSERT_NE(unlock, nullptr);
+        EXPECT_FALSE(unlock->GetButton()->IsInteractable());
+        Tap(*unlock->GetRectTransform());
+        run.Seconds(1.0);
+    }
     // A finger drag over the page list, right to left: the next page.
     void DragToNextPage() {
         const Rect list = RectTransformUtility::ScreenRect(
@@ -156,13 +167,7 @@ TEST_F(UnlockablesScenarioTest, WithTooFewCoinsTheUnlockIsNotUsableAndNothingIsP
     TapUnlockablesButton();
     ASSERT_NE(Page(), nullptr);
     DragToNextPage();
-    TapOption(*Page()->activeButton);
-    run.Seconds(kDialogSettleSeconds);
-    const ModalOption* unlock = OptionOfTop("Unlock");
-    ASSERT_NE(unlock, nullptr);
-    EXPECT_FALSE(unlock->GetButton()->IsInteractable());
-    Tap(*unlock->GetRectTransform());
-    run.Seconds(1.0);
+    PressTheUnlockTheyCannotAfford();
     EXPECT_EQ(Coins(), 100);
     EXPECT_FALSE(Board("Maple").Unlocked());
 }
@@ -209,13 +214,7 @@ TEST_F(UnlockablesScenarioTest, WithTooFewCoinsTheFoodTruckCannotBeBoughtAndStay
     run.Seconds(4.5);
     OpenSceneryTab();
     ASSERT_NE(Page(), nullptr);
-    TapOption(*Page()->activeButton);
-    run.Seconds(kDialogSettleSeconds);
-    const ModalOption* unlock = OptionOfTop("Unlock");
-    ASSERT_NE(unlock, nullptr);
-    EXPECT_FALSE(unlock->GetButton()->IsInteractable());
-    Tap(*unlock->GetRectTransform());
-    run.Seconds(1.0);
+    PressTheUnlockTheyCannotAfford();
     EXPECT_EQ(Coins(), 599);
     EXPECT_FALSE(FoodTruck().Unlocked());
     EXPECT_FALSE(TruckInPark().unlockedDisplay->ActiveSelf());
