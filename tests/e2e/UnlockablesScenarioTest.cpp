@@ -98,6 +98,15 @@ protected:
             if (option->description == label) return option.Get();
         return nullptr;
     }
+    // Asks to unlock the page's item and presses the price confirmation's Unlock twice in a hurry.
+    void BuyThePagesItemPressingTwice() {
+        TapOption(*Page()->activeButton);
+        run.Seconds(kDialogSettleSeconds);
+        const ModalOption* unlock = OptionOfTop("Unlock");
+        ASSERT_NE(unlock, nullptr) << "the price confirmation";
+        TapOption(*unlock);
+        Tap(*unlock->GetRectTransform());
+    }
     // Asks to unlock the page's item and presses the price confirmation's Unlock, which must be
     // shown but not usable.
     void PressTheUnlockTheyCannotAfford() {
@@ -136,12 +145,7 @@ TEST_F(UnlockablesScenarioTest, CoinsFromGamesBuyABoardOnceWhichTheNextGameRides
     ASSERT_NE(Page(), nullptr) << "the button opened the unlockables dialog";
     DragToNextPage();
     ASSERT_EQ(Page()->ItemOnPage(Page()->CurrentPage()), &Board("Maple"));
-    TapOption(*Page()->activeButton);
-    run.Seconds(kDialogSettleSeconds);
-    const ModalOption* unlock = OptionOfTop("Unlock");
-    ASSERT_NE(unlock, nullptr) << "the price confirmation";
-    TapOption(*unlock);
-    Tap(*unlock->GetRectTransform()); // pressed twice in a hurry
+    BuyThePagesItemPressingTwice();
     EXPECT_EQ(Coins(), 0) << "paid once";
     run.Seconds(1.5);
     const ModalOption* use = OptionOfTop("Use");
@@ -184,12 +188,7 @@ TEST_F(UnlockablesScenarioTest, CoinsBuyTheFoodTruckOnTheSceneryTabOnceAndItStan
     ASSERT_NE(Page(), nullptr);
     ASSERT_EQ(Page()->ItemOnPage(Page()->CurrentPage()), &FoodTruck()) << "the truck's page comes first";
     ASSERT_EQ(Page()->activeButton->description, "Unlock");
-    TapOption(*Page()->activeButton);
-    run.Seconds(kDialogSettleSeconds);
-    const ModalOption* unlock = OptionOfTop("Unlock");
-    ASSERT_NE(unlock, nullptr) << "the price confirmation";
-    TapOption(*unlock);
-    Tap(*unlock->GetRectTransform()); // pressed twice in a hurry
+    BuyThePagesItemPressingTwice();
     EXPECT_EQ(Coins(), 0) << "paid once";
     EXPECT_TRUE(FoodTruck().Unlocked());
 
