@@ -62,6 +62,7 @@ void MeshDrawer::Draw(const Platform::Mesh& mesh, const Matrix4x4& model, const 
     m_program.Set("uColor", look.color.r, look.color.g, look.color.b, look.color.a);
     SetRgb(m_program, "uEmission", look.emission);
     m_program.Set("uUnlit", look.unlit ? 1 : 0);
+    m_program.Set("uTextured", look.texture ? 1 : 0);
     (look.texture ? look.texture : &m_white)->Bind(0);
     gpu.Draw();
 }

@@ -64,17 +64,13 @@ void SceneRenderer::Clear(const Camera& camera, const Viewport& viewport) {
     glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
     const Color background = camera.BackgroundColor();
     switch (camera.ClearFlags()) {
-    case CameraClearFlags::Skybox:
+    case CameraClearFlags::Skybox: // the sky is drawn after the opaque meshes, where they left room
+    case CameraClearFlags::Depth:
         glClear(GL_DEPTH_BUFFER_BIT);
-        glDisable(GL_DEPTH_TEST);
-        m_sky.Draw(kSkyHorizon, kSkyTop);
         break;
     case CameraClearFlags::SolidColor:
         glClearColor(background.r, background.g, background.b, background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        break;
-    case CameraClearFlags::Depth:
-        glClear(GL_DEPTH_BUFFER_BIT);
         break;
     case CameraClearFlags::Nothing:
         break;
@@ -89,6 +85,7 @@ void SceneRenderer::Render(const Camera& camera, const Viewport& viewport) {
     const View view{camera, camera.ProjectionMatrix() * camera.WorldToCameraMatrix(), eye.Position(),
                     -eye.Forward()};
     std::vector<SeeThrough> seeThrough = DrawOpaque(view);
+    if (camera.ClearFlags() == CameraClearFlags::Skybox) DrawSky();
     std::stable_sort(seeThrough.begin(), seeThrough.end(), [](const SeeThrough& a, const SeeThrough& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.distance > b.distance;
     });
@@ -131,6 +128,15 @@ std::vector<SceneRenderer::SeeThrough> SceneRenderer::DrawOpaque(const View& vie
     for (const Opaque& item : opaque)
         m_meshes.Draw(*item.mesh, item.model, item.look);
     return seeThrough;
+}
+
+// At the far plane behind the depth test: only the pixels no opaque mesh covered are filled.
+void SceneRenderer::DrawSky() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    m_sky.Draw(kSkyHorizon, kSkyTop);
+    glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::CollectSeeThrough(const View& view, Renderer& renderer, std::vector<SeeThrough>& items) {

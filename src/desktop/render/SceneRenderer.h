@@ -47,6 +47,7 @@ private:
     void Clear(const Platform::Camera& camera, const Viewport& viewport);
     // Draws what is opaque and hands back the rest, to draw after it.
     std::vector<SeeThrough> DrawOpaque(const View& view);
+    void DrawSky();
     void CollectSeeThrough(const View& view, Platform::Renderer& renderer, std::vector<SeeThrough>& items);
     void DrawLine(const View& view, const Platform::LineRenderer& line);
     void DrawTrail(const View& view, const Platform::TrailRenderer& trail);

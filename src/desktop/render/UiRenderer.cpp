@@ -4,6 +4,7 @@
 #include "platform/render/Material.h"
 #include "platform/ui/UiDrawList.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Fernix::Desktop {
@@ -16,6 +17,14 @@ using Platform::UiDrawCommand;
 Platform::Color TintOf(const Platform::Material* material) {
     return material && material->HasProperty(Platform::Material::kMainColor) ? material->MainColor()
                                                                              : Platform::Color::white;
+}
+
+// Nothing the blending can show: a software renderer would still blend every pixel it covers,
+// and hidden full-screen layers (a flash at rest, faded titles) cover the whole window.
+bool DrawsNothing(const Platform::UiMesh& mesh, Platform::Color tint) {
+    if (tint.a <= 0.0f) return true;
+    return std::none_of(mesh.vertices.begin(), mesh.vertices.end(),
+                        [](const Platform::UiVertex& v) { return v.color.a > 0.0f; });
 }
 
 std::vector<FlatVertex> Triangles(const Platform::UiMesh& mesh, Platform::Color tint) {
@@ -45,11 +54,13 @@ void UiRenderer::Render(int screenWidth, int screenHeight) {
     m_batch.Begin(Platform::Matrix4x4::Ortho(0, static_cast<float>(screenWidth), 0,
                                              static_cast<float>(screenHeight), -1, 1));
     for (const UiDrawCommand& command : commands) {
+        const Platform::Color tint = TintOf(command.material);
+        if (DrawsNothing(command.mesh, tint)) continue;
         if (command.clipRect)
             m_batch.SetClip(*command.clipRect);
         else
             m_batch.ClearClip();
-        m_batch.AddTriangles(TextureOf(command), Triangles(command.mesh, TintOf(command.material)));
+        m_batch.AddTriangles(TextureOf(command), Triangles(command.mesh, tint));
     }
     m_batch.Flush();
     glDisable(GL_BLEND);
