@@ -1,6 +1,7 @@
 #pragma once
-// A sound clip asset. A clip document names its WAV file, found in the sound folder and loaded
-// on first use; generated clips are created empty and filled with SetData.
+// A sound clip asset. A clip document names its WAV file, found in the sound folder and read with
+// the document, so that a clip's first play never waits for the disk or the decoder; generated
+// clips are created empty and filled with SetData.
 //
 //   {"type": "AudioClip", "name": "Coin", "fields": {"file": "Coin.wav"}}
 
@@ -34,9 +35,11 @@ public:
     int Frequency() const; // frames per second
     const std::string& File() const { return m_file; }
 
-    // A document's clip loads when first needed; a failure is logged once and leaves it silent.
+    // A document's clip loads with its document, any other clip with a file when first needed;
+    // a failure is logged once and leaves it silent.
     AudioDataLoadState LoadState() const { return m_loadState; }
     bool LoadAudioData() const;
+    void OnDocumentLoaded() override { LoadAudioData(); }
     // Never null; replaced, not changed, by SetData, so voices keep mixing what they started with.
     std::shared_ptr<const AudioSampleData> Data() const;
 

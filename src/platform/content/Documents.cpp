@@ -281,6 +281,7 @@ LoadedDocument& LoadDocument(std::string_view path) {
             throw ContentError(file.string(), "", "expected an asset (\"type\") or a template (\"root\")");
         }
         builder.FillFields();
+        if (auto* asset = dynamic_cast<Asset*>(loaded.main.Get())) asset->OnDocumentLoaded();
         // A template's objects stay outside every scene and never wake.
         if (auto* object = dynamic_cast<GameObject*>(loaded.main.Get()))
             object->VisitHierarchy(true, [](GameObject& o) {

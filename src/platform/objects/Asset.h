@@ -19,6 +19,10 @@ public:
         return dynamic_cast<T*>(Copy(static_cast<const Asset&>(original)));
     }
 
+    // Called once the asset's document has been read, every field filled: what an asset would
+    // otherwise do on first use it may do here, while the content loads.
+    virtual void OnDocumentLoaded() {}
+
     static void Describe(TypeBuilder<Asset>& t);
 
 protected:

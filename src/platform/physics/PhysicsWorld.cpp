@@ -538,7 +538,10 @@ void PhysicsWorld::Add(Collider& collider) {
     if (m_impl->Find(collider)) return;
     auto record = std::make_unique<Impl::ColliderRecord>();
     record->collider = &collider;
+    Impl::ColliderRecord& added = *record;
     m_impl->colliders.push_back(std::move(record));
+    // Shaped at once: a mesh's tree is built while its scene loads, not in the first step of play.
+    if (!m_impl->OwnerOf(collider)) m_impl->SyncStandalone(added);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {

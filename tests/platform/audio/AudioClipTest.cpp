@@ -35,16 +35,20 @@ TEST_F(AudioClipTest, GeneratedClipsHoldWhatIsSetAndRefuseWhatDoesNotFit) {
     EXPECT_THROW(AudioClip::Create("Still", 10, 1, 0), std::invalid_argument);
 }
 
-TEST_F(AudioClipTest, DocumentsLoadTheirFileFromTheSoundFolderWhenFirstNeeded) {
-    WriteWavFile(sounds / "Beep.wav", {1, 8000, std::vector<float>(2000, 0.5f)}, WavSampleFormat::Pcm16);
+// The first play of a clip happens mid-game: by then its sound must be in memory.
+TEST_F(AudioClipTest, DocumentsReadTheirFileFromTheSoundFolderAsTheyLoad) {
+    const AudioSampleData beep{1, 8000, std::vector<float>(2000, 0.5f)};
+    WriteWavFile(sounds / "Beep.wav", beep, WavSampleFormat::Pcm16);
     Document("sounds/Beep", R"({"type": "AudioClip", "name": "Beep", "fields": {"file": "Beep.wav"}})");
 
     auto* clip = Resources::Load<AudioClip>("sounds/Beep");
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->LoadState(), AudioDataLoadState::Unloaded);
-    EXPECT_FLOAT_EQ(clip->Length(), 0.25f);
     EXPECT_EQ(clip->LoadState(), AudioDataLoadState::Loaded);
+    std::filesystem::remove(sounds / "Beep.wav");
+    EXPECT_FLOAT_EQ(clip->Length(), 0.25f);
     EXPECT_NEAR(clip->Data()->samples[0], 0.5f, 1e-4f);
+
+    WriteWavFile(sounds / "Beep.wav", beep, WavSampleFormat::Pcm16);
 
     AudioClip* direct = AudioClip::Load(sounds / "Beep.wav");
     EXPECT_EQ(direct->Name(), "Beep");
@@ -58,11 +62,11 @@ TEST_F(AudioClipTest, ADefectiveFileIsLoggedOnceAndLeavesTheClipSilent) {
     Document("sounds/Nameless", R"({"type": "AudioClip"})");
 
     auto* broken = Resources::Load<AudioClip>("sounds/Broken");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "AudioClip 'Broken': " + (sounds / "Broken.wav").string()));
     EXPECT_FALSE(broken->LoadAudioData());
     EXPECT_EQ(broken->LoadState(), AudioDataLoadState::Failed);
     EXPECT_EQ(broken->Length(), 0.0f);
     EXPECT_EQ(broken->Samples(), 0);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "AudioClip 'Broken': " + (sounds / "Broken.wav").string()));
 
     EXPECT_EQ(Resources::Load<AudioClip>("sounds/Nameless")->Samples(), 0);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "AudioClip 'Nameless': names no file"));

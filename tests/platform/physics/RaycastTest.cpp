@@ -153,6 +153,19 @@ TEST_F(RaycastTest, AMeshColliderFollowsEditsOfItsMesh) {
     EXPECT_FALSE(Physics::Raycast({1, 5, 0}, Vector3::down));
 }
 
+// A park's mesh tree takes long to build: it is built as the collider joins (while its scene loads),
+// not by the first step or raycast of play. A defective mesh shows when that happened.
+TEST_F(RaycastTest, AMeshColliderIsShapedAsItJoinsTheWorld) {
+    GameObject* ramp = GameObject::Create("ramp");
+    ramp->SetActive(false);
+    Mesh* broken = RampMesh();
+    broken->SetVertices({{0, 0, 0}, {1, 0, 0}}); // its triangles name vertices it no longer has
+    ramp->AddComponent<MeshCollider>()->SetSharedMesh(broken);
+    EXPECT_TRUE(log.Lines().empty());
+    ramp->SetActive(true);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Mesh collider over"));
+}
+
 TEST_F(RaycastTest, RaycastAllListsHitsNearestFirst) {
     BoxCollider* low = Box({0, 0, 0}, {1, 1, 1}, "low");
     BoxCollider* high = Box({0, 3, 0}, {1, 1, 1}, "high");
