@@ -4,6 +4,7 @@
 #include "core/serialization/DataStore.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -11,8 +12,16 @@ namespace Fernix::Serialization {
 
 class IFormatter {
 public:
+    using BytesMaker = std::function<std::vector<std::uint8_t>()>;
+
     virtual ~IFormatter() = default;
     virtual std::vector<std::uint8_t> Serialize(const DataStore& store) const = 0;
+    // Takes from the store now what its bytes need and hands back what makes them, on any thread,
+    // however the store changes meanwhile: the part of a save that must run where the store lives
+    // is kept short. By default the bytes are made now.
+    virtual BytesMaker SerializeLater(const DataStore& store) const {
+        return [bytes = Serialize(store)]() mutable { return std::move(bytes); };
+    }
     // Raises an error that names the defect when the bytes do not hold a store.
     virtual DataStore Deserialize(std::span<const std::uint8_t> bytes) const = 0;
 };

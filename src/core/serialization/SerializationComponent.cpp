@@ -135,7 +135,7 @@ void SerializationComponent::Save() {
     try {
         if (!dataHolder) throw std::logic_error("The store has not been loaded");
         if (!mayOverwrite) throw std::runtime_error("The unreadable save file there is kept as it is");
-        writer->Submit(path, Formatter().Serialize(*dataHolder));
+        writer->Submit(path, Formatter().SerializeLater(*dataHolder));
     } catch (...) {
         ReportFailure(path, Core::CurrentErrorFullText(), {});
     }

@@ -9,18 +9,30 @@
 
 namespace Fernix::External::Formatters {
 
+using Serialization::IFormatter;
+
 UnityFormatter::UnityFormatter()
     : m_surrogates(std::make_unique<const SurrogateSelector>(SurrogateSelector::Standard())),
       m_binder(std::make_unique<const IgnoreUnknownTypesBinder>()),
-      m_writer(std::make_unique<RecordGraphWriter>(*m_surrogates)) {}
+      m_writer(std::make_unique<RecordGraphWriter>(*m_surrogates)),
+      m_lastSize(std::make_shared<std::atomic<std::size_t>>(0)) {}
 
 UnityFormatter::~UnityFormatter() = default;
 
 std::vector<std::uint8_t> UnityFormatter::Serialize(const Serialization::DataStore& store) const {
+    return SerializeLater(store)();
+}
+
+// The graph holds copies of the values and the writer forgets the store's objects, so the stream can
+// be made while the records change; the class descriptions it shares with later graphs never change.
+IFormatter::BytesMaker UnityFormatter::SerializeLater(const Serialization::DataStore& store) const {
     const std::scoped_lock lock(m_writing);
-    std::vector<std::uint8_t> bytes = Platform::Nrbf::Write(m_writer->Store(store), m_lastSize);
-    m_lastSize = bytes.size();
-    return bytes;
+    auto graph = std::make_shared<const Platform::Nrbf::Value>(m_writer->Store(store));
+    return [graph = std::move(graph), lastSize = m_lastSize] {
+        std::vector<std::uint8_t> bytes = Platform::Nrbf::Write(*graph, lastSize->load(std::memory_order_relaxed));
+        lastSize->store(bytes.size(), std::memory_order_relaxed);
+        return bytes;
+    };
 }
 
 Serialization::DataStore UnityFormatter::Deserialize(std::span<const std::uint8_t> bytes) const {

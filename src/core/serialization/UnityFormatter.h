@@ -15,6 +15,7 @@
 
 #include "core/serialization/IFormatter.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -33,6 +34,8 @@ public:
     // Throws std::invalid_argument for a record the binary form cannot hold (a field of an
     // engine reference, a record class that names no module).
     std::vector<std::uint8_t> Serialize(const Serialization::DataStore& store) const override;
+    // The records become the object graph now; the graph becomes the stream later.
+    BytesMaker SerializeLater(const Serialization::DataStore& store) const override;
     // Every defect is one error: Platform::Nrbf::FormatError for the stream, std::runtime_error
     // for a graph that does not fit the records' declarations.
     Serialization::DataStore Deserialize(std::span<const std::uint8_t> bytes) const override;
@@ -43,7 +46,8 @@ private:
     // Kept between saves so the class layouts and .NET names are worked out once, not every save.
     mutable std::mutex m_writing;
     const std::unique_ptr<RecordGraphWriter> m_writer;
-    mutable std::size_t m_lastSize = 0;
+    // The last stream's size, to reserve the next one's buffer; shared with streams still to make.
+    const std::shared_ptr<std::atomic<std::size_t>> m_lastSize;
 };
 
 } // namespace Fernix::External::Formatters

@@ -17,13 +17,17 @@ BackgroundWriter::~BackgroundWriter() {
 
 void BackgroundWriter::Known(const std::filesystem::path& path, std::vector<std::uint8_t> bytes) {
     const std::lock_guard lock(m_mutex);
-    m_durable = Job{path, std::move(bytes)};
+    m_durable = FileContent{path, std::move(bytes)};
 }
 
 void BackgroundWriter::Submit(const std::filesystem::path& path, std::vector<std::uint8_t> bytes) {
+    Submit(path, [bytes = std::move(bytes)]() mutable { return std::move(bytes); });
+}
+
+void BackgroundWriter::Submit(const std::filesystem::path& path, BytesMaker makeBytes) {
     {
         const std::lock_guard lock(m_mutex);
-        m_pending = Job{path, std::move(bytes)};
+        m_pending = Job{path, std::move(makeBytes)};
     }
     m_wake.notify_one();
 }
@@ -43,7 +47,8 @@ std::vector<BackgroundWriter::Outcome> BackgroundWriter::TakeOutcomes() {
     return std::exchange(m_outcomes, {});
 }
 
-// The pending job is taken whole under the lock; the disk is touched outside it.
+// The pending job is taken whole under the lock; its bytes are made and the disk is touched
+// outside it.
 void BackgroundWriter::Run() {
     std::unique_lock lock(m_mutex);
     for (;;) {
@@ -52,18 +57,15 @@ void BackgroundWriter::Run() {
         const Job job = std::move(*m_pending);
         m_pending.reset();
         m_busy = true;
-        const bool unchanged = m_durable && m_durable->path == job.path && m_durable->bytes == job.bytes;
         lock.unlock();
         Outcome outcome{job.path, nullptr};
-        if (!unchanged) {
-            try {
-                Write(job);
-            } catch (...) {
-                outcome.error = std::current_exception();
-            }
+        try {
+            Carry(job);
+        } catch (...) {
+            outcome.error = std::current_exception();
         }
         lock.lock();
-        if (!unchanged) m_durable = outcome.error ? std::nullopt : std::optional<Job>(job);
+        if (outcome.error) m_durable.reset();
         m_outcomes.push_back(std::move(outcome));
         m_hasOutcomes.store(true, std::memory_order_release);
         m_busy = false;
@@ -71,10 +73,21 @@ void BackgroundWriter::Run() {
     }
 }
 
-void BackgroundWriter::Write(const Job& job) {
-    const std::filesystem::path folder = job.path.parent_path();
+void BackgroundWriter::Carry(const Job& job) {
+    FileContent file{job.path, job.makeBytes()};
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_durable && m_durable->path == file.path && m_durable->bytes == file.bytes) return;
+    }
+    Write(file);
+    const std::lock_guard lock(m_mutex);
+    m_durable = std::move(file);
+}
+
+void BackgroundWriter::Write(const FileContent& file) {
+    const std::filesystem::path folder = file.path.parent_path();
     if (!folder.empty() && !Files::FolderExists(folder)) Files::CreateFolder(folder);
-    Files::ReplaceDurably(job.path, job.bytes);
+    Files::ReplaceDurably(file.path, file.bytes);
 }
 
 } // namespace Fernix::Platform

@@ -1,14 +1,16 @@
 #pragma once
 // Durable file replacements (Files::ReplaceDurably) on one background thread, so the thread that
-// makes the bytes never waits for the disk. One write runs at a time; a write submitted while an
+// asks for them never waits for the disk. One write runs at a time; a write submitted while an
 // earlier one still waits replaces it (the newest wins); a write whose bytes equal those the path
-// last durably received is skipped. Outcomes wait for the owner's thread to take them.
+// last durably received is skipped. The bytes may be made on the writer's thread too, from what
+// the submitter captured. Outcomes wait for the owner's thread to take them.
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -33,8 +35,13 @@ public:
 
     // Tells the writer what path durably holds (a file just read), so an equal write is skipped.
     void Known(const std::filesystem::path& path, std::vector<std::uint8_t> bytes);
+    // Makes the bytes of a write on the writer's thread, just before the write; what it throws is
+    // the write's outcome. A write replaced by a newer one never makes its bytes.
+    using BytesMaker = std::function<std::vector<std::uint8_t>()>;
+
     // Queues the replacement of path's content, creating its folder when missing.
     void Submit(const std::filesystem::path& path, std::vector<std::uint8_t> bytes);
+    void Submit(const std::filesystem::path& path, BytesMaker makeBytes);
     // Blocks until no write waits or runs.
     void WaitUntilIdle();
     // Cheap enough for every frame, and never waits for the writer.
@@ -45,10 +52,16 @@ public:
 private:
     struct Job {
         std::filesystem::path path;
+        BytesMaker makeBytes;
+    };
+    struct FileContent {
+        std::filesystem::path path;
         std::vector<std::uint8_t> bytes;
     };
     void Run();
-    void Write(const Job& job);
+    // Makes the job's bytes and writes them, unless the file already holds them.
+    void Carry(const Job& job);
+    void Write(const FileContent& file);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -59,7 +72,7 @@ private:
     std::vector<Outcome> m_outcomes;
     std::atomic<bool> m_hasOutcomes = false;
     // What the last successful write (or Known) left on disk.
-    std::optional<Job> m_durable;
+    std::optional<FileContent> m_durable;
     std::thread m_thread;
 };
 

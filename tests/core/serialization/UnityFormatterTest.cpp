@@ -18,6 +18,7 @@
 
 #include <bit>
 #include <map>
+#include <thread>
 
 using namespace Fernix;
 using namespace Fernix::Testing;
@@ -501,4 +502,25 @@ TEST_F(UnityFormatterTest, EachSaveIsWrittenAsAFreshFormatterWritesIt) {
     currency->premiumCurrencyAmount = 3;
     EXPECT_EQ(Write(small), fresh(small));
     EXPECT_EQ(Write(StandIns::FullStore()), fresh(StandIns::FullStore()));
+}
+
+// A save takes the records on the game's thread and makes the stream on the writer's, while the
+// game goes on changing the records and saving again.
+TEST_F(UnityFormatterTest, BytesMadeLaterAreThoseOfTheStoreWhenItWasTaken) {
+    auto currency = std::make_shared<CurrencyData>();
+    currency->normalCurrencyAmount = 5;
+    DataStore store{{"Fernix.Currency.CurrencyManager", currency}};
+    const std::vector<std::uint8_t> withFive = Write(store);
+    const auto later = formatter.SerializeLater(store);
+
+    currency->normalCurrencyAmount = 9;
+    store["Fernix.Serialization.SerializationComponent"] = std::make_shared<IDataStruct>();
+    std::vector<std::uint8_t> madeLater;
+    std::thread writerThread([&] { madeLater = later(); });
+    const std::vector<std::uint8_t> withNine = Write(store);
+    writerThread.join();
+
+    EXPECT_EQ(madeLater, withFive);
+    EXPECT_EQ(withNine, External::Formatters::UnityFormatter().Serialize(store));
+    EXPECT_NE(withNine, withFive);
 }

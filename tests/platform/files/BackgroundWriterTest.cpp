@@ -12,7 +12,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <atomic>
 #include <csignal>
+#include <future>
 #include <random>
 #include <string>
 #include <thread>
@@ -134,4 +136,36 @@ TEST(BackgroundWriter, AKillAtAnyMomentLeavesOneWholeSave) {
         EXPECT_EQ(left, std::string(left.size(), left[0])) << "round " << round;
         EXPECT_EQ(left.size() % 1'000, 0u) << "round " << round;
     }
+}
+
+// The bytes of a save are made on the writer's thread: a failure there is the save's outcome and
+// leaves the file as it was; a save overtaken by a newer one is never made.
+TEST(BackgroundWriter, BytesMadeOnTheWritersThreadFailAsAWriteAndOnlyTheNewestAreMade) {
+    const TempFolder folder;
+    const fs::path file = folder / "save.data";
+    Files::WriteAllText(file, "kept");
+    BackgroundWriter writer;
+    writer.Submit(file, []() -> std::vector<std::uint8_t> { throw std::runtime_error("no bytes"); });
+    writer.WaitUntilIdle();
+    auto outcomes = writer.TakeOutcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(ErrorOf(outcomes[0]), "no bytes");
+    EXPECT_EQ(Files::ReadAllText(file), "kept");
+
+    std::atomic<int> made = 0;
+    std::promise<void> started, release;
+    std::shared_future<void> released = release.get_future().share();
+    writer.Submit(file, [&, released] {
+        started.set_value();
+        released.wait(); // holds the writer while the next two queue
+        ++made;
+        return Bytes("first");
+    });
+    started.get_future().wait();
+    writer.Submit(file, [&] { ++made; return Bytes("overtaken"); });
+    writer.Submit(file, [&] { ++made; return Bytes("newest"); });
+    release.set_value();
+    writer.WaitUntilIdle();
+    EXPECT_EQ(Files::ReadAllText(file), "newest");
+    EXPECT_EQ(made, 2) << "the first and the newest";
 }
