@@ -52,6 +52,15 @@ void SeeThroughBlending() {
     glDepthMask(GL_FALSE);
 }
 
+// How far from the eye a mesh's bounding sphere reaches.
+float FarthestReach(Vector3 eye, const Matrix4x4& model, const Bounds& bounds) {
+    const Vector3 e = bounds.extents;
+    const Vector3 scaledExtents(model.MultiplyVector({e.x, 0, 0}).Magnitude(),
+                                model.MultiplyVector({0, e.y, 0}).Magnitude(),
+                                model.MultiplyVector({0, 0, e.z}).Magnitude());
+    return Vector3::Distance(eye, model.MultiplyPoint3x4(bounds.center)) + scaledExtents.Magnitude();
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(FlatBatch& batch, TextureCache& textures)
@@ -97,14 +106,15 @@ void SceneRenderer::Render(const Camera& camera, const Viewport& viewport) {
     glDisable(GL_DEPTH_TEST);
 }
 
-// Opaque meshes go nearest first: a software renderer then skips shading what the depth test
-// already hides.
+// Opaque meshes go in the order of how far they reach, nearest first: what lies in front is drawn
+// before what it hides, and a floor or backdrop that spans the park comes last, so a software
+// renderer skips shading what the depth test already hides.
 std::vector<SceneRenderer::SeeThrough> SceneRenderer::DrawOpaque(const View& view) {
     struct Opaque {
         const Mesh* mesh;
         Matrix4x4 model;
         SurfaceLook look;
-        float distance;
+        float reach;
     };
     std::vector<Opaque> opaque;
     std::vector<SeeThrough> seeThrough;
@@ -118,11 +128,10 @@ std::vector<SceneRenderer::SeeThrough> SceneRenderer::DrawOpaque(const View& vie
         }
         const Mesh& mesh = *meshRenderer->GetMesh();
         const Matrix4x4 model = renderer->GetTransform().LocalToWorldMatrix();
-        const float distance = Vector3::Distance(view.eye, model.MultiplyPoint3x4(mesh.GetBounds().center));
-        opaque.push_back({&mesh, model, look, distance});
+        opaque.push_back({&mesh, model, look, FarthestReach(view.eye, model, mesh.GetBounds())});
     }
     std::stable_sort(opaque.begin(), opaque.end(),
-                     [](const Opaque& a, const Opaque& b) { return a.distance < b.distance; });
+                     [](const Opaque& a, const Opaque& b) { return a.reach < b.reach; });
     OpaqueState();
     m_meshes.Begin(view.viewProjection, SceneLighting(view.camera.CullingMask()));
     for (const Opaque& item : opaque)
