@@ -223,6 +223,8 @@ void AutoplayBot::Start(float accuracy, std::uint32_t seed) {
     state.random.Seed(seed ^ kSeedSalt);
     state.releaseAt.reset();
     state.nextActionAt = 0.0;
+    // Found now when the park is there, so the search stays out of the game's frames.
+    Controller(state);
     state.source = InputFeed::AddFrameSource(&OnFrame);
     Log::Info("[Autoplay] playing with accuracy " + std::to_string(accuracy));
 }
