@@ -77,11 +77,11 @@ uniform vec3 uEmission;
 uniform int uTextured;
 out vec4 fragColor;
 void main() {
-    // Coordinates beyond the unit square repeat the texture (tiled facades); the gradients of the
-    // unwrapped ones keep the mipmap level steady across the seams.
     vec4 albedo = uColor * vColor;
     // Without a texture nothing is sampled: the white stand-in would only cost the fill.
     if (uTextured != 0) {
+        // Coordinates beyond the unit square repeat the texture (tiled facades); the gradients of
+        // the unwrapped ones keep the mipmap level steady across the seams.
         bool tiled = any(lessThan(vUv, vec2(0.0))) || any(greaterThan(vUv, vec2(1.0)));
         vec2 uv = tiled ? fract(vUv) : vUv;
         albedo *= textureGrad(uTexture, uv, dFdx(vUv), dFdy(vUv));

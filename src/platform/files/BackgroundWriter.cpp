@@ -2,6 +2,8 @@
 
 #include "platform/files/Files.h"
 
+#include <utility>
+
 namespace Fernix::Platform {
 
 BackgroundWriter::BackgroundWriter() : m_thread([this] { Run(); }) {}
@@ -25,9 +27,10 @@ void BackgroundWriter::Submit(const std::filesystem::path& path, std::vector<std
 }
 
 void BackgroundWriter::Submit(const std::filesystem::path& path, BytesMaker makeBytes) {
+    std::optional<Job> overtaken; // let go of outside the lock: it may hold a whole save
     {
         const std::lock_guard lock(m_mutex);
-        m_pending = Job{path, std::move(makeBytes)};
+        overtaken = std::exchange(m_pending, Job{path, std::move(makeBytes)});
     }
     m_wake.notify_one();
 }
