@@ -9,8 +9,6 @@
 
 namespace Fernix::External::Formatters {
 
-using Serialization::IFormatter;
-
 UnityFormatter::UnityFormatter()
     : m_surrogates(std::make_unique<const SurrogateSelector>(SurrogateSelector::Standard())),
       m_binder(std::make_unique<const IgnoreUnknownTypesBinder>()),
@@ -25,7 +23,7 @@ std::vector<std::uint8_t> UnityFormatter::Serialize(const Serialization::DataSto
 
 // The graph holds copies of the values and the writer forgets the store's objects, so the stream can
 // be made while the records change; the class descriptions it shares with later graphs never change.
-IFormatter::BytesMaker UnityFormatter::SerializeLater(const Serialization::DataStore& store) const {
+Platform::BytesMaker UnityFormatter::SerializeLater(const Serialization::DataStore& store) const {
     const std::scoped_lock lock(m_writing);
     auto graph = std::make_shared<const Platform::Nrbf::Value>(m_writer->Store(store));
     return [graph = std::move(graph), lastSize = m_lastSize] {

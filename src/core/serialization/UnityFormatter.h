@@ -35,7 +35,7 @@ public:
     // engine reference, a record class that names no module).
     std::vector<std::uint8_t> Serialize(const Serialization::DataStore& store) const override;
     // The records become the object graph now; the graph becomes the stream later.
-    BytesMaker SerializeLater(const Serialization::DataStore& store) const override;
+    Platform::BytesMaker SerializeLater(const Serialization::DataStore& store) const override;
     // Every defect is one error: Platform::Nrbf::FormatError for the stream, std::runtime_error
     // for a graph that does not fit the records' declarations.
     Serialization::DataStore Deserialize(std::span<const std::uint8_t> bytes) const override;

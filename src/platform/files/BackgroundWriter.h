@@ -5,12 +5,13 @@
 // last durably received is skipped. The bytes may be made on the writer's thread too, from what
 // the submitter captured. Outcomes wait for the owner's thread to take them.
 
+#include "platform/files/BytesMaker.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -35,12 +36,10 @@ public:
 
     // Tells the writer what path durably holds (a file just read), so an equal write is skipped.
     void Known(const std::filesystem::path& path, std::vector<std::uint8_t> bytes);
-    // Makes the bytes of a write on the writer's thread, just before the write; what it throws is
-    // the write's outcome. A write replaced by a newer one never makes its bytes.
-    using BytesMaker = std::function<std::vector<std::uint8_t>()>;
-
     // Queues the replacement of path's content, creating its folder when missing.
     void Submit(const std::filesystem::path& path, std::vector<std::uint8_t> bytes);
+    // The same with bytes made on the writer's thread, just before the write; what the maker throws
+    // is the write's outcome. A write replaced by a newer one never makes its bytes.
     void Submit(const std::filesystem::path& path, BytesMaker makeBytes);
     // Blocks until no write waits or runs.
     void WaitUntilIdle();
