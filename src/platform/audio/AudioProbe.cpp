@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ranges>
 #include <unordered_set>
 
 namespace Fernix::Platform {
@@ -49,9 +48,11 @@ int AudioProbe::TimesHeard(std::string_view clip) {
 }
 
 const HeardSound* AudioProbe::LastHeard(std::string_view clip) {
-    const auto newestFirst = Heard() | std::views::reverse;
-    const auto last = std::ranges::find(newestFirst, clip, &HeardSound::clip);
-    return last == newestFirst.end() ? nullptr : &*last;
+    // Reverse iterators, not a reversed view: clang 14 (the fuzz preset) cannot compile the view.
+    const std::vector<HeardSound>& heard = Heard();
+    const auto last = std::find_if(heard.rbegin(), heard.rend(),
+                                   [clip](const HeardSound& sound) { return sound.clip == clip; });
+    return last == heard.rend() ? nullptr : &*last;
 }
 
 } // namespace Fernix::Platform
